@@ -10,7 +10,6 @@ file(CONFIGURE OUTPUT ${empty_source} CONTENT "")
 add_library(common STATIC ${empty_source})
 target_include_directories(common PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(common PUBLIC PkgConfig::fmt)
-target_compile_definitions(common PUBLIC _REENTRANT)
 target_precompile_headers(common PRIVATE ${system_headers})
 
 # A static library of every source file under a folder, except the main() of a program.
