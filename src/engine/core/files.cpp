@@ -1,0 +1,113 @@
+#include "engine/core/files.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t maxPlainNameLength = 200;
+
+/// An open file, closed with its scope.
+class Descriptor final {
+public:
+    Descriptor(const fs::path& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    ~Descriptor() {
+        if (number >= 0) close(number);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    const int number;
+};
+
+bool MakeFolderOf(const fs::path& path) {
+    std::error_code error;
+    return fs::create_directories(path.parent_path(), error);
+}
+
+bool WriteInPlace(const fs::path& path, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (file.number < 0) return false;
+    while (!bytes.empty()) {
+        const ssize_t count = write(file.number, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) return false;
+        if (count > 0) bytes.remove_prefix(count);
+    }
+    return true;
+}
+
+bool Rename(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    return !error;
+}
+
+} // namespace
+
+bool FileExists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (file.number < 0) return std::nullopt;
+    std::string bytes;
+    std::array<char, 65536> chunk;
+    while (const ssize_t count = read(file.number, chunk.data(), chunk.size())) {
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) bytes.append(chunk.data(), count);
+    }
+    return bytes;
+}
+
+bool WriteFile(const fs::path& path, std::string_view bytes) {
+    return WriteInPlace(path, bytes) || (MakeFolderOf(path) && WriteInPlace(path, bytes));
+}
+
+bool ReplaceFile(const fs::path& path, std::string_view bytes) {
+    return ReplaceFile(path, bytes, path.native() + ".tmp");
+}
+
+bool ReplaceFile(const fs::path& path, std::string_view bytes, const fs::path& temporary) {
+    if (WriteFile(temporary, bytes) && (Rename(temporary, path) || (MakeFolderOf(path) && Rename(temporary, path)))) {
+        return true;
+    }
+    unlink(temporary.c_str());
+    return false;
+}
+
+bool RemovePath(const fs::path& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    return !error;
+}
+
+bool SyncToDisk(const fs::path& path) {
+    const Descriptor file(path, O_RDONLY);
+    return file.number >= 0 && fsync(file.number) == 0;
+}
+
+std::vector<std::string> ListFiles(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        std::error_code unknownType;
+        if (entry->is_regular_file(unknownType)) names.push_back(entry->path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+bool IsPlainFileName(std::string_view name) {
+    constexpr std::string_view allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789abcdefghijklmnopqrstuvwxyz-.";
+    return !name.empty() && name.size() <= maxPlainNameLength && name.front() != '.' &&
+           name.find_first_not_of(allowed) == std::string_view::npos;
+}
