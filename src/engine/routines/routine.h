@@ -37,8 +37,9 @@ private:
 
 class Routine::promise_type final {
 public:
-    template <class... Parameters>
-    explicit promise_type(Behaviour& owner, Parameters&...) : owner(owner) {}
+    /// The owner is taken by forwarding reference because GCC 12 passes a member function's object as an rvalue.
+    template <class Owner, class... Parameters>
+    explicit promise_type(Owner&& owner, Parameters&&...) : owner(owner) {}
 
     Routine get_return_object();
     std::suspend_never initial_suspend() noexcept { return {}; }
