@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+
+/// Where the canvas lies on the screen: as large as fits, centred between black bars.
+///
+/// Screen coordinates are the window's pixels, from its top left with y down. Without a window the screen is as large
+/// as the canvas.
+class Viewport final {
+public:
+    explicit Viewport(Vec2 screenSize = canvasSize) : screenSize(glm::max(screenSize, Vec2(1))) {}
+    static Viewport& Instance();
+
+    Vec2 ScreenSize() const { return screenSize; }
+    float PixelsPerUnit() const { return glm::min(screenSize.x / canvasSize.x, screenSize.y / canvasSize.y); }
+
+    /// From canvas units to screen pixels.
+    Transform ToScreen() const { return {{PixelsPerUnit(), 0}, {0, -PixelsPerUnit()}, screenSize / 2.f}; }
+    Vec2 CanvasToScreen(Vec2 point) const { return ToScreen() * point; }
+    Vec2 ScreenToCanvas(Vec2 point) const { return (point - screenSize / 2.f) / PixelsPerUnit() * Vec2(1, -1); }
+
+private:
+    Vec2 screenSize;
+};
