@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,11 +26,6 @@ public:
 
     const int number;
 };
-
-bool MakeFolderOf(const fs::path& path) {
-    std::error_code error;
-    return fs::create_directories(path.parent_path(), error);
-}
 
 bool WriteInPlace(const fs::path& path, std::string_view bytes) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
@@ -68,7 +64,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }
 
 bool WriteFile(const fs::path& path, std::string_view bytes) {
-    return WriteInPlace(path, bytes) || (MakeFolderOf(path) && WriteInPlace(path, bytes));
+    return WriteInPlace(path, bytes) || (MakeFolder(path.parent_path()) && WriteInPlace(path, bytes));
 }
 
 bool ReplaceFile(const fs::path& path, std::string_view bytes) {
@@ -76,11 +72,27 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
 }
 
 bool ReplaceFile(const fs::path& path, std::string_view bytes, const fs::path& temporary) {
-    if (WriteFile(temporary, bytes) && (Rename(temporary, path) || (MakeFolderOf(path) && Rename(temporary, path)))) {
+    if (WriteFile(temporary, bytes) &&
+        (Rename(temporary, path) || (MakeFolder(path.parent_path()) && Rename(temporary, path)))) {
         return true;
     }
     unlink(temporary.c_str());
     return false;
+}
+
+bool MakeFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return !error;
+}
+
+bool SwapPaths(const fs::path& a, const fs::path& b) {
+    if (renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0) return true;
+    const fs::path parked = b.native() + ".old";
+    if (!RemovePath(parked) || !Rename(b, parked)) return false;
+    const bool moved = Rename(a, b);
+    Rename(parked, moved ? a : b);
+    return moved;
 }
 
 bool RemovePath(const fs::path& path) {

@@ -21,6 +21,12 @@ bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, const std::filesystem::path& temporary);
 
+/// Makes a folder and those above it. True also when it is there already.
+bool MakeFolder(const std::filesystem::path& folder);
+
+/// Exchanges two files or folders, in one step where the disk allows it.
+bool SwapPaths(const std::filesystem::path& a, const std::filesystem::path& b);
+
 /// Removes a file, or a folder with all it holds. True when it is gone, also if it never was there.
 bool RemovePath(const std::filesystem::path& path);
 

@@ -1,0 +1,93 @@
+#include "foundation/save/save_folder.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/encoding.h"
+#include "engine/core/files.h"
+
+namespace {
+
+/// What a plain name may not hold becomes '%' and two hexadecimal digits.
+std::string FileName(std::string_view key) {
+    if (IsPlainFileName(key)) return std::string(key);
+    std::string name;
+    for (const char& character : key) {
+        const std::string_view one(&character, 1);
+        name += IsPlainFileName(one) ? std::string(one) : "%" + EncodeHex(one);
+    }
+    return name;
+}
+
+std::string KeyOf(std::string_view name) {
+    std::string key;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        unsigned char byte = name[i];
+        if (byte == '%' && i + 2 < name.size()) {
+            std::from_chars(name.data() + i + 1, name.data() + i + 3, byte, 16);
+            i += 2;
+        }
+        key += static_cast<char>(byte);
+    }
+    return key;
+}
+
+} // namespace
+
+SaveFolder::SaveFolder(const std::filesystem::path& dataFolder)
+    : folder(dataFolder / FOLDER_PATH), temporaryFile(dataFolder / "entry.tmp") {}
+
+std::filesystem::path SaveFolder::PathOf(std::string_view key) const {
+    return folder / FileName(key);
+}
+
+std::vector<std::string> SaveFolder::Keys() const {
+    std::vector<std::string> keys = ListFiles(folder);
+    for (std::string& key : keys) key = KeyOf(key);
+    return keys;
+}
+
+SaveFolder::Reading SaveFolder::Read(std::string_view key) const {
+    const std::filesystem::path path = PathOf(key);
+    const std::optional<std::string> bytes = ReadFile(path);
+    if (!bytes) {
+        std::error_code error;
+        const bool missing = std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
+        return {missing ? Status::Missing : Status::Unreadable};
+    }
+    std::optional<SaveValue> value = DecodeSaveValue(*bytes);
+    if (!value) return {Status::Damaged};
+    return {Status::Found, std::move(*value)};
+}
+
+bool SaveFolder::Write(std::string_view key, const SaveValue& value) {
+    const std::string& name = *unsyncedNames.insert(FileName(key)).first;
+    return !key.empty() && ReplaceFile(folder / name, EncodeSaveValue(value), temporaryFile);
+}
+
+bool SaveFolder::Delete(std::string_view key) {
+    const std::string& name = *unsyncedNames.insert(FileName(key)).first;
+    return !key.empty() && RemovePath(folder / name);
+}
+
+bool SaveFolder::ReplaceAll(const SaveEntries& entries) {
+    const std::filesystem::path aside = folder.native() + ".new";
+    const auto writeAside = [&](const SaveEntries::value_type& entry) {
+        const std::filesystem::path path = aside / FileName(entry.first);
+        return WriteFile(path, EncodeSaveValue(entry.second)) && SyncToDisk(path);
+    };
+    const bool replaced = RemovePath(aside) && MakeFolder(aside) && std::ranges::all_of(entries, writeAside) &&
+                          SyncToDisk(aside) && MakeFolder(folder) && SwapPaths(aside, folder);
+    RemovePath(aside);
+    if (replaced) {
+        unsyncedNames.clear();
+        SyncToDisk(folder.parent_path());
+    }
+    return replaced;
+}
+
+void SaveFolder::Sync() {
+    if (unsyncedNames.empty()) return;
+    for (const std::string& name : std::exchange(unsyncedNames, {})) SyncToDisk(folder / name);
+    SyncToDisk(folder);
+}

@@ -1,0 +1,44 @@
+#include "foundation/save/user_basic_data.h"
+
+#include "foundation/save/global_save_data_manager.h"
+#include "foundation/save/local_data.h"
+
+namespace {
+
+struct Loaded {
+    UserBasicData data = LocalData::LoadFromEs2<UserBasicData>(UserBasicData::Name);
+};
+
+} // namespace
+
+UserBasicData& UserBasicData::Instance() {
+    return SaveBound<Loaded>().data;
+}
+
+void UserBasicData::Destroy() {
+    Registry::Current().Drop<Loaded>();
+}
+
+void UserBasicData::SetCreateData(std::string_view version, std::int64_t unixSeconds) {
+    createdVersion = version;
+    createdDate = unixSeconds;
+    SetEnableTutorialGacha(true);
+}
+
+void UserBasicData::Save() const {
+    LocalData::SaveToES2(*this, Name);
+}
+
+std::string UserBasicData::GetCreatedVersion() const {
+    return createdVersion.empty() ? "3.4" : createdVersion;
+}
+
+void UserBasicData::SetEnableTutorialGacha(bool enable) {
+    enableTutorialGacha = enable;
+    Save();
+}
+
+bool UserBasicData::GetEnableTutorialGacha() {
+    // TODO(economy): while enabled, SetEnableTutorialGacha(false) once the local gacha log counts a draw of this gacha.
+    return enableTutorialGacha && GlobalSaveDataManager::GetDefaultDungeonMaxStage() >= TUTORIAL_GACHA_UNLOCK_FLOOR;
+}

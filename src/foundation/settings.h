@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/registry.h"
+
+/// What differs from one installation or deployment to the next. It is filled once, before the game starts.
+struct Settings {
+    static Settings& Instance() { return Shared<Settings>(); }
+
+    /// Holds the save and the downloaded content.
+    std::filesystem::path dataFolder;
+
+    /// The device's two-letter language code, which picks the language of the first start.
+    std::string deviceLanguage = "ja";
+
+    /// The base addresses of the game server, the content files and the web pages; each ends in "/".
+    std::string serverUrl;
+    std::string contentUrl;
+    std::string webUrl;
+
+    /// Encrypts the records of `LocalData`. Backups carry those entries as they are, so every installation of one
+    /// deployment must have the same password.
+    std::string recordPassword = "q7LmX2vRk9TzB4wN";
+
+    /// Switch on the developer menus, and the shortcuts for checking translations.
+    bool debugMode = false;
+    bool debugTranslateMode = false;
+};
