@@ -31,7 +31,9 @@ private:
 
 } // namespace
 
-float HttpCall::Progress() const { return transfer ? transfer->Progress() : 0; }
+float HttpCall::Progress() const {
+    return transfer ? transfer->Progress() : 0;
+}
 
 const HttpResponse& HttpCall::Result() const {
     static const HttpResponse none;
@@ -45,7 +47,9 @@ HttpClient::~HttpClient() {
     curl_multi_cleanup(multi);
 }
 
-HttpClient& HttpClient::Instance() { return Shared<HttpClient>(); }
+HttpClient& HttpClient::Instance() {
+    return Shared<HttpClient>();
+}
 
 HttpCall HttpClient::Send(Behaviour& owner, const HttpRequest& request, Callback callback) {
     const auto transfer = std::make_shared<HttpTransfer>(request);
@@ -67,7 +71,8 @@ void HttpClient::Poll() {
 void HttpClient::WaitUntilIdle() {
     const auto finishRunning = [this] {
         constexpr int longestWaitMilliseconds = 100;
-        for (Advance(); !running.empty(); Advance()) curl_multi_poll(multi, nullptr, 0, longestWaitMilliseconds, nullptr);
+        for (Advance(); !running.empty(); Advance())
+            curl_multi_poll(multi, nullptr, 0, longestWaitMilliseconds, nullptr);
     };
     if (!running.empty()) finishRunning();
     for (auto& transfer : std::exchange(queued, {})) {

@@ -37,7 +37,8 @@ TEST_F(HttpClientTest, AnswersComeExactlyOneFrameLaterAndInOrder) {
     client.WaitUntilIdle();
     EXPECT_TRUE(bodies.empty());
     Step();
-    EXPECT_THAT(bodies, testing::ElementsAre(R"({"user_id":100001})", R"({"user_id":100002})", R"({"user_id":100003})"));
+    EXPECT_THAT(bodies,
+                testing::ElementsAre(R"({"user_id":100001})", R"({"user_id":100002})", R"({"user_id":100003})"));
     ASSERT_TRUE(caller.answer);
     EXPECT_EQ(caller.answer->status, http::notFound);
     EXPECT_FALSE(caller.answer->Succeeded());

@@ -1,0 +1,31 @@
+#include "server/family.h"
+
+namespace server {
+
+Family AvailabilityFamily();
+Family UserFamily();
+Family BanFamily();
+Family BackupFamily();
+Family RepairFamily();
+Family BundleFamily();
+Family NewsFamily();
+Family TextFamily();
+Family WebFamily();
+
+std::vector<Family> AllFamilies() {
+    // clang-format off
+    return {
+        AvailabilityFamily(),
+        UserFamily(),
+        BanFamily(),
+        BackupFamily(),
+        RepairFamily(),
+        BundleFamily(),
+        NewsFamily(),
+        TextFamily(),
+        WebFamily(),
+    };
+    // clang-format on
+}
+
+} // namespace server

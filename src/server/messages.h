@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/json.h"
+#include "server/fields.h"
+
+namespace server {
+
+enum class Method { Get, Post };
+
+struct Request {
+    Method method = Method::Get;
+    /// Decoded, with its leading "/" and without the query.
+    std::string path;
+    /// The query, then the form.
+    Fields fields;
+    /// The scheme, host and port by which the caller reached the server, without a final "/".
+    std::string origin;
+};
+
+struct Response {
+    static Response Text(std::string text, int status = http::ok) {
+        return {status, "text/plain; charset=utf-8", std::move(text)};
+    }
+    static Response Of(const Json& json) { return {http::ok, "application/json", json.Dump()}; }
+    static Response Bytes(std::string bytes) { return {http::ok, "application/octet-stream", std::move(bytes)}; }
+    /// For a POST of which the game reads only the status.
+    static Response Done() { return Text("true"); }
+
+    int status = http::ok;
+    std::string contentType;
+    std::string body;
+    /// Drops the connection halfway through the body, as a failing network would.
+    bool cutShort = false;
+};
+
+} // namespace server

@@ -1,0 +1,73 @@
+#include "server/service.h"
+
+#include <fmt/format.h>
+
+namespace server {
+namespace {
+
+void UpdateSchema(Database& db, const Family& family) {
+    db.Run("INSERT OR IGNORE INTO families (name) VALUES (?)", family.name);
+    const int stepsDone = db.Value("SELECT schema_steps FROM families WHERE name = ?", family.name).AsInt();
+    if (stepsDone > std::ssize(family.schema)) throw std::runtime_error("The database was made by a newer server");
+    for (std::size_t step = stepsDone; step < family.schema.size(); ++step) db.RunScript(family.schema[step]);
+    db.Run("UPDATE families SET schema_steps = ? WHERE name = ?", family.schema.size(), family.name);
+}
+
+void AddSamplesOnce(Context& context, const Family& family) {
+    if (family.addSamples &&
+        context.db.Run("UPDATE families SET has_samples = 1 WHERE name = ? AND NOT has_samples", family.name) > 0) {
+        family.addSamples(context);
+    }
+}
+
+bool Matches(std::string_view pattern, std::string_view path) {
+    return pattern.ends_with('*') ? path.starts_with(pattern.substr(0, pattern.size() - 1)) : path == pattern;
+}
+
+} // namespace
+
+Service::Service(ServiceOptions givenOptions) : options(std::move(givenOptions)), db(options.database) {
+    Transact([this](Context& context) {
+        db.Run(R"(CREATE TABLE IF NOT EXISTS families (
+            name TEXT PRIMARY KEY,
+            schema_steps INTEGER NOT NULL DEFAULT 0,
+            has_samples INTEGER NOT NULL DEFAULT 0))");
+        for (const Family& family : families) UpdateSchema(db, family);
+        if (!options.withSamples) return;
+        for (const Family& family : families) AddSamplesOnce(context, family);
+    });
+}
+
+Response Service::Answer(const Request& request) {
+    try {
+        const Route& route = FindRoute(request);
+        Response response;
+        Transact([&](Context& context) { response = route.answer(context, request); });
+        return response;
+    } catch (const Refusal& refusal) {
+        return Response::Text(refusal.what(), refusal.status);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "The server failed on {:?}: {}\n", request.path, error.what());
+        return Response::Text("The server failed", http::serverError);
+    }
+}
+
+void Service::Transact(const std::function<void(Context&)>& work) {
+    const std::lock_guard lock(mutex);
+    Context context{db, *options.clock, options.content};
+    db.Transaction([&] { work(context); });
+}
+
+const Route& Service::FindRoute(const Request& request) const {
+    const Route* best = nullptr;
+    for (const Family& family : families) {
+        for (const Route& route : family.routes) {
+            if (Matches(route.path, request.path) && (!best || route.path.size() > best->path.size())) best = &route;
+        }
+    }
+    if (!best) throw Refusal("Not found", http::notFound);
+    if (best->method != request.method) throw Refusal("Wrong method", http::methodNotAllowed);
+    return *best;
+}
+
+} // namespace server

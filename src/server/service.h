@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "server/family.h"
+
+namespace server {
+
+struct ServiceOptions {
+    /// Empty keeps the database in memory.
+    std::filesystem::path database;
+    /// The built content.
+    std::filesystem::path content;
+    std::shared_ptr<const Clock> clock = std::make_shared<SystemClock>();
+    bool withSamples = true;
+};
+
+/// The server apart from its sockets: the database, and the endpoint families that work on it. Any thread may call it;
+/// the calls take turns, and each is a transaction.
+class Service final {
+public:
+    /// Opens the database and brings it up to date. Throws when it cannot.
+    explicit Service(ServiceOptions options);
+
+    /// Never throws: a refusal is answered with its 4xx, and anything else that goes wrong with 500.
+    Response Answer(const Request& request);
+
+    void Transact(const std::function<void(Context&)>& work);
+
+private:
+    const Route& FindRoute(const Request& request) const;
+
+    const ServiceOptions options;
+    const std::vector<Family> families = AllFamilies();
+    std::mutex mutex;
+    Database db;
+};
+
+} // namespace server
