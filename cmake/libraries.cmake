@@ -4,7 +4,7 @@ find_package(Threads REQUIRED)
 pkg_check_modules(fmt REQUIRED IMPORTED_TARGET fmt)
 pkg_check_modules(sdl REQUIRED sdl2 SDL2_image SDL2_mixer SDL2_ttf)
 pkg_check_modules(imgui REQUIRED IMPORTED_TARGET imgui)
-pkg_check_modules(engine_extras REQUIRED IMPORTED_TARGET box2d gmp icu-uc libcrypto libcurl libunibreak libzip zlib)
+pkg_check_modules(engine_extras REQUIRED IMPORTED_TARGET box2d gmp icu-uc libcrypto libcurl libunibreak libzip vorbisfile zlib)
 pkg_check_modules(server_extras REQUIRED IMPORTED_TARGET cpp-httplib openssl sqlite3)
 
 # SDL's own compile flags define feature macros that would void the precompiled header: include it as <SDL2/SDL.h>.
