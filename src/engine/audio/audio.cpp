@@ -13,7 +13,7 @@ constexpr Seconds shortestRepeat = 30ms;
 constexpr std::size_t mostCopies = 4;
 constexpr std::size_t mostRemembered = 1000;
 
-}  // namespace
+} // namespace
 
 Audio::Audio() : channels(AudioDevice::channelCount) {}
 

@@ -1,9 +1,9 @@
 #include "engine/audio/audio_device.h"
 
+#include <cmath>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
-
-#include <cmath>
 
 #include "engine/audio/music_stream.h"
 
@@ -16,7 +16,7 @@ std::span<float> Samples(Uint8* bytes, int size) {
     return {reinterpret_cast<float*>(bytes), size / sizeof(float)};
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;

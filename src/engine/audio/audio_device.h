@@ -44,7 +44,7 @@ private:
     std::map<AudioClipPtr, Mix_Chunk*> decoded;
     Limiter limiter;
 
-    std::mutex mutex;  ///< Guards the members below, which the mixer's thread reads.
+    std::mutex mutex; ///< Guards the members below, which the mixer's thread reads.
     std::array<Music, musicCount> music;
     bool suspended = false;
 };

@@ -8,7 +8,7 @@ constexpr float ceiling = 0.98f;
 /// The share of the lost gain that returns with each sample: most of it within a quarter of a second.
 constexpr float recovery = 1e-4f;
 
-}  // namespace
+} // namespace
 
 void Limiter::Apply(std::span<float> samples) {
     for (float& sample : samples) {

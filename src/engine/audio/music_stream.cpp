@@ -1,15 +1,15 @@
 #include "engine/audio/music_stream.h"
 
-#include <SDL2/SDL_audio.h>
-
 #include <array>
 #include <cmath>
+
+#include <SDL2/SDL_audio.h>
 
 namespace {
 
 using Block = std::array<float, 2048>;
 
-}  // namespace
+} // namespace
 
 struct MusicStream::Resampler {
     Resampler(int from, int to) : stream(SDL_NewAudioStream(AUDIO_F32SYS, 2, from, AUDIO_F32SYS, 2, to)) {}

@@ -1,10 +1,10 @@
 #include "engine/audio/audio.h"
 
-#include <gmock/gmock.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
+
+#include <gmock/gmock.h>
 
 #include "engine/audio/limiter.h"
 #include "engine/audio/music_stream.h"
@@ -145,4 +145,4 @@ TEST_P(AudioTest, OnlyStoppableVoicesReplaceEachOtherButAllCanBeSilenced) {
     EXPECT_FALSE(audio.IsVoicePlaying());
 }
 
-}  // namespace
+} // namespace
