@@ -25,7 +25,7 @@ def to_csv(columns, rows):
     writer = csv.DictWriter(text, list(dict.fromkeys(columns)), lineterminator="\n")
     writer.writeheader()
     for row in rows:
-        writer.writerow({name: str(cell).lower() if isinstance(cell, bool) else cell for name, cell in row.items()})
+        writer.writerow({name: int(cell) if isinstance(cell, bool) else cell for name, cell in row.items()})
     return text.getvalue().encode()
 
 

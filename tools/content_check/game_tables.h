@@ -1,0 +1,21 @@
+#pragma once
+
+#include "content_check/content_check.h"
+
+// Each game folder declares its tables in a file of its name under tables/.
+
+void DeclareFoundationTables(ContentCheck& check);
+void DeclareAppTables(ContentCheck& check);
+void DeclareBattleTables(ContentCheck& check);
+void DeclareCollectionTables(ContentCheck& check);
+void DeclareEconomyTables(ContentCheck& check);
+void DeclareQuestsTables(ContentCheck& check);
+void DeclareOnlineTables(ContentCheck& check);
+void DeclareStoryTables(ContentCheck& check);
+void DeclareDebugTables(ContentCheck& check);
+
+/// The texts, which belong to the foundation but which the rules of every table rely on.
+void DeclareTexts(ContentCheck& check);
+
+/// The faults of the game's own content.
+Faults CheckGameContent();

@@ -1,0 +1,7 @@
+#include "content_check/game_tables.h"
+#include "foundation/master/const_master.h"
+
+void DeclareFoundationTables(ContentCheck& check) {
+    check.Table<ConstMaster>().Unique("key").Rule<ConstMaster>(
+        [](const ConstMaster& row) { return row.value == 0 ? "" : "the game reads only string_value"; });
+}

@@ -1,0 +1,3 @@
+#include "content_check/game_tables.h"
+
+void DeclareQuestsTables(ContentCheck&) {}
