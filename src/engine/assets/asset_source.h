@@ -31,7 +31,7 @@ public:
 
 protected:
     virtual bool HasFile(std::string_view path) = 0;
-    /// A page that can be decoded later, whether or not this source still exists.
+    /// A page that can be decoded later, whether or not this source still exists. May be null if it is missing.
     virtual std::shared_ptr<Texture> OpenPage(std::string_view file) = 0;
 
 private:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/geometry.h"
 
 /// A colour already multiplied by its alpha. Filtering such colours leaves no dark fringe around a shape, and one whose
 /// alpha is zero adds its light to what lies beneath.
@@ -27,6 +28,8 @@ struct PixelRect {
     int width = 0;
     int height = 0;
 
+    /// The pixels whose centres lie in the rectangle.
+    static PixelRect Of(const Rect& rect);
     bool operator==(const PixelRect&) const = default;
 };
 
@@ -55,6 +58,8 @@ public:
 
     /// Half as wide and high, rounded up.
     Bitmap Halved() const;
+    /// The area must lie inside.
+    Bitmap Cropped(PixelRect area) const;
     /// Turns every colour white and keeps the shape.
     void Whiten();
     /// The other must fit.

@@ -21,6 +21,7 @@ enum class Blend { Normal, Additive };
 /// How a sprite is drawn.
 struct SpriteStyle {
     Color tint;
+    /// Mirror it within its rectangle, or about its pivot when it is placed by a transform.
     bool flipX = false;
     bool flipY = false;
     Fill fill = Fill::FromLeft;
@@ -67,7 +68,7 @@ public:
     void Begin(const PlacedNode& placed);
 
 private:
-    void DrawSprite(const Sprite& sprite, const Rect& rect, const Transform& transform, const SpriteStyle& style);
+    void DrawMapped(const Sprite& sprite, const Rect& rect, const Transform& mapping, const SpriteStyle& style);
 
     Batch& batch;
     Transform canvasToPixels;

@@ -69,7 +69,7 @@ private:
     void AddLine(int begin, int end);
     void Resize(float newFontSize);
     bool Fits(Vec2 box) const;
-    void ShrinkToFit(std::string_view breaks, Vec2 box);
+    void ShrinkToFit(Vec2 box);
     void Truncate(Vec2 box);
     void Align(Vec2 box);
 
