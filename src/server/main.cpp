@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/files.h"
 #include "server/endpoints/bundles.h"
 #include "server/http_listener.h"
 #include "server/operator_commands.h"
@@ -34,7 +35,7 @@ void ServeUntilInterrupted(Service& service, const ListenOptions& options) {
 }
 
 int Run(int argc, char** argv) {
-    ServiceOptions options{.content = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content"};
+    ServiceOptions options{.content = ProgramFolder() / "content"};
     ListenOptions listen{.port = defaultPort};
     bool noSamples = false;
 

@@ -123,3 +123,8 @@ bool IsPlainFileName(std::string_view name) {
     return !name.empty() && name.size() <= maxPlainNameLength && name.front() != '.' &&
            name.find_first_not_of(allowed) == std::string_view::npos;
 }
+
+std::filesystem::path ProgramFolder() {
+    std::error_code unknown;
+    return std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path();
+}

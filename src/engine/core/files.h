@@ -39,3 +39,6 @@ std::vector<std::string> ListFiles(const std::filesystem::path& folder);
 /// Whether a name from outside is safe to append to a folder: ASCII letters, digits, '_', '-' and '.', not beginning
 /// with '.', and of a length that any disk takes.
 bool IsPlainFileName(std::string_view name);
+
+/// The folder that holds the running program.
+std::filesystem::path ProgramFolder();
