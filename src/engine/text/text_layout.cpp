@@ -27,6 +27,13 @@ std::string FindBreaks(const std::vector<TextLayout::Glyph>& glyphs) {
     for (const TextLayout::Glyph& glyph : glyphs) characters.push_back(glyph.character);
     std::string breaks(glyphs.size(), LINEBREAK_NOBREAK);
     if (!glyphs.empty()) set_linebreaks_utf32(characters.data(), characters.size(), "en", breaks.data());
+
+    // Beyond the library's rules, a number stays with its unit ("58.1万") and a syllable stays whole ("チャ", "ボー").
+    constexpr std::u32string_view syllableEnds = U"ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+    for (std::size_t i = 0; i + 1 < characters.size(); ++i) {
+        const bool isDigit = characters[i] >= '0' && characters[i] <= '9';
+        if (isDigit || syllableEnds.find(characters[i + 1]) != syllableEnds.npos) breaks[i] = LINEBREAK_NOBREAK;
+    }
     return breaks;
 }
 
