@@ -6,43 +6,13 @@ import math
 from xml.etree import ElementTree
 
 from pictures import DETAIL, Sprite, rasterise, write_atlas
-from sources import SourceError, Svg, read_json
+from sources import Svg
 
 NAMESPACE = "http://www.w3.org/2000/svg"
 GROUP = f"{{{NAMESPACE}}}g"
 MARGIN = 0.3  # of the figure's longer side: a weapon or a flash may reach this far past its frame
 
 ElementTree.register_namespace("", NAMESPACE)
-
-
-def check(source, rig_bones):
-    """Refuses a figure that does not fit its rig. rig_bones holds the bones of every rig, by the rig's name."""
-    root = Svg(source).root
-    rig, names = root.get("data-rig"), set()
-    if rig not in rig_bones:
-        raise SourceError.near(source, "data-rig", f"there is no rig '{rig}'")
-    for group in root.findall(GROUP):
-        name, bone = group.get("id"), group.get("data-bone")
-        if not name or name in names:
-            raise SourceError.near(source, f'id="{name}"', "every part needs an id of its own")
-        if bone is not None and bone not in rig_bones[rig]:
-            raise SourceError.near(source, f'data-bone="{bone}"', f"the rig '{rig}' has no bone '{bone}'")
-        names.add(name)
-
-
-def check_rig(source):
-    """Refuses a rig that names what it does not have. Returns its bones."""
-    rig = read_json(source)
-    bones, animations, states = (rig.get(section, {}) for section in ("bones", "animations", "states"))
-    transitions = [transition for choices in rig.get("triggers", {}).values() for transition in choices]
-    mentions = [("bone", bones, parent) for parent in bones.values()]
-    mentions += [("animation", animations, state.get("animation")) for state in states.values()]
-    mentions += [("state", states, name) for name in [rig.get("start"), *(s.get("next") for s in states.values())]]
-    mentions += [("state", states, name) for way in transitions for name in [way.get("to", ""), *way.get("from", [])]]
-    for kind, known, name in mentions:
-        if name is not None and name not in known:
-            raise SourceError.near(source, f'"{name}"', f"there is no {kind} '{name}'")
-    return set(bones)
 
 
 def draw_part(svg, name, origin):

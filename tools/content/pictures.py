@@ -5,7 +5,7 @@ import math
 import subprocess
 from dataclasses import dataclass
 
-from PIL import Image, ImageFilter
+from PIL import Image
 
 import cache
 from sources import SourceError, Svg
@@ -39,14 +39,6 @@ def rasterise(source, markup, width, height):
 def draw(svg, usual_detail):
     (detail,) = svg.numbers("data-detail", 1, (usual_detail,))
     return rasterise(svg.source, svg.source.read_bytes(), round(svg.width * detail), round(svg.height * detail))
-
-
-def bleed(image):
-    """Gives clear pixels the colour of their neighbours, so that filtering leaves no dark fringe."""
-    alpha = image.getchannel("A")
-    spread = image.convert("RGBa").filter(ImageFilter.BoxBlur(2)).convert("RGBA")
-    spread.putalpha(0)
-    return Image.composite(image, spread, alpha.point(lambda value: 255 if value else 0))
 
 
 def paste_padded(page, image, x, y):
@@ -86,7 +78,7 @@ def write_atlas(sprites, stem, folder):
         height = max(y + sprite.image.height for sprite, _, y in places) + PADDING
         page, page_name = Image.new("RGBA", (width, height)), f"{stem}.{number}.png"
         for sprite, x, y in places:
-            paste_padded(page, bleed(sprite.image), x, y)
+            paste_padded(page, sprite.image, x, y)
             lines.append(index_line(sprite, page_name, x, y))
         page.save(folder / page_name)
     (folder / INDEX).write_text("".join(lines), encoding="utf-8")
@@ -114,7 +106,7 @@ def convert_atlas(sources, folder):
 
 def convert_large(source, folder):
     sprite, page_name = load_sprite(source), f"{source.stem}.png"
-    bleed(sprite.image).save(folder / page_name)
+    sprite.image.save(folder / page_name)
     (folder / INDEX).write_text(index_line(sprite, page_name, 0, 0), encoding="utf-8")
 
 

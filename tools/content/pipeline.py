@@ -8,9 +8,11 @@ from functools import partial
 from pathlib import Path, PurePosixPath
 from typing import Callable
 
+import audio
 import cache
 import figures
 import pictures
+import rigs
 import tables
 from packs import Assets, distribute
 from sources import read_json
@@ -41,9 +43,9 @@ def picture_jobs(content):
 
 
 def figure_jobs(content):
-    rig_bones = {rig.stem: figures.check_rig(rig) for rig in content.glob("figures/rigs/*.json")}
+    rig_bones = {rig.stem: rigs.check_rig(rig) for rig in content.glob("figures/rigs/*.json")}
     for source in sorted(content.glob("figures/*/*.svg")):
-        figures.check(source, rig_bones)
+        rigs.check_figure(source, rig_bones)
         folder, key = source.parent.name, cache.key("figure", [source, figures.__file__, pictures.__file__])
         yield Job(f"figures/{folder}", f"Prefab/{folder}/", key, partial(figures.convert, source))
 
@@ -53,10 +55,6 @@ def write_clip(convert, name, folder):
 
 
 def audio_jobs(content):
-    if not (content / "audio").is_dir():
-        return
-    import audio
-
     for resource, sources, convert in audio.jobs(content):
         path, key = PurePosixPath(resource), cache.key(resource, [*sources, audio.__file__])
         yield Job("audio", f"{path.parent}/", key, partial(write_clip, convert, path.name))
