@@ -23,6 +23,12 @@ Faults ContentCheck::Run() {
     return faults;
 }
 
+std::map<std::string, ValueRef> ContentCheck::RowLists() const {
+    std::map<std::string, ValueRef> lists;
+    for (const auto& [name, table] : tables) lists.emplace(name, table.typedRows);
+    return lists;
+}
+
 void ContentCheck::ReadTables() {
     const auto sources = FindTableSources(folders.content, folders.built);
     for (const auto& [name, files] : sources) {

@@ -37,6 +37,8 @@ public:
     /// Call it once, when all tables are declared.
     Faults Run();
 
+    /// Each declared table's list of rows, by the row's name.
+    std::map<std::string, ValueRef> RowLists() const;
     const ProjectFolders& Folders() const { return folders; }
     bool HasValue(const std::string& table, const std::string& column, const std::string& value);
 

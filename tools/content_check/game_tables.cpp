@@ -1,7 +1,6 @@
 #include "content_check/game_tables.h"
 
-Faults CheckGameContent() {
-    ContentCheck check(ProjectFolders::OfThisBuild());
+void DeclareGameTables(ContentCheck& check) {
     DeclareTexts(check);
     DeclareFoundationTables(check);
     DeclareAppTables(check);
@@ -12,5 +11,10 @@ Faults CheckGameContent() {
     DeclareOnlineTables(check);
     DeclareStoryTables(check);
     DeclareDebugTables(check);
+}
+
+Faults CheckGameContent() {
+    ContentCheck check(ProjectFolders::OfThisBuild());
+    DeclareGameTables(check);
     return check.Run();
 }

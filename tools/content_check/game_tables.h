@@ -17,5 +17,8 @@ void DeclareDebugTables(ContentCheck& check);
 /// The texts, which belong to the foundation but which the rules of every table rely on.
 void DeclareTexts(ContentCheck& check);
 
+/// All of the above.
+void DeclareGameTables(ContentCheck& check);
+
 /// The faults of the game's own content.
 Faults CheckGameContent();

@@ -22,6 +22,7 @@ struct UserBasicData {
     void SetCreateData(std::string_view version, std::int64_t unixSeconds);
     void Save() const;
     /// "3.4" for an account from before versions were recorded.
+    // TODO(foundation): return it parsed, as an AppVersion.
     std::string GetCreatedVersion() const;
     void SetEnableTutorialGacha(bool enable);
     bool GetEnableTutorialGacha();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/world.h"
+#include "foundation/save/data_folder_lock.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_events.h"
 #include "foundation/save/save_folder.h"
@@ -159,6 +160,15 @@ TEST_F(Save, ReplacingIsAllOrNothingAndDropsDependents) {
     EXPECT_EQ(SaveBound<Holder>().seen, 3);
     EXPECT_FALSE(SaveWrapper::HasKey("old"));
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Save, OnlyOneGameAtATimeGetsAWritableFolder) {
+    {
+        const DataFolderLock first(dataFolder.Path());
+        EXPECT_THROW(DataFolderLock{dataFolder.Path()}, std::runtime_error);
+    }
+    EXPECT_NO_THROW(DataFolderLock{dataFolder.Path()});
+    EXPECT_THROW(DataFolderLock{dataFolder.Path() / "lock/inside a file"}, std::runtime_error);
 }
 
 TEST_F(Save, BrokenDataIsReportedByFamily) {
