@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/figure_model.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/resources.h"
 #include "engine/core/misses.h"
@@ -159,6 +160,28 @@ Sprite AssetBundleCache::LoadCollaboration(std::string_view bundleName, std::str
     const Sprite sprite = LoadSpriteFromAssetBundle(fileName, "collaboration_" + campaign);
     if (!sprite) Misses::Report("sprite", fmt::format("不正なコラボリソース名:{}.{}", campaign, fileName));
     return sprite;
+}
+
+std::shared_ptr<const FigureModel> AssetBundleCache::LoadFigure(std::string_view name, std::string_view bundleName,
+                                                                std::string_view folder, std::string_view standIn) {
+    if (const std::shared_ptr<Bundle> bundle = LoadAssetBundle(bundleName)) {
+        if (auto downloaded = FigureModel::Load(*bundle, name, LoadAssetBundle("default").get())) return downloaded;
+    }
+    if (auto builtIn = FigureModel::Load(Name(folder, name))) return builtIn;
+    if (!name.empty()) Misses::Report("figure", Name(folder, name));
+    return standIn.empty() ? nullptr : FigureModel::Load(Name(folder, standIn));
+}
+
+std::shared_ptr<const FigureModel> AssetBundleCache::LoadSdCharacterPrefab(std::string_view prefabName) {
+    return LoadFigure(prefabName, SdCharacterBundleName(prefabName), "Prefab/servant/", "servant_default");
+}
+
+std::shared_ptr<const FigureModel> AssetBundleCache::LoadEnemy(std::string_view prefabName) {
+    return LoadFigure(prefabName, EnemyBundleName(prefabName), "Prefab/enemy_stage/", "enemy_normal");
+}
+
+std::shared_ptr<const FigureModel> AssetBundleCache::LoadStoryCharacterPrefab(std::string_view prefabName) {
+    return LoadFigure(prefabName, StoryCharacterBundleName(prefabName), "Prefab/chara_story/");
 }
 
 std::string AssetBundleCache::CharacterBundleName(int characterId) {

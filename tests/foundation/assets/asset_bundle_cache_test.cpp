@@ -105,6 +105,10 @@ TEST_F(Downloads, EveryStandInExistsAndItsUseIsReported) {
         EXPECT_TRUE((Cache().*load)(999));
         EXPECT_THAT(Misses::Take(), ElementsAre(HasSubstr("999")));
     }
+    for (const auto load : {&AssetBundleCache::LoadSdCharacterPrefab, &AssetBundleCache::LoadEnemy}) {
+        EXPECT_TRUE((Cache().*load)("unknown"));
+        EXPECT_THAT(Misses::Take(), ElementsAre(HasSubstr("unknown")));
+    }
     EXPECT_TRUE(Cache().LoadTournamentIcon(1));
     for (const auto type : EnumValues<CommonSpriteLoader::RESOURCE_TYPE>()) EXPECT_TRUE(CommonSpriteLoader::Load(type));
 }
