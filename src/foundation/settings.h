@@ -20,6 +20,16 @@ struct Settings {
     std::string contentUrl;
     std::string webUrl;
 
+    /// The link in shared texts, the social page, and the store's web page for the game. Each that is empty stands
+    /// for the store page among the web pages.
+    std::string shareLink;
+    std::string socialPageUrl;
+    std::string storePageUrl;
+
+    /// What the store and the server know this build as.
+    std::string packageId = "game.lanterndeep";
+    std::string appVersion = "4.0.0";
+
     /// Encrypts the records of `LocalData`. Backups carry those entries as they are, so every installation of one
     /// deployment must have the same password.
     std::string recordPassword = "q7LmX2vRk9TzB4wN";

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// Shows web pages in the player's browser. Without a display, as in tests, it only remembers them.
+class UrlOpener final {
+public:
+    static UrlOpener& Instance();
+
+    /// Addresses may come from the server, so anything but a plain http or https one is refused. False when the page
+    /// was not opened.
+    bool Open(const std::string& url);
+
+    /// The addresses that were accepted, oldest first.
+    const std::vector<std::string>& Opened() const { return opened; }
+
+private:
+    std::vector<std::string> opened;
+};
+
+} // namespace platform
