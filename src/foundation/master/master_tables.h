@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/registry.h"
 #include "engine/core/shared_group.h"
 #include "foundation/master/table_import.h"
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/registry.h"
 #include "engine/core/shared_group.h"
 
 /// Whatever holds saved state in memory and must let go of it when the whole save is restored or wiped.
@@ -13,6 +14,12 @@ public:
     /// Adds a call for the rest of the run; it must capture nothing that ends sooner. Most classes need only
     /// `SaveBound`.
     void OnSaveReplaced(std::function<void()> forget) { callbacks.push_back(std::move(forget)); }
+
+    /// Makes one `SaveBound` object anew on its next use.
+    template <class T>
+    void Drop() {
+        objects.Drop<T>();
+    }
 
     void DropAll() {
         objects.DropAll();

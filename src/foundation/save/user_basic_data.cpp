@@ -16,7 +16,7 @@ UserBasicData& UserBasicData::Instance() {
 }
 
 void UserBasicData::Destroy() {
-    Registry::Current().Drop<Loaded>();
+    SaveDependents::Instance().Drop<Loaded>();
 }
 
 void UserBasicData::SetCreateData(std::string_view version, std::int64_t unixSeconds) {
