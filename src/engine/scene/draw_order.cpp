@@ -10,7 +10,7 @@ namespace {
 const Transform stillView = Transform::Of({0, 0}, 0, Vec2(canvasUnitsPerWorldUnit));
 
 void Place(Node& node, const PlacedNode& parent, std::vector<PlacedNode>& into) {
-    if (!node.visible) return;
+    if (!node.visible || node.culled) return;
     PlacedNode placed{
         .node = &node,
         .toCanvas = node.fixedToScreen ? stillView * node.WorldTransform() : parent.toCanvas * node.LocalTransform(),

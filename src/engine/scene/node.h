@@ -54,6 +54,8 @@ public:
     float alpha = 1;
     /// When false, this node and all below it are neither drawn nor tapped, but stay active and keep their place.
     bool visible = true;
+    /// Has the same effect, and is set by a scroll view on what lies out of its sight.
+    bool culled = false;
     /// Draws this node and all below it apart from the parent, at that point of the drawing order.
     std::optional<Sorting> sorting;
     /// Keeps this node and all below it still when the camera moves.
