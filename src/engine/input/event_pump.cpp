@@ -29,7 +29,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 }
 
 bool IsPaste(const SDL_Keysym& key) {
-    return (key.sym == SDLK_v && (key.mod & (KMOD_CTRL | KMOD_GUI))) || (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
+    return (key.sym == SDLK_v && (key.mod & (KMOD_CTRL | KMOD_GUI))) ||
+           (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
 }
 
 /// Takes over a text that SDL has allocated.
@@ -84,7 +85,8 @@ void EventPump::Translate(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) break;
         pointer = ToCanvas(event.button.x, event.button.y);
-        input.Queue(event.button.state == SDL_PRESSED ? InputEvent::PointerDown(pointer) : InputEvent::PointerUp(pointer));
+        input.Queue(event.button.state == SDL_PRESSED ? InputEvent::PointerDown(pointer)
+                                                      : InputEvent::PointerUp(pointer));
         break;
     case SDL_MOUSEWHEEL: input.Queue(InputEvent::Wheel(pointer, {event.wheel.preciseX, event.wheel.preciseY})); break;
     case SDL_KEYDOWN:

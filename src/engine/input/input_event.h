@@ -35,7 +35,9 @@ struct InputEvent {
     static InputEvent PointerMove(Vec2 point) { return {.kind = Kind::PointerMove, .point = point}; }
     static InputEvent PointerUp(Vec2 point) { return {.kind = Kind::PointerUp, .point = point}; }
     static InputEvent PointerCancel() { return {.kind = Kind::PointerCancel}; }
-    static InputEvent Wheel(Vec2 point, Vec2 notches) { return {.kind = Kind::Wheel, .point = point, .wheel = notches}; }
+    static InputEvent Wheel(Vec2 point, Vec2 notches) {
+        return {.kind = Kind::Wheel, .point = point, .wheel = notches};
+    }
     static InputEvent KeyDown(Key key) { return {.kind = Kind::KeyDown, .key = key}; }
     static InputEvent KeyUp(Key key) { return {.kind = Kind::KeyUp, .key = key}; }
     static InputEvent Typed(std::string text) { return {.kind = Kind::Typed, .text = std::move(text)}; }

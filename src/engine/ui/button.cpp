@@ -75,7 +75,9 @@ void Button::OnStateChanged() {
 }
 
 void Button::RefreshLook() {
-    const Surface& special = LooksDisabled() ? buttonStyle.disabledFace : selected ? buttonStyle.selectedFace : Surface{};
+    const Surface& special = LooksDisabled() ? buttonStyle.disabledFace
+                             : selected      ? buttonStyle.selectedFace
+                                             : Surface{};
     const Surface& face = special.sprite.empty() ? buttonStyle.face : special;
     SetBackground({.sprite = face.sprite, .tint = face.tint});
     contentRow->alpha = LooksDisabled() ? disabledAlpha : 1;

@@ -9,8 +9,8 @@
 class Image;
 class Label;
 
-/// A face that sinks under the finger, sounds, and greys when it is not interactable. On it lies a centred row: an icon,
-/// a caption, or any content. Labels of the ordinary ink take the ink of the button.
+/// A face that sinks under the finger, sounds, and greys when it is not interactable. On it lies a centred row: an
+/// icon, a caption, or any content. Labels of the ordinary ink take the ink of the button.
 class Button : public Chainable<Button, Widget> {
 public:
     explicit Button(const ButtonStyle& style = theme.secondary);

@@ -89,7 +89,8 @@ std::optional<Vec2> ui::TapPoint(Widget& widget) {
     // The centre, then points near the corners: a tappable card may have a button in its middle.
     constexpr float reach = 0.9f;
     std::optional<Vec2> secondBest;
-    for (const Anchor anchor : {Anchor::Center, Anchor::TopLeft, Anchor::BottomRight, Anchor::BottomLeft, Anchor::TopRight}) {
+    for (const Anchor anchor :
+         {Anchor::Center, Anchor::TopLeft, Anchor::BottomRight, Anchor::BottomLeft, Anchor::TopRight}) {
         const Vec2 point = rect.Center() + AnchorPoint(anchor) * rect.Size() * reach;
         const Widget* hit = UiSystem::Instance().WidgetAt(point);
         if (hit == &widget) return point;

@@ -1,5 +1,6 @@
 #include "engine/ui/label.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/misses.h"
@@ -87,7 +88,11 @@ Vec2 Label::MeasureContent(float widthLimit) {
     style.minSize = 0;
     style.ellipsis = false;
     const float width = style.wrap ? widthLimit + slack : TextLayout::unbounded;
-    return glm::ceil(TextLayout(content, style, {width, TextLayout::unbounded}).Size());
+    Vec2 size = TextLayout(content, style, {width, TextLayout::unbounded}).Size();
+    if (!style.wrap && !textStyle.ellipsis && size.x * textStyle.minSize / style.size > widthLimit) {
+        size.y = std::max(size.y, 2 * textStyle.minSize * TextLayout::lineHeight * style.lineSpacing);
+    }
+    return glm::ceil(size);
 }
 
 void Label::ArrangeContent(const Rect& room) {
@@ -95,7 +100,7 @@ void Label::ArrangeContent(const Rect& room) {
     TextStyle style = textStyle;
     if (buttonInk && style.color == theme.ink && style.outlineWidth == 0) style.color = *buttonInk;
     lines = TextLayout(content, style, room.Size() + slack);
-    if (lines.Overflows() && !style.wrap) { // a second line is better than none that fits
+    if (lines.Overflows() && !style.wrap) { // shrinking was not enough
         style.wrap = true;
         lines = TextLayout(content, style, room.Size() + slack);
     }

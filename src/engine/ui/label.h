@@ -9,7 +9,8 @@
 #include "engine/ui/widget.h"
 
 /// A text as the player is to read it: translating is the caller's business. It shrinks to fit as far as its style
-/// allows. What overflows all the same, or still holds a placeholder, is reported as a miss.
+/// allows, and a single line then takes a second. What overflows all the same, or still holds a placeholder, is
+/// reported as a miss.
 class Label : public Chainable<Label, Widget> {
 public:
     explicit Label(std::string text = {}, const TextStyle& style = theme.body);

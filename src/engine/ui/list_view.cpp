@@ -14,7 +14,8 @@ class Sheet final : public Widget {
 
 } // namespace
 
-ListView::ListView(MakeCell make, FillCell fill) : makeCell(std::move(make)), fillCell(std::move(fill)), gap(theme.gap) {
+ListView::ListView(MakeCell make, FillCell fill)
+    : makeCell(std::move(make)), fillCell(std::move(fill)), gap(theme.gap) {
     Content().Add(sheet = Make<Sheet>());
 }
 

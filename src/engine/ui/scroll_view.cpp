@@ -29,7 +29,8 @@ constexpr float shortestThumb = 40;
 
 } // namespace
 
-ScrollView::ScrollView(Axis axis) : scrollAxis(axis), thumb(Resources::Instance().LoadSprite(theme.scrollThumb.sprite)) {
+ScrollView::ScrollView(Axis axis)
+    : scrollAxis(axis), thumb(Resources::Instance().LoadSprite(theme.scrollThumb.sprite)) {
     Grow().BlockTaps().Add(contentBox = Make<Box>(axis));
 }
 

@@ -5,7 +5,8 @@
 /// Holds a figure, an effect or anything else measured in world units inside a screen. It has no size unless given one.
 class Showcase final : public Chainable<Showcase, Widget> {
 public:
-    /// A `zoom` of 100 shows it as large as in the world. Its origin, which for a figure is the feet, lies on `footing`.
+    /// A `zoom` of 100 shows it as large as in the world. Its origin, which for a figure is the feet, lies on
+    /// `footing`.
     Showcase(float zoom, Anchor footing);
 
     /// In place of whatever it showed before.

@@ -1,0 +1,101 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/resources.h"
+#include "engine/core/misses.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/toggle.h"
+#include "support/ui_fixture.h"
+
+namespace {
+
+/// Every widget in every style, captured into `screens/` beside the tests to be looked at.
+struct UiGallery : UiFixture {
+    UiGallery() { canvas.Add(ui::Cover().Tint(theme.backdrop)); }
+
+    void Capture(const std::string& name) {
+        Step();
+        const std::filesystem::path folder = Resources::ContentFolder().parent_path() / "screens";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / (name + ".png"), std::ios::binary) << Renderer::Instance().CapturePng();
+        EXPECT_THAT(Misses::Take(), testing::IsEmpty());
+    }
+};
+
+constexpr std::string_view star = "Sprite/ui/star";
+
+Widget& ServantRow(std::string name, bool affordable) {
+    Button& upgrade = ui::Button(
+        theme.primary, ui::Lines(ui::Label("強化", theme.heading).Centered(),
+                                 ui::Row(ui::Icon(star, theme.iconTiny), ui::Label("960", theme.small)).Centered()));
+    return ui::Card(ui::Row(ui::Icon(star, theme.iconLarge).Background(theme.iconFrame),
+                            ui::Lines(ui::Label(std::move(name), theme.heading), ui::Label("Lv 18 / 30", theme.caption),
+                                      ui::Label("攻撃力 52.3万 <color=#2fe0a5>→ 58.1万</color>", theme.small))
+                                .Grow(),
+                            upgrade.Width(theme.rowButtonWidth).Interactable(affordable)));
+}
+
+TEST_F(UiGallery, ASheetUnderADialog) {
+    const auto money = [](std::string amount) -> Widget& {
+        return ui::Pill(ui::Icon(star, theme.iconSmall), ui::Label(std::move(amount), theme.number).Grow()).Grow();
+    };
+    canvas.Add(
+        ui::Row(money("4.07M"), money("1280"), money("365"), ui::IconButton("Sprite/ui/menu").With(ui::Badge("3")))
+            .Background(theme.topBar)
+            .At(Anchor::Top)
+            .FillWidth());
+    ScrollView& list = ui::Scroll();
+    for (int i = 0; i < 9; ++i)
+        list.Content().Add(ServantRow(i % 2 ? "Kai, Apprentice Knight of the Lamp" : "灯の魔女 ルミ", i != 2));
+    canvas.Add(ui::TitledPanel(ui::TitlePlate("下僕"), ui::Tabs({"デッキ 1", "おまかせ", "並び替え"}), list)
+                   .Size(theme.sheetWidth, 860)
+                   .At(Anchor::Bottom));
+    Capture("kit_sheet");
+
+    Grid& rewards = ui::Grid(3);
+    for (int i = 0; i < 3; ++i) {
+        rewards.Add(
+            ui::Lines(ui::Icon(star, theme.iconLarge).Background(theme.iconFrame), ui::Label("×30").Centered()));
+    }
+    canvas.Add(
+        ui::Cover(ui::TitledPanel(ui::TitlePlate("Rewards"), ui::Label("The Gloomcap King has fallen!").Centered(),
+                                  rewards, ui::Row(ui::Button("Share"), ui::Button("OK", theme.primary)).Equal(),
+                                  ui::IconButton("Sprite/ui/close", theme.bare).Straddle(Anchor::TopRight, {-16, -16}))
+                      .Width(theme.dialogWidth)));
+    Capture("kit_dialog");
+}
+
+TEST_F(UiGallery, Controls) {
+    Handle<Dropdown> dropdown;
+    Handle<TextInput> post;
+    Show(ui::Panel(ui::Label("Display 1.24M", theme.display),
+                   ui::Row(ui::Button("Accent", theme.accent), ui::Button("Danger", theme.danger),
+                           ui::Button("Watch a video to double it", theme.positive))
+                       .Equal(),
+                   ui::Row(ui::Button("Icon").SetIcon(star).Compact(), ui::Button("Tile", theme.tile).SetSelected(true),
+                           ui::Tag("NEW"), ui::Spacer(), ui::Label("Toast").Background(theme.toast)),
+                   ui::Row(ui::Toggle("Check").SetOn(true), ui::Toggle("Radio", theme.radio),
+                           ui::Toggle("BGM", theme.onOff).SetOn(true)),
+                   ui::Slider().SetValue(0.4f),
+                   ui::Gauge(theme.bad).SetValue(0.65f).With(ui::Label("18.62M", theme.outlined)),
+                   ui::Gauge(theme.sky).SetValue(0.02f).Height(16), ui::Divider(),
+                   ui::Row(dropdown = ui::Dropdown({"Newest", "Oldest", "人気順"}), ui::TextInput("Your name")).Equal(),
+                   post = ui::TextInput().Lines(3).SetText("掲示板に書き込む文章は、折り返されて三行まで見えます。"),
+                   ui::Inset(ui::Label("Body text wraps over as many lines as it needs, and stays easy to read."),
+                             ui::Label("A caption says less, more quietly.", theme.caption)),
+                   ui::ScrollRow(ui::Label("Hello!").Ink(theme.inkDark).Background(theme.speech),
+                                 ui::Icon(star, theme.iconLarge),
+                                 ui::Stack().Background(theme.rounded.Tinted(theme.violet)).Size(480, theme.icon)))
+             .Width(theme.sheetWidth));
+    post->BeginEditing();
+    Send(InputEvent::Composing("へんかん"));
+    Capture("kit_controls");
+    Tap(*dropdown);
+    Capture("kit_dropdown");
+}
+
+} // namespace
