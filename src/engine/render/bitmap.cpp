@@ -1,7 +1,6 @@
 #include "engine/render/bitmap.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 #include <SDL2/SDL_image.h>
@@ -40,9 +39,11 @@ std::optional<std::uint32_t> LongerSide(std::string_view bytes) {
     return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
 }
 
+/// The pixels must be clear beforehand.
 void Premultiply(const std::uint8_t* straight, Pixel* into, int count) {
     for (int i = 0; i < count; ++i, straight += sizeof(Pixel)) {
         const std::uint8_t alpha = straight[3];
+        if (alpha == 0) continue; // as much of an atlas is
         const auto scale = [alpha](int channel) { return static_cast<std::uint8_t>((channel * alpha + 127) / 255); };
         into[i] = {scale(straight[0]), scale(straight[1]), scale(straight[2]), alpha};
     }
