@@ -1,0 +1,14 @@
+#include "quests/log/log_manager.h"
+
+#include "app/events/notification_manager.h"
+
+void LogManager::AddLog(LOG_TYPE type, int count, const LogArguments& arguments) {
+    // TODO(quests): feed the orders, missions, achievements and play statistics.
+    Instance().reported.Emit(type, count, arguments);
+}
+
+void LogManager::OnCreate() {
+    NotificationManager::Regist<OnGameMoneyUsed>(*this, [](const OnGameMoneyUsed& spent) {
+        if (spent.TYPE == GameMoney::TYPE::IAP_ITEM) AddLog(CRYSTAL_USE, spent.VALUE.ToInt());
+    });
+}
