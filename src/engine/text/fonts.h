@@ -39,6 +39,7 @@ public:
     float Advance(char32_t character, bool bold);
     /// The character at a size in pixels or, given a width, the stroke along its edge. Empty for a blank.
     Coverage Rasterize(char32_t character, bool bold, int size, int strokeWidth = 0);
+    const std::filesystem::path& File(bool bold) const { return weights[bold].file; }
 
 private:
     struct Close {

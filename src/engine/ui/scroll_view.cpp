@@ -173,8 +173,9 @@ void ScrollView::Draw(Painter& painter) {
     const float start = std::clamp(scrolled / range, 0.f, 1.f) * (viewLength - length);
     const Rect room = ContentRect();
     const float aside = thumbGap + thumbThickness / 2;
-    const Transform turn = scrollAxis == Axis::Vertical
-                               ? Transform::Of({room.max.x + aside, room.max.y - start - length / 2})
-                               : Transform::Of({room.min.x + start + length / 2, room.min.y - aside}, 90);
-    painter.DrawSprite(thumb, turn.Bounds(Rect::Around({0, 0}, {thumbThickness, length})));
+    const bool isVertical = scrollAxis == Axis::Vertical;
+    const Vec2 center = isVertical ? Vec2(room.max.x + aside, room.max.y - start - length / 2)
+                                   : Vec2(room.min.x + start + length / 2, room.min.y - aside);
+    const Vec2 size = isVertical ? Vec2(thumbThickness, length) : Vec2(length, thumbThickness);
+    painter.DrawSprite(thumb, Rect::Around(center, size), {.sliceScale = thumbThickness / thumb.Size().x});
 }

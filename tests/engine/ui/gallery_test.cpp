@@ -5,7 +5,9 @@
 #include "engine/assets/resources.h"
 #include "engine/core/misses.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/dev_menu.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
@@ -96,6 +98,38 @@ TEST_F(UiGallery, Controls) {
     Capture("kit_controls");
     Tap(*dropdown);
     Capture("kit_dropdown");
+}
+
+struct CountingMenu final : DevMenu {
+    int count = 0;
+    void OnGui() override {
+        Window(Anchor::TopRight, {0, -100});
+        Line("回数 " + std::to_string(count));
+        if (Pressed("増やす")) ++count;
+        SameLine();
+        if (Pressed("Close")) Destroy();
+    }
+};
+
+TEST_F(UiGallery, ADeveloperMenuIsFoundByItsTextsAndSwallowsItsTaps) {
+    int tapsBehind = 0;
+    canvas.Add(ui::Cover().OnClick([&] { ++tapsBehind; }));
+    const Handle menu = Spawn<CountingMenu>();
+    const auto tap = [this](std::string_view text) {
+        Pass(0.1s);
+        const std::vector<ui::Sighting> buttons = ui::Tappables();
+        const auto button = std::ranges::find(buttons, text, &ui::Sighting::text);
+        ASSERT_NE(button, buttons.end());
+        Tap(ui::TapPoint(*button->widget).value());
+        Pass(0.1s);
+    };
+    tap("増やす");
+    tap("増やす");
+    EXPECT_EQ(menu->count, 2);
+    Capture("kit_dev_menu");
+    tap("Close");
+    EXPECT_FALSE(menu);
+    EXPECT_EQ(tapsBehind, 0);
 }
 
 } // namespace

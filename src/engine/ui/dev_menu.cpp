@@ -1,0 +1,167 @@
+#include "engine/ui/dev_menu.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <imgui.h>
+
+#include "engine/core/registry.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/painter.h"
+#include "engine/scene/time.h"
+#include "engine/text/fonts.h"
+#include "engine/ui/label.h"
+
+namespace {
+
+constexpr Sorting overEverything{.layer = {std::numeric_limits<int>::max()}};
+constexpr float fontHeight = 28;
+constexpr float wrapWidth = canvasSize.x - 40;
+constexpr Vec2 offCanvas = canvasSize;
+
+// The library counts from the top left with y down.
+ImVec2 ToGui(Vec2 point) {
+    return {point.x + canvasSize.x / 2, canvasSize.y / 2 - point.y};
+}
+
+Vec2 FromGui(ImVec2 point) {
+    return {point.x - canvasSize.x / 2, canvasSize.y / 2 - point.y};
+}
+
+} // namespace
+
+/// Slow to make, so all menus share one.
+struct DevMenu::Typeface {
+    Typeface() {
+        ImFontConfig config;
+        config.OversampleH = 1;
+        atlas.AddFontFromFileTTF(Fonts::Instance().File(/*bold=*/true).c_str(), fontHeight, &config,
+                                 atlas.GetGlyphRangesJapanese());
+        unsigned char* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+        atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
+        page = Sprite::FromBitmap(Bitmap::FromRgba(pixels, width, height), Vec2(width, height));
+        atlas.ClearInputData();
+    }
+
+    ImFontAtlas atlas;
+    Sprite page;
+};
+
+/// Lies unseen over one item and stands for it among the widgets: to hit-testing, and to whoever reads the screen.
+class DevMenu::Spot final : public Label {
+public:
+    explicit Spot(bool isButton) { Plain().IgnoreTaps(!isButton); }
+    void Draw(Painter&) override {}
+};
+
+DevMenu::DevMenu() : Canvas(overEverything), context(nullptr, ImGui::DestroyContext) {
+    struct Cache {
+        std::shared_ptr<Typeface> typeface = std::make_shared<Typeface>();
+    };
+    typeface = Shared<Cache>().typeface;
+    context.reset(ImGui::CreateContext(&typeface->atlas));
+}
+
+DevMenu::~DevMenu() = default;
+
+void DevMenu::LateUpdate() {
+    ImGui::SetCurrentContext(context.get());
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = {canvasSize.x, canvasSize.y};
+    io.DeltaTime = std::max(Time::RealDelta(), std::numeric_limits<float>::epsilon());
+    if (!pointerStates.empty()) {
+        io.MousePos = ToGui(pointerStates.front().point);
+        io.MouseDown[ImGuiMouseButton_Left] = pointerStates.front().down;
+        pointerStates.pop_front();
+    }
+    ImGui::GetStyle().FramePadding = {12, 8};
+    ImGui::GetStyle().Colors[ImGuiCol_WindowBg].w = 0.7f;
+
+    itemCount = 0;
+    windowCount = 0;
+    ImGui::NewFrame();
+    OnGui();
+    if (windowCount > 0) ImGui::End();
+    ImGui::Render();
+    for (; spots.size() > itemCount; spots.pop_back()) spots.back()->Destroy();
+}
+
+void DevMenu::Window(Anchor anchor, Vec2 offset) {
+    if (windowCount > 0) ImGui::End();
+    const Vec2 pivot = AnchorPoint(anchor);
+    ImGui::SetNextWindowPos(ToGui(pivot * canvasSize + offset), ImGuiCond_Always, {0.5f + pivot.x, 0.5f - pivot.y});
+    ImGui::Begin(std::to_string(windowCount++).c_str(), nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoBringToFrontOnFocus);
+}
+
+void DevMenu::EnsureWindow() {
+    if (windowCount == 0) Window(Anchor::TopLeft);
+}
+
+bool DevMenu::Pressed(const std::string& text, float width) {
+    EnsureWindow();
+    // Known by its place, since two buttons may read alike and a text may change under the finger.
+    const bool clicked = ImGui::Button((text + "###" + std::to_string(itemCount)).c_str(), {width, 0});
+    MarkLastItem(text, /*isButton=*/true);
+    return clicked;
+}
+
+void DevMenu::Line(const std::string& text) {
+    EnsureWindow();
+    ImGui::PushTextWrapPos(wrapWidth);
+    ImGui::TextUnformatted(text.c_str());
+    ImGui::PopTextWrapPos();
+    MarkLastItem(text, /*isButton=*/false);
+}
+
+void DevMenu::SameLine() {
+    EnsureWindow();
+    ImGui::SameLine();
+}
+
+void DevMenu::MarkLastItem(const std::string& text, bool isButton) {
+    if (itemCount == spots.size()) spots.emplace_back();
+    Handle<Spot>& spot = spots[itemCount++];
+    if (!spot || spot->IsTappable() != isButton) {
+        if (spot) spot->Destroy();
+        spot = Create<Spot>(isButton);
+        if (isButton) {
+            // The library sees only the presses that hit-testing has given to this menu.
+            spot->OnPress([this, self = spot] { pointerStates.push_back({self->slot, true}); });
+            spot->OnRelease([this] { pointerStates.push_back({offCanvas, false}); });
+            spot->OnClick([this, self = spot] {
+                pointerStates.back().point = self->slot;
+                pointerStates.push_back({offCanvas, false});
+            });
+        }
+    }
+    const Vec2 topLeft = FromGui(ImGui::GetItemRectMin());
+    const ImVec2 size = ImGui::GetItemRectSize();
+    spot->SetText(text);
+    if (spot->GetLayout().offset != topLeft || spot->GetSize() != Vec2(size.x, size.y)) {
+        spot->Size(size.x, size.y).Pin(Anchor::TopLeft, Anchor::Center, topLeft);
+    }
+}
+
+void DevMenu::Draw(Painter& painter) {
+    ImGui::SetCurrentContext(context.get());
+    const ImDrawData* drawing = ImGui::GetDrawData();
+    if (!drawing) return;
+    for (const ImDrawList* list : std::span(drawing->CmdLists, static_cast<std::size_t>(drawing->CmdListsCount))) {
+        std::vector<MeshVertex> vertices;
+        for (const ImDrawVert& vertex : list->VtxBuffer) {
+            const ImVec4 tint = ImGui::ColorConvertU32ToFloat4(vertex.col);
+            vertices.push_back({FromGui(vertex.pos), {vertex.uv.x, vertex.uv.y}, {tint.x, tint.y, tint.z, tint.w}});
+        }
+        for (const ImDrawCmd& command : list->CmdBuffer) {
+            const ImVec4 clip = command.ClipRect;
+            painter.SetClip({FromGui({clip.x, clip.w}), FromGui({clip.z, clip.y})});
+            painter.DrawTriangles(typeface->page, vertices,
+                                  {list->IdxBuffer.Data + command.IdxOffset, command.ElemCount});
+        }
+    }
+}
