@@ -1,5 +1,6 @@
 #include "engine/assets/asset_source.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/misses.h"

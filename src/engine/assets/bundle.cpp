@@ -1,5 +1,7 @@
 #include "engine/assets/bundle.h"
 
+#include <algorithm>
+
 #include <zip.h>
 
 #include "engine/core/files.h"

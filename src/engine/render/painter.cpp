@@ -1,5 +1,6 @@
 #include "engine/render/painter.h"
 
+#include <algorithm>
 #include <array>
 #include <numbers>
 

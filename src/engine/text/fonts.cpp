@@ -1,5 +1,6 @@
 #include "engine/text/fonts.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <SDL2/SDL_ttf.h>

@@ -1,5 +1,8 @@
 #include "engine/text/text_layout.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <linebreak.h>
 
 #include "engine/core/utf8.h"
