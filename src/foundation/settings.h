@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/record.h"
 #include "engine/core/registry.h"
 
 /// What differs from one installation or deployment to the next. It is filled once, before the game starts.
@@ -37,4 +38,8 @@ struct Settings {
     /// Switch on the developer menus, and the shortcuts for checking translations.
     bool debugMode = false;
     bool debugTranslateMode = false;
+
+    /// Those that a settings file may give.
+    RECORD_FIELDS(serverUrl, contentUrl, webUrl, shareLink, socialPageUrl, storePageUrl, packageId, appVersion,
+                  recordPassword)
 };

@@ -1,0 +1,35 @@
+#include "game/game.h"
+
+#include "engine/assets/resources.h"
+#include "engine/core/random.h"
+#include "engine/scene/world.h"
+#include "game/scenes.h"
+#include "server/embedded_server.h"
+
+Game::Game(LaunchOptions options) : lock(options.settings.dataFolder) {
+    Resources::Instance(); // fails here, with its message, when the content was not built
+
+    Settings& settings = options.settings;
+    if (settings.serverUrl.empty()) {
+        embeddedServer = std::make_unique<server::EmbeddedServer>(server::ServiceOptions{
+            .database = settings.dataFolder / "server.db",
+            .content = Resources::ContentFolder(),
+            .clock = options.clock,
+        });
+        settings.serverUrl = embeddedServer->Url();
+    }
+    if (settings.contentUrl.empty()) settings.contentUrl = settings.serverUrl;
+    if (settings.webUrl.empty()) settings.webUrl = settings.serverUrl;
+
+    Settings::Instance() = settings;
+    Registry::Current().Provide(options.clock);
+    if (options.seed) Random::Instance().Seed(*options.seed);
+    RegisterScenes();
+}
+
+Game::~Game() = default;
+
+void Game::Start(std::string firstScene) {
+    World::Instance().LoadScene(std::move(firstScene));
+    // TODO(app): run the start-up steps of `AppDelegate`.
+}

@@ -1,0 +1,10 @@
+#include "game/scenes.h"
+
+// Managers start in the order in which they are made here, and all are made before the first one starts.
+void AssembleStageScene() {
+    // The shell.
+
+    // Whatever adds effects to the battle status, which the battle reads as it starts.
+
+    // The battle; the stage loop comes last, as its start announces to all the others.
+}

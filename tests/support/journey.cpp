@@ -1,0 +1,69 @@
+#include "support/journey.h"
+
+#include "engine/assets/resources.h"
+#include "engine/core/files.h"
+#include "engine/core/misses.h"
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "support/shortcuts.h"
+
+Journey::Journey()
+    : Driver({.seed = 1}, std::make_shared<VirtualClock>(DateTime(2030, 6, 15, 3), 9h)),
+      server({.content = Resources::ContentFolder(), .clock = clock}) {
+    options.settings.dataFolder = devices.Path() / "0";
+    options.settings.deviceLanguage = GetParam();
+    options.settings.serverUrl = server.Url();
+}
+
+void Journey::EnterBattle() {
+    Open();
+    SkipFirstStart(server);
+    Launch("stage");
+    Step();
+}
+
+void Journey::RestartIntoBattle(Seconds away) {
+    Quit();
+    MoveClock(away);
+    EnterBattle();
+}
+
+void Journey::SwitchToNewDevice() {
+    Quit();
+    options.settings.dataFolder = devices.Path() / std::to_string(++deviceCount);
+    Open();
+}
+
+void Journey::AtEveryLaunch(std::function<void()> step) {
+    if (IsRunning()) step();
+    launchSteps.push_back(std::move(step));
+}
+
+void Journey::AllowPopUps() {
+    allowsPopUps = true;
+    server.Mend();
+    SwitchToNewDevice();
+}
+
+void Journey::Shot(std::string_view name, Seconds settle) {
+    Wait(settle);
+    SaveScreenshot(ProgramFolder() / "screens" / fmt::format("{}.{}.png", name, GetParam()));
+}
+
+void Journey::TearDown() {
+    Quit();
+    for (const std::string& part : expectedMisses) {
+        const auto matches = [&](const std::string& miss) { return text::Contains(miss, part); };
+        EXPECT_GT(std::erase_if(misses, matches), 0u) << "No miss of " << part;
+    }
+    EXPECT_THAT(misses, testing::IsEmpty());
+}
+
+void Journey::OnOpened() {
+    if (!allowsPopUps) SilencePopUps(server);
+    for (const std::function<void()>& step : launchSteps) step();
+}
+
+void Journey::OnQuitting() {
+    for (std::string& miss : Misses::Take()) misses.insert(std::move(miss));
+}

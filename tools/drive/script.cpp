@@ -1,0 +1,110 @@
+#include "drive/script.h"
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+
+#include <fmt/format.h>
+
+#include "drive/driver.h"
+#include "engine/core/misses.h"
+#include "engine/core/number_text.h"
+#include "engine/core/text.h"
+
+namespace {
+
+/// One line of the script, after its first word.
+struct Call {
+    Driver& driver;
+    std::string rest;
+    std::ostream& out;
+
+    /// Takes the last word off the rest.
+    std::string TakeLast() {
+        const std::size_t space = rest.rfind(' ');
+        const std::string last = rest.substr(space + 1);
+        rest = space == std::string::npos ? "" : text::Trim(rest.substr(0, space));
+        return last;
+    }
+};
+
+Vec2 Point(const std::string& word) {
+    if (const std::optional<Vec2> point = ParsePoint(word)) return *point;
+    throw DriverError("Not a point: " + word);
+}
+
+/// A number of seconds, or a number followed by s, m, h or d.
+Seconds Span(std::string word) {
+    constexpr std::pair<char, Seconds> units[] = {{'s', 1s}, {'m', 1min}, {'h', 1h}, {'d', 24h}};
+    const auto* unit = std::ranges::find_if(units, [&](const auto& named) { return word.ends_with(named.first); });
+    const bool hasUnit = unit != std::end(units);
+    const std::optional<double> count = ParseDouble(word.substr(0, word.size() - hasUnit));
+    if (!count) throw DriverError("Not a length of time: " + word);
+    return *count * (hasUnit ? unit->second : 1s);
+}
+
+void Hold(Call& call) {
+    const Seconds length = Span(call.TakeLast());
+    call.driver.Hold(call.rest, length);
+}
+
+void Drag(Call& call) {
+    const Vec2 to = Point(call.TakeLast());
+    call.driver.Drag(Point(call.rest), to);
+}
+
+struct Command {
+    std::string_view name;
+    std::string_view arguments;
+    void (*run)(Call&);
+};
+
+constexpr Command commands[] = {
+    {"tap", "TARGET", [](Call& call) { call.driver.Tap(call.rest); }},
+    {"hold", "TARGET SECONDS", Hold},
+    {"drag", "X,Y X,Y", Drag},
+    {"type", "TEXT", [](Call& call) { call.driver.Type(call.rest); }},
+    {"back", "", [](Call& call) { call.driver.Back(); }},
+    {"wait", "SECONDS", [](Call& call) { call.driver.Wait(Span(call.rest)); }},
+    {"clock", "+25h", [](Call& call) { call.driver.MoveClock(Span(call.rest)); }},
+    {"suspend", "", [](Call& call) { call.driver.Suspend(); }},
+    {"resume", "", [](Call& call) { call.driver.Resume(); }},
+    {"restart", "", [](Call& call) { call.driver.Restart(); }},
+    {"expect", "TEXT", [](Call& call) { call.driver.Expect(call.rest); }},
+    {"dump", "", [](Call& call) { call.out << call.driver.Dump() << std::flush; }},
+    {"shot", "FILE", [](Call& call) { call.driver.SaveScreenshot(call.rest); }},
+};
+
+void RunLine(Driver& driver, const std::string& line, std::ostream& out) {
+    const std::string name = line.substr(0, line.find(' '));
+    const Command* command = std::ranges::find(commands, name, &Command::name);
+    if (command == std::end(commands)) throw DriverError("There is no command " + name);
+
+    Call call{driver, text::Trim(line.substr(name.size())), out};
+    command->run(call);
+    if (!driver.IsRunning()) return;
+    if (const std::vector<std::string> misses = Misses::Take(); !misses.empty()) {
+        throw DriverError("Missed: " + text::Join(misses, "; "));
+    }
+}
+
+} // namespace
+
+void RunScript(Driver& driver, std::istream& script, std::ostream& out) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        line = text::Trim(line);
+        if (line.empty() || line.starts_with("//")) continue;
+        try {
+            RunLine(driver, line, out);
+        } catch (const DriverError& error) {
+            throw DriverError(fmt::format("line {}: {}", number, error.what()));
+        }
+    }
+}
+
+std::string ScriptHelp() {
+    std::string help;
+    for (const Command& command : commands) help += fmt::format("  {} {}\n", command.name, command.arguments);
+    return help + "A target is a visible text, a #node-name or X,Y (canvas units from the centre, y up).\n";
+}
