@@ -15,7 +15,7 @@
 namespace {
 
 constexpr Sorting overEverything{.layer = {std::numeric_limits<int>::max()}};
-constexpr float fontHeight = 28;
+constexpr float fontHeight = 21; // fifty lines or thirty buttons fit down the canvas
 constexpr float wrapWidth = canvasSize.x - 40;
 constexpr Vec2 offCanvas = canvasSize;
 
@@ -77,7 +77,8 @@ void DevMenu::LateUpdate() {
         io.MouseDown[ImGuiMouseButton_Left] = pointerStates.front().down;
         pointerStates.pop_front();
     }
-    ImGui::GetStyle().FramePadding = {12, 8};
+    ImGui::GetStyle().FramePadding = {10, 7};
+    ImGui::GetStyle().ItemSpacing = {4, 1};
     ImGui::GetStyle().Colors[ImGuiCol_WindowBg].w = 0.7f;
 
     itemCount = 0;

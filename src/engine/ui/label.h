@@ -41,6 +41,8 @@ public:
 protected:
     Vec2 MeasureContent(float widthLimit) override;
     void ArrangeContent(const Rect& room) override;
+    /// Flaws are reported only of a label that shows, so one that was laid out while hidden is looked at again.
+    void OnEnable() override { InvalidateArrangement(); }
 
 private:
     friend class Button;

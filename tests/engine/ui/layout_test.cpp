@@ -84,4 +84,13 @@ TEST_F(UiLayout, ARawPlaceholderIsAMissUnlessAPlayerWroteIt) {
     EXPECT_THAT(Misses::Take(), testing::ElementsAre("placeholder: Lv [p1]"));
 }
 
+TEST_F(UiLayout, AScreenThatWasBuiltHiddenReportsItsFlawsWhenShown) {
+    canvas.SetActive(false);
+    Show(ui::Label("Far too long for its box").Size(40));
+    EXPECT_THAT(Misses::Take(), testing::IsEmpty());
+    canvas.SetActive(true);
+    Step();
+    EXPECT_THAT(Misses::Take(), testing::SizeIs(1));
+}
+
 } // namespace
