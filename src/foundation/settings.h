@@ -29,7 +29,7 @@ struct Settings {
 
     /// What the store and the server know this build as.
     std::string packageId = "game.lanterndeep";
-    std::string appVersion = "4.0.0";
+    std::string appVersion = "1.0.0";
 
     /// Encrypts the records of `LocalData`. Backups carry those entries as they are, so every installation of one
     /// deployment must have the same password.
