@@ -2,6 +2,7 @@
 
 #include "engine/core/named_enum.h"
 #include "engine/render/sprite.h"
+#include "foundation/wallet/game_money.h"
 
 /// The icons of the currencies.
 class CommonSpriteLoader final {
@@ -13,5 +14,6 @@ public:
     CommonSpriteLoader() = delete;
 
     static Sprite Load(RESOURCE_TYPE resourceType, SIZE_TYPE sizeType = SIZE_TYPE::SMALL);
-    // TODO(foundation): Load(GameMoney::TYPE): IAP_ITEM is CRYSTAL; NONE, MONEY and VIP_PT are COIN; the rest by name.
+    /// A currency without an icon of its own has the coin.
+    static Sprite Load(GameMoney::TYPE currency, SIZE_TYPE sizeType = SIZE_TYPE::SMALL);
 };

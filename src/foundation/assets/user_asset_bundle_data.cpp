@@ -5,10 +5,11 @@
 #include "engine/core/encoding.h"
 #include "engine/core/files.h"
 #include "engine/core/record_json.h"
+#include "foundation/net/define.h"
 #include "foundation/settings.h"
 
 std::string AssetBundleData::Url() const {
-    return Settings::Instance().contentUrl + "release/android/" + NameHash();
+    return Define::GetAssetBundleUrl(file_name, hash);
 }
 
 bool AssetBundleData::HasPlainNames() const {

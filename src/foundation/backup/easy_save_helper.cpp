@@ -18,7 +18,8 @@ constexpr const char* TMP_PATH = "__tmp_esbu__";
 constexpr std::size_t entriesPerFrame = 6;
 
 HttpRequest Request(const char* mode, const std::string& userId, const std::string& password) {
-    return HttpRequest::Post(Define::SERVER_SAVE_DATA_URL(),
+    return HttpRequest::Post(
+        Define::SERVER_SAVE_DATA_URL(),
         {{"tag", userId}, {"password", password}, {"mode", mode}, {"filename", TMP_PATH}, {"type", "tag"}});
 }
 
@@ -72,7 +73,8 @@ Routine EasySaveHelper::UploadSaveData(std::string password, Callback callback) 
     co_await upload;
 }
 
-Routine EasySaveHelper::UploadData(std::string container, std::string password, Handle<ProgressCanvas> cover, Callback callback) {
+Routine EasySaveHelper::UploadData(std::string container, std::string password, Handle<ProgressCanvas> cover,
+                                   Callback callback) {
     HttpRequest request = Request("upload", std::to_string(GlobalSaveDataManager::GetUserId()), password);
     request.files.push_back({"data", TMP_PATH, std::move(container)});
     const HttpResponse response = co_await HttpClient::Instance().Send(*this, request);

@@ -13,7 +13,17 @@ class ProgressCanvas;
 class EasySaveHelper final : public SingletonComponent<EasySaveHelper, Lifetime::Run> {
 public:
     /// The text "UI_ERROR_DEVICE_CHANGE_BODY" followed by a failure's number explains it.
-    enum class RESULT { SUCCESS, NOTFOUND, CONNECTION, NOUPLOADEDDATA, UNKNOWN, PROHIBITED, SAVEDATA, MULTIDATA, MERGE };
+    enum class RESULT {
+        SUCCESS,
+        NOTFOUND,
+        CONNECTION,
+        NOUPLOADEDDATA,
+        UNKNOWN,
+        PROHIBITED,
+        SAVEDATA,
+        MULTIDATA,
+        MERGE
+    };
     using Callback = std::function<void(RESULT)>;
 
     /// Eight characters that are hard to mistake for one another.
@@ -25,7 +35,8 @@ public:
     /// Uploads a packed `SaveContainer`, then hides the cover.
     Routine UploadData(std::string container, std::string password, Handle<ProgressCanvas> cover, Callback callback);
 
-    /// Replaces the whole save with the backup, and deletes that from the server. Any failure leaves the save as it was.
+    /// Replaces the whole save with the backup, and deletes that from the server. Any failure leaves the save as it
+    /// was.
     Routine DownloadSaveData(std::string userId, std::string password, Callback callback);
     Routine DeleteSaveData(std::string userId, std::string password, Callback callback);
 

@@ -14,8 +14,27 @@ constexpr std::array UPDLOAD_SKIP_FILE_NAME_LIST = {"ALREADY_POP_COUNT_SAVE_KEY"
                                                     "SKILL_LAST_USE_DATE_SAVE_KEY", ".DS_Store"};
 
 /// The families of keys that end in a dungeon's id.
-constexpr std::array UPLOAD_SKIK_FILE_NAME_LIST_EXECEPT_1 = {
-    "BOSS_LOSE_VIDEO_USE_COUNT_SAVE_KEY", "COIN_VALUE_LIST_SAVE_KEY", "CURRENT_STAGE_SAVE_KEY", "GAME_MONEY_STRING_SAVE_KEYMONEY", "IS_EXIST_ENEMY_SAVE_KEY", "IS_WAITING_REVENGE_SAVE_KEY", "LAST_LOSE_STAGE_SAVE_KEY", "LAST_PRESTAGE_DATE_SAVE_KEY", "MAX_SKILL_NO_SAVE_KEY", "MAX_STAGE_SAVE_KEY", "PLAYER_LV_SAVE_KEY_attack_", "PLAYER_LV_SAVE_KEY_critical_", "PLAYER_LV_SAVE_KEY_money_", "POP_DATE_SAVE_KEY", "POP_INIT_FLAG_NAME", "PRESTAGE_VIDEO_STATE_SAVE_KEY", "SKILL_RANDOM_SEED_SAVE_KEY", "SKILL_RESELECT_COUNT_SAVE_KEY", "SKILL_SAVE_DATA_LIST_SAVE_KEY", "STAGE_DATA_SAVE_KEY", "STAGE_RECORD_UPDATE_NOTICE_STAGE_SAVE_KEY"};
+constexpr std::array UPLOAD_SKIK_FILE_NAME_LIST_EXECEPT_1 = {"BOSS_LOSE_VIDEO_USE_COUNT_SAVE_KEY",
+                                                             "COIN_VALUE_LIST_SAVE_KEY",
+                                                             "CURRENT_STAGE_SAVE_KEY",
+                                                             "GAME_MONEY_STRING_SAVE_KEYMONEY",
+                                                             "IS_EXIST_ENEMY_SAVE_KEY",
+                                                             "IS_WAITING_REVENGE_SAVE_KEY",
+                                                             "LAST_LOSE_STAGE_SAVE_KEY",
+                                                             "LAST_PRESTAGE_DATE_SAVE_KEY",
+                                                             "MAX_SKILL_NO_SAVE_KEY",
+                                                             "MAX_STAGE_SAVE_KEY",
+                                                             "PLAYER_LV_SAVE_KEY_attack_",
+                                                             "PLAYER_LV_SAVE_KEY_critical_",
+                                                             "PLAYER_LV_SAVE_KEY_money_",
+                                                             "POP_DATE_SAVE_KEY",
+                                                             "POP_INIT_FLAG_NAME",
+                                                             "PRESTAGE_VIDEO_STATE_SAVE_KEY",
+                                                             "SKILL_RANDOM_SEED_SAVE_KEY",
+                                                             "SKILL_RESELECT_COUNT_SAVE_KEY",
+                                                             "SKILL_SAVE_DATA_LIST_SAVE_KEY",
+                                                             "STAGE_DATA_SAVE_KEY",
+                                                             "STAGE_RECORD_UPDATE_NOTICE_STAGE_SAVE_KEY"};
 
 bool IsEmptyList(const SaveValue& value) {
     return value == SaveValue(std::vector<std::string>()) || value == SaveValue(std::vector<int>());

@@ -37,9 +37,9 @@ void SaveRefreshManager::CheckServerDataAndExecRefresh(std::function<void()> cal
     });
     NetworkHelper::AcrossScenes().GetJson<std::vector<SaveRefreshData>>(Define::GetServerSaveRefreshUrl(),
                                                                         [finish](const auto& rows) mutable {
-        ExecSaveRefresh(rows);
-        finish();
-    });
+                                                                            ExecSaveRefresh(rows);
+                                                                            finish();
+                                                                        });
 }
 
 void SaveRefreshManager::ExecSaveRefresh(const std::vector<SaveRefreshData>& rows) {

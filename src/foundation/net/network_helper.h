@@ -60,15 +60,18 @@ public:
     /// The same, but a body that does not decode gives nothing, and so differs from an empty list.
     template <class T>
     Reply<std::optional<T>> GetJsonArray(std::string url, Callback<std::optional<T>> callback = nullptr) const {
-        return Send<std::optional<T>>(HttpRequest::Get(std::move(url)), Maintenance::Shown, Decode<T>, std::move(callback));
+        return Send<std::optional<T>>(HttpRequest::Get(std::move(url)), Maintenance::Shown, Decode<T>,
+                                      std::move(callback));
     }
 
     /// Whether the server accepted the form. Without a network it answers false at once and sends nothing.
     Reply<bool> Post(std::string url, const RequestFields& postData, Callback<bool> callback = nullptr) const;
     /// The answer as a record; a default one on any failure.
     template <class T>
-    Reply<T> Post(std::string url, const RequestFields& postData, std::type_identity_t<Callback<T>> callback = nullptr) const {
-        return Send<T>(FormRequest(std::move(url), postData), Maintenance::Ignored, DecodeOrDefault<T>, std::move(callback));
+    Reply<T> Post(std::string url, const RequestFields& postData,
+                  std::type_identity_t<Callback<T>> callback = nullptr) const {
+        return Send<T>(FormRequest(std::move(url), postData), Maintenance::Ignored, DecodeOrDefault<T>,
+                       std::move(callback));
     }
 
 private:
@@ -84,7 +87,8 @@ private:
     }
 
     template <class T>
-    Reply<T> Send(const HttpRequest& request, Maintenance rule, T (*read)(const HttpResponse&), Callback<T> callback) const {
+    Reply<T> Send(const HttpRequest& request, Maintenance rule, T (*read)(const HttpResponse&),
+                  Callback<T> callback) const {
         Reply<T> reply;
         Start(request, rule, [value = reply.value, read, callback = std::move(callback)](const HttpResponse& response) {
             value->emplace(read(response));

@@ -29,8 +29,8 @@ void UserBasicData::Save() const {
     LocalData::SaveToES2(*this, Name);
 }
 
-std::string UserBasicData::GetCreatedVersion() const {
-    return createdVersion.empty() ? "3.4" : createdVersion;
+AppVersion UserBasicData::GetCreatedVersion() const {
+    return AppVersion(createdVersion.empty() ? "3.4" : createdVersion);
 }
 
 void UserBasicData::SetEnableTutorialGacha(bool enable) {

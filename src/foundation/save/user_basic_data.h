@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/record.h"
+#include "foundation/version/app_version.h"
 
 /// The account's own small record, kept encrypted: when and with which version of the app it was made, and whether the
 /// tutorial gacha is still on offer. Every change is saved at once.
@@ -22,8 +23,7 @@ struct UserBasicData {
     void SetCreateData(std::string_view version, std::int64_t unixSeconds);
     void Save() const;
     /// "3.4" for an account from before versions were recorded.
-    // TODO(foundation): return it parsed, as an AppVersion.
-    std::string GetCreatedVersion() const;
+    AppVersion GetCreatedVersion() const;
     void SetEnableTutorialGacha(bool enable);
     bool GetEnableTutorialGacha();
 

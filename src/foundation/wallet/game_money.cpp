@@ -6,6 +6,7 @@
 #include "foundation/master/text.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
+#include "quests/log/log_manager.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void GameMoney::Set(const BigInt& amount, TYPE type, int dungeonId) {
 
 void GameMoney::Add(const BigInt& amount, TYPE type) {
     Set(Get(type) + amount, type);
-    // TODO(quests): for GOD_BALL, LogManager::AddLog(GOD_BALL_GET, amount.ToInt()).
+    if (type == TYPE::GOD_BALL) LogManager::AddLog(LogManager::GOD_BALL_GET, amount.ToInt());
 }
 
 bool GameMoney::Use(const BigInt& amount, TYPE type) {

@@ -2,6 +2,7 @@
 #include "foundation/backup/progress_canvas.h"
 #include "foundation/backup/save_container.h"
 #include "foundation/save/global_save_data_manager.h"
+#include "foundation/save/save_wrapper.h"
 #include "foundation/save/user_basic_data.h"
 #include "foundation/save/whole_save.h"
 #include "foundation/wallet/game_money.h"
@@ -80,7 +81,8 @@ TEST_F(Backup, ABadAnswerHarmsNeitherTheSaveNorTheCode) {
     const std::string whole = container.Pack();
     container.entries.push_back({"bad", "of no kind"});
 
-    for (const std::string& body : {""s, "<html>"s, whole.substr(0, whole.size() - 1), SaveContainer().Pack(), container.Pack()}) {
+    for (const std::string& body :
+         {""s, "<html>"s, whole.substr(0, whole.size() - 1), SaveContainer().Pack(), container.Pack()}) {
         server.AnswerWith("savedata", body);
         EXPECT_EQ(Restore(password), SAVEDATA);
         server.Mend();

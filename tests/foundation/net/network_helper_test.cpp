@@ -13,7 +13,11 @@ using Network = OnlineFixture;
 using Bans = std::vector<BanData>;
 
 TEST_F(Network, AddressesCarryTheQueryTheUserAndTheLanguage) {
-    Settings::Instance() = {.dataFolder = dataFolder.Path(), .deviceLanguage = "en", .serverUrl = "G/", .webUrl = "W/", .appVersion = "1.4.0"};
+    Settings::Instance() = {.dataFolder = dataFolder.Path(),
+                            .deviceLanguage = "en",
+                            .serverUrl = "G/",
+                            .webUrl = "W/",
+                            .appVersion = "1.4.0"};
     GlobalSaveDataManager::SetUserId(42);
     const std::string query = "?appid=lantern&osname=android&version=1.4.0&lang=ja";
     EXPECT_EQ(Define::SERVER_GENERATE_USER_ID_URL(), "G/user_generateId" + query + "&user_language=en");

@@ -1,0 +1,45 @@
+#include "foundation/wallet/game_money_text.h"
+
+#include <algorithm>
+
+#include "app/events/notification_manager.h"
+#include "foundation/numbers/num_string_converter.h"
+
+GameMoneyText& GameMoneyText::Abbreviated() {
+    IS_DISP_DIRECT_NUM = false;
+    if (IsEnabled()) Show(currentNum);
+    return *this;
+}
+
+GameMoneyText& GameMoneyText::SetDuration(Seconds length) {
+    duration = length;
+    return *this;
+}
+
+void GameMoneyText::OnCreate() {
+    NotificationManager::Regist<OnGameMoneyChanged>(*this, [this](const OnGameMoneyChanged& event) {
+        if (event.TYPE == type) count.Start(currentNum, event.VALUE, duration);
+    });
+}
+
+void GameMoneyText::OnEnable() {
+    // A panel that opens shows the amount as it is, not what changed while it was closed.
+    count.End();
+    Show(GameMoney::Get(type));
+}
+
+void GameMoneyText::Update() {
+    if (count.IsEnd()) return;
+    // It moves by one a frame at the least, so that a small change shows at once.
+    const BigInt& target = count.Target();
+    BigInt next = count.Advance();
+    if (target > currentNum) next = std::max(next, currentNum + 1);
+    if (target < currentNum) next = std::min(next, currentNum - 1);
+    if (next == target) count.End();
+    Show(std::move(next));
+}
+
+void GameMoneyText::Show(BigInt amount) {
+    currentNum = std::move(amount);
+    ShowNumber(IS_DISP_DIRECT_NUM ? currentNum.ToString() : NumStringConverter::NumConvertToDispString(currentNum));
+}
