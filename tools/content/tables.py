@@ -3,6 +3,7 @@
 import csv
 import io
 import runpy
+import sys
 import traceback
 from collections import defaultdict
 
@@ -42,6 +43,8 @@ def find_sources(content):
 def build(content):
     """Returns the tables, and each generator's rows by themselves for the content check, both as bytes by name."""
     tables, generated = {}, {}
+    sys.dont_write_bytecode = True
+    sys.path.append(str(content / "tables"))  # for the modules that generators share
     for name, sources in find_sources(content).items():
         all_columns, all_rows = [], []
         for source in sources:

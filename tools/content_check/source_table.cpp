@@ -57,6 +57,7 @@ std::map<std::string, std::vector<fs::path>> FindTableSources(const fs::path& co
 
     std::error_code noFolder;
     for (const fs::path& entry : fs::directory_iterator(content / "tables", noFolder)) {
+        if (entry.extension() == ".py" && !entry.stem().string().ends_with("Master")) continue; // a shared module
         fs::is_directory(entry) ? addFolder(entry.stem(), entry) : add(entry.stem(), entry);
     }
     sources.try_emplace("StringMaster");

@@ -51,6 +51,12 @@ public:
         return row ? *row : First();
     }
 
+    template <class... Condition>
+    const Row& FindOrLast(const Condition&... condition) const {
+        const Row* row = Find(condition...);
+        return row ? *row : rows.empty() ? defaultRow : rows.back();
+    }
+
     /// Every row that matches; with no condition, every row.
     template <class... Condition>
     std::vector<const Row*> Where(const Condition&... condition) const {

@@ -1,3 +1,64 @@
+#include "battle/dungeon/dungeon_effect_master.h"
+#include "battle/dungeon/dungeon_master.h"
+#include "battle/dungeon/stage_reward_master.h"
+#include "battle/enemy/drop_table_master.h"
+#include "battle/enemy/enemy_asset_master.h"
+#include "battle/enemy/enemy_master.h"
+#include "battle/player/player_status_master.h"
+#include "battle/skill/skill_master.h"
+#include "battle/stage/boss_master.h"
+#include "battle/stage/contents_force_master.h"
+#include "battle/stage/stage_asset_master.h"
+#include "battle/stage/system_disable_master.h"
+#include "battle/status/effect_master.h"
 #include "content_check/game_tables.h"
 
-void DeclareBattleTables(ContentCheck&) {}
+namespace {
+
+std::string JudgeEffect(const EffectMaster& row) {
+    if (row.desc_key.empty()) return "an effect without a description";
+    const bool grows = row.effect_arg_lv_coef != 0 || row.effect_sec_lv_coef != 0;
+    return grows && row.up_num_key.empty() ? "an effect that grows needs an up_num_key" : "";
+}
+
+void DeclareDungeons(ContentCheck& check) {
+    check.Table<DungeonMaster>()
+        .Unique("dungeon_id")
+        .Text("enemy_name_key")
+        .Text("max_stage_text_key")
+        .RefersTo("boss_group_id", "BossMaster", "group_id")
+        .RefersTo("stage_asset_group_id", "StageAssetMaster", "group_id")
+        .RefersTo("enemy_asset_group_id", "EnemyAssetMaster", "group_id");
+    check.Table<DungeonEffectMaster>().RefersTo("effect_id", "EffectMaster", "effect_id");
+    check.Table<StageRewardMaster>().RefersTo("resource_table_id", "ResourceTableMaster", "resource_table_id");
+    check.Table<StageAssetMaster>()
+        .Sprite("bg_sprite", "bg_stage")
+        .Sprite("ground_sprite", "ground_stage")
+        .Sound("bgm", "BGM");
+    check.Table<ContentsForceMaster>().Unique("id").RefersTo("dungeon_id", "DungeonMaster", "dungeon_id");
+    check.Table<SystemDisableMaster>().RefersTo("dungeon_id", "DungeonMaster", "dungeon_id");
+}
+
+void DeclareEnemies(ContentCheck& check) {
+    check.Table<BossMaster>()
+        .Unique("group_id", "stage")
+        .Text("boss_name_key")
+        .Figure("prefab", "enemy_stage")
+        .Sound("bgm", "BGM")
+        .RefersTo("drop_table_id", "DropTableMaster", "drop_table_id")
+        .Rule<BossMaster>([](const BossMaster& row) { return row.limit_sec > 0 ? "" : "a boss needs a time limit"; });
+    // TODO(collection): item_id refers to a "random" item, and a drop's drop_type_arg to a material.
+    check.Table<EnemyMaster>().Unique("enemy_type");
+    check.Table<DropTableMaster>();
+    check.Table<EnemyAssetMaster>().Figure("prefab", "enemy_stage");
+}
+
+} // namespace
+
+void DeclareBattleTables(ContentCheck& check) {
+    DeclareDungeons(check);
+    DeclareEnemies(check);
+    check.Table<EffectMaster>().Text("desc_key").Text("up_num_key").Rule<EffectMaster>(JudgeEffect);
+    check.Table<PlayerStatusMaster>().Unique("type", "lv");
+    check.Table<SkillMaster>().Unique("skill_id").Text("name_key").RefersTo("effect_id", "EffectMaster", "effect_id");
+}

@@ -1,0 +1,55 @@
+// The effects that skills and items fire once.
+
+#include "battle/stage/stage_data.h"
+#include "battle/status/status_manager.h"
+#include "foundation/wallet/game_money.h"
+
+namespace {
+
+void PayCoins(int count) {
+    const std::optional<StageData> stage = StageDataStore::GetCurrentStageData();
+    const BigInt money = stage ? stage->moneyPerCoin * count : 0;
+    GameMoney::Add(money, GameMoney::TYPE::MONEY);
+    // TODO(battle): MenuDialog::SimpleShow of "UI_DIALOG_ITEM_USE_COIN_GET" with money.ToString().
+}
+
+} // namespace
+
+void StatusManager::ExecEffect(const EffectData& effectData, int skillId) {
+    const int per = GetExecArg(effectData, skillId);
+    switch (effectData.effect_type) {
+    case EffectType::EXEC_SERVANT_ALL_ATTACK:
+        // TODO(collection): ServantManager's ExecAllServantAttack().
+        break;
+    case EffectType::EXEC_KILL_ENEMY:
+        // TODO(battle): EnemyManager's ForceKillEnemey().
+        break;
+    case EffectType::EXEC_HP_PER_DAMAGE:
+        // TODO(battle): EnemyManager's OnDamageHit(GetEnemyPerHp(per), SKILL_PER).
+        break;
+    case EffectType::EXEC_PER_DAMAGE:
+        // TODO(battle): EnemyManager's OnDamageHit(GetExecPerDamage(per), SKILL_NORMAL).
+        break;
+    case EffectType::EXEC_MONEY_GET: PayCoins(per); break;
+    case EffectType::EXEC_CHANGE_BALL_TO_CRITICAL_BALL:
+        // TODO(battle): PopManager's ChangeBallToCriticalBall(per).
+        break;
+    case EffectType::EXEC_CHANGE_COIN_TO_CRITICAL_BALL:
+        // TODO(battle): PopManager's ChangeCoinToCriticalBall(per).
+        break;
+    case EffectType::EXEC_POP_VIDEO_BOX:
+        // TODO(battle): PopManager's ForcePopVideoBox("normal").
+        break;
+    case EffectType::EXEC_POP_INTERSTITIAL_BOX:
+        // TODO(battle): PopManager's PopInterstitialBox().
+        break;
+    case EffectType::EXEC_ALL_SKILL_RECOVER:
+        // TODO(battle): SkillManager's RecoverAllSkillChargeSec(), then SimpleShow of
+        // "UI_DIALOG_ITEM_USE_SKILL_RECOVER".
+        break;
+    case EffectType::EXEC_PRESTAGE_TIME_RECOVER:
+        // TODO(battle): PlayerStatusManager's ForceResetLastPrestageDate() for the current dungeon.
+        break;
+    default: break;
+    }
+}
