@@ -3,11 +3,14 @@
 #include "engine/assets/resources.h"
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
+#include "engine/text/fonts.h"
 #include "game/scenes.h"
 #include "server/embedded_server.h"
 
 Game::Game(LaunchOptions options) : lock(options.settings.dataFolder) {
-    Resources::Instance(); // fails here, with its message, when the content was not built
+    // Missing content or a missing font fails here, with its message.
+    Resources::Instance();
+    Fonts::Instance();
 
     Settings& settings = options.settings;
     if (settings.serverUrl.empty()) {
