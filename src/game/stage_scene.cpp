@@ -1,3 +1,5 @@
+#include "battle/field/pop_manager.h"
+#include "battle/field/tap_obj_manager.h"
 #include "game/scenes.h"
 
 // Managers start in the order in which they are made here, and all are made before the first one starts.
@@ -7,4 +9,6 @@ void AssembleStageScene() {
     // Whatever adds effects to the battle status, which the battle reads as it starts.
 
     // The battle; the stage loop comes last, as its start announces to all the others.
+    TapObjManager::Instance();
+    PopManager::Instance();
 }

@@ -1,5 +1,6 @@
 // The effects that skills and items fire once.
 
+#include "battle/field/pop_manager.h"
 #include "battle/stage/stage_data.h"
 #include "battle/status/status_manager.h"
 #include "foundation/wallet/game_money.h"
@@ -31,18 +32,10 @@ void StatusManager::ExecEffect(const EffectData& effectData, int skillId) {
         // TODO(battle): EnemyManager's OnDamageHit(GetExecPerDamage(per), SKILL_NORMAL).
         break;
     case EffectType::EXEC_MONEY_GET: PayCoins(per); break;
-    case EffectType::EXEC_CHANGE_BALL_TO_CRITICAL_BALL:
-        // TODO(battle): PopManager's ChangeBallToCriticalBall(per).
-        break;
-    case EffectType::EXEC_CHANGE_COIN_TO_CRITICAL_BALL:
-        // TODO(battle): PopManager's ChangeCoinToCriticalBall(per).
-        break;
-    case EffectType::EXEC_POP_VIDEO_BOX:
-        // TODO(battle): PopManager's ForcePopVideoBox("normal").
-        break;
-    case EffectType::EXEC_POP_INTERSTITIAL_BOX:
-        // TODO(battle): PopManager's PopInterstitialBox().
-        break;
+    case EffectType::EXEC_CHANGE_BALL_TO_CRITICAL_BALL: PopManager::Instance().ChangeBallToCriticalBall(per); break;
+    case EffectType::EXEC_CHANGE_COIN_TO_CRITICAL_BALL: PopManager::Instance().ChangeCoinToCriticalBall(per); break;
+    case EffectType::EXEC_POP_VIDEO_BOX: PopManager::Instance().ForcePopVideoBox("normal"); break;
+    case EffectType::EXEC_POP_INTERSTITIAL_BOX: PopManager::Instance().PopInterstitialBox(); break;
     case EffectType::EXEC_ALL_SKILL_RECOVER:
         // TODO(battle): SkillManager's RecoverAllSkillChargeSec(), then SimpleShow of
         // "UI_DIALOG_ITEM_USE_SKILL_RECOVER".

@@ -1,0 +1,41 @@
+#include "battle/field/ball.h"
+
+#include "app/audio/audio_manager.h"
+#include "battle/field/field_layout.h"
+#include "battle/field/move_obj_light.h"
+#include "battle/field/pooling_particle.h"
+#include "battle/field/pop_manager.h"
+#include "engine/core/random.h"
+
+namespace {
+
+/// A ball from the side of the field hits the enemy's side.
+constexpr float goalSpreadDivisor = 5;
+
+std::string_view TagOf(std::string_view kind) {
+    return kind == Ball::criticalTag ? Ball::criticalTag : Ball::normalTag;
+}
+
+} // namespace
+
+Ball::Ball(std::string_view kind)
+    : TapObjBase(TagOf(kind), TagOf(kind), {.layer = std::string(sweepLayer), .bounce = 0.3f, .friction = 0.15f}) {
+    sorting = field::pileSorting;
+}
+
+void Ball::Tap() {
+    if (!IsEnabled()) return;
+    AudioManager::Instance().PlaySe(IsCritical() ? "tap_special" : "tap");
+    PoolingParticle::Play("ball_launch", position);
+    Release();
+    const Vec2 goal = field::ballTargetPos + Vec2(position.x / goalSpreadDivisor, Random::Instance().Range(-0.1f, 0.f));
+    MoveObjLight::Take(tag, position).StartMove(goal, [this, goal](const std::string& hitEffect) {
+        Hit(goal, hitEffect);
+    });
+}
+
+// The ball may be on the field again by now; only its kind, which never changes, counts here.
+void Ball::Hit([[maybe_unused]] Vec2 goal, [[maybe_unused]] const std::string& hitEffect) const {
+    // TODO(battle): EnemyManager's OnDamageHit with the status's damage for this kind of ball.
+    PopManager::Instance().minusAlreadyPopObjCount(tag, 1);
+}

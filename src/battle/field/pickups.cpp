@@ -1,0 +1,34 @@
+#include "battle/field/pickups.h"
+
+#include "battle/field/tap_obj_manager.h"
+#include "foundation/wallet/game_money.h"
+#include "quests/log/log_manager.h"
+
+void Coin::SetValue(std::string_view decimal) {
+    coinValue = BigInt::Parse(decimal).value_or(0);
+}
+
+BigInt Coin::TapStart() {
+    TapObjManager::Instance().DispPopObjGetNumText(type, position, coinValue);
+    return coinValue;
+}
+
+void Coin::TapEnd(const BigInt& amount) const {
+    GameMoney::Add(amount, GameMoney::TYPE::MONEY);
+    LogManager::AddLog(LogManager::COIN, 1);
+}
+
+void Relic::TapEnd(const BigInt& amount) const {
+    GameMoney::Add(amount, GameMoney::TYPE::RELIC);
+}
+
+void Crystal::TapEnd(const BigInt& amount) const {
+    GameMoney::Add(amount, GameMoney::TYPE::IAP_ITEM);
+}
+
+MaterialObj::MaterialObj(std::string_view kind)
+    : RewardTapObjBase(kind, POP_OBJ_TYPE::MATERIAL), materialId(std::atoi(tag.c_str() + tag.find('_') + 1)) {}
+
+void MaterialObj::TapEnd([[maybe_unused]] const BigInt& amount) const {
+    // TODO(collection): MaterialManager's AddMaterial(materialId, amount.ToInt()).
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "battle/field/reward_tap_obj_base.h"
+
+/// A coin is worth what it was dropped with, whatever its size and whatever has happened to the bonuses since.
+class Coin final : public RewardTapObjBase {
+public:
+    explicit Coin(std::string_view kind) : RewardTapObjBase(kind, POP_OBJ_TYPE::COIN) {}
+
+    void SetValue(BigInt value) { coinValue = std::move(value); }
+    /// A text that is no number counts as 0.
+    void SetValue(std::string_view decimal);
+    const BigInt& GetValue() const { return coinValue; }
+
+private:
+    BigInt TapStart() override;
+    void TapEnd(const BigInt& amount) const override;
+
+    BigInt coinValue;
+};
+
+/// Relics, as many as its size says.
+class Relic final : public RewardTapObjBase {
+public:
+    explicit Relic(std::string_view kind) : RewardTapObjBase(kind, POP_OBJ_TYPE::RELIC) {}
+
+private:
+    void TapEnd(const BigInt& amount) const override;
+};
+
+/// One crystal.
+class Crystal final : public RewardTapObjBase {
+public:
+    explicit Crystal(std::string_view kind) : RewardTapObjBase(kind, POP_OBJ_TYPE::CRYSTAL) {}
+
+private:
+    void TapEnd(const BigInt& amount) const override;
+};
+
+/// One piece of the material that its tag names.
+class MaterialObj final : public RewardTapObjBase {
+public:
+    explicit MaterialObj(std::string_view kind);
+
+    const int materialId;
+
+private:
+    void TapEnd(const BigInt& amount) const override;
+};

@@ -1,0 +1,38 @@
+#include "battle/field/pop_obj_get_num_text.h"
+
+#include "battle/field/object_pool.h"
+#include "engine/scene/camera.h"
+#include "engine/tween/tween.h"
+#include "foundation/device/battery_mode.h"
+
+namespace {
+
+constexpr Vec2 box{220, 40};
+constexpr float moveY = 100;
+constexpr Seconds moveDuration = 0.5s;
+constexpr Seconds alphaDuration = 0.3s;
+/// Keeps the digits on the screen for a pickup that lies against a wall.
+constexpr float farthestX = canvasSize.x / 2 - 60;
+
+} // namespace
+
+PopObjGetNumText::PopObjGetNumText() : Label({}, theme.outlined) {
+    Size(box.x, box.y);
+}
+
+void PopObjGetNumText::SetType(POP_OBJ_TYPE type) {
+    using enum POP_OBJ_TYPE;
+    Ink(type == COIN ? theme.gold : type == RELIC ? theme.good : type == CRYSTAL ? theme.sky : theme.white);
+}
+
+void PopObjGetNumText::SetPos(Widget& canvas, Vec2 worldPosition) {
+    if (Parent() != &canvas) canvas.Add(*this);
+    position = Camera::WorldToCanvas(worldPosition);
+    position.x = std::clamp(position.x, -farthestX, farthestX);
+    alpha = 1;
+    if (!BatteryMode::IsLow())
+        Tween(*this).Wait(moveDuration - alphaDuration).FadeTo(0, alphaDuration).Ease(Ease::Linear);
+    Tween(*this).MoveBy({0, moveY}, moveDuration).Ease(Ease::Linear).OnComplete([this] {
+        ObjectPool::Instance().ReleaseGameObject(*this);
+    });
+}

@@ -1,0 +1,35 @@
+#include "battle/field/pop_obj_kinds.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr std::array<int, relicTags.size()> sizeValues{1, 10, 100, 1000, 10000};
+
+} // namespace
+
+std::string MaterialTag(int materialId) {
+    return fmt::format("material_{:02}", materialId);
+}
+
+REWARD_POP_OBJ_SIZE SizeOfTag(std::string_view tag) {
+    for (std::size_t size = 0; size < relicTags.size(); ++size) {
+        if (tag == relicTags[size] || (size < coinTags.size() && tag == coinTags[size])) {
+            return static_cast<REWARD_POP_OBJ_SIZE>(size);
+        }
+    }
+    return REWARD_POP_OBJ_SIZE::S;
+}
+
+int SizeValue(REWARD_POP_OBJ_SIZE size) {
+    return sizeValues[static_cast<std::size_t>(size)];
+}
+
+std::array<int, relicTags.size()> SplitRelics(int amount) {
+    std::array<int, relicTags.size()> counts{};
+    for (std::size_t size = counts.size(); size-- > 0 && amount > 0;) {
+        counts[size] = amount / sizeValues[size];
+        amount %= sizeValues[size];
+    }
+    return counts;
+}
