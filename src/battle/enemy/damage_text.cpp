@@ -1,0 +1,57 @@
+#include "battle/enemy/damage_text.h"
+
+#include "engine/scene/camera.h"
+#include "engine/tween/tween.h"
+#include "foundation/device/battery_mode.h"
+#include "foundation/numbers/num_string_converter.h"
+
+namespace {
+
+constexpr Vec2 box{320, 70};
+constexpr float scaleFrom = 2;
+constexpr float moveY = 170;
+constexpr Seconds scaleDuration = 0.1s;
+constexpr Seconds moveDuration = 0.7s;
+constexpr Seconds alphaDuration = 0.3s;
+/// Numbers fan out as they rise, so that a volley can be read and the enemy's face seen.
+constexpr float fanOut = 1.6f;
+
+} // namespace
+
+void DamageText::Show(Widget& canvas, const BigInt& amount, Style style, Vec2 point) {
+    DamageText& text = Make<DamageText>();
+    text.SetNum(amount, style);
+    text.SetPos(canvas, point);
+    text.Play();
+}
+
+DamageText::DamageText() {
+    Size(box.x, box.y);
+}
+
+void DamageText::SetNum(const BigInt& amount, Style style) {
+    constexpr float normalSize = 34;
+    SetText(NumStringConverter::NumConvertToDispString(amount));
+    switch (style) {
+    case Style::Normal: SetStyle(theme.display).FontSize(normalSize); break;
+    case Style::Critical: SetStyle(theme.display).Ink(theme.pink); break;
+    case Style::Servant: SetStyle(theme.outlined).Ink(theme.sky); break;
+    }
+}
+
+void DamageText::SetPos(Widget& canvas, Vec2 point) {
+    canvas.Add(*this); // in front of the older numbers
+    position = Camera::WorldToCanvas(point);
+}
+
+void DamageText::Play() {
+    alpha = 1;
+    scale = Vec2(scaleFrom);
+    if (!BatteryMode::IsLow()) Tween(*this).Wait(scaleDuration + moveDuration - alphaDuration).FadeTo(0, alphaDuration);
+    Tween(*this)
+        .ScaleTo(1, scaleDuration)
+        .Ease(Ease::Linear)
+        .MoveBy({position.x * fanOut, moveY}, moveDuration)
+        .Ease(Ease::Linear)
+        .OnComplete([this] { Destroy(); });
+}

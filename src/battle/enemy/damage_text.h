@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/label.h"
+
+class BigInt;
+
+/// The number that leaps from a blow and rises. It belongs to the `ObjectPool`.
+class DamageText final : public Label {
+public:
+    enum class Style { Normal, Critical, Servant };
+
+    /// Shows the amount on the canvas, over that point of the world.
+    static void Show(Widget& canvas, const BigInt& amount, Style style, Vec2 point);
+
+    DamageText();
+
+private:
+    void SetNum(const BigInt& amount, Style style);
+    void SetPos(Widget& canvas, Vec2 point);
+    void Play();
+};

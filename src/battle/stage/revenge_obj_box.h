@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+class Label;
+
+/// The panel of a stage that waits for a revenge: the way back to the boss, two ways to grow stronger first, and a
+/// hint that changes every so often.
+class RevengeObjBox final : public Widget {
+public:
+    RevengeObjBox();
+
+    /// For each time that it is shown.
+    void Init();
+
+private:
+    void UpdateVideoButtonState();
+    Routine RotateHints();
+    void WatchVideo();
+    void PayVideoReward();
+
+    Handle<Widget> startButton;
+    Handle<Widget> videoButtonObj;
+    Handle<Label> badgeText;
+    Handle<Label> hintText;
+    int currentIndex = -1;
+};

@@ -1,0 +1,166 @@
+// The stage loop against the clock: the countdowns, running out of time, and the wait for a revenge.
+
+#include "app/audio/audio_manager.h"
+#include "battle/clock/stage_pause.h"
+#include "battle/enemy/enemy_manager.h"
+#include "battle/stage/push_schedule.h"
+#include "battle/stage/stage_backdrop.h"
+#include "battle/stage/stage_hud.h"
+#include "battle/stage/stage_manager.h"
+#include "battle/stage/start_dialogs.h"
+#include "battle/stage/timer_gauge.h"
+#include "battle/status/status_manager.h"
+#include "engine/animation/particle_effect.h"
+#include "engine/core/clock.h"
+#include "engine/input/input.h"
+#include "foundation/assets/sprite_loader.h"
+#include "foundation/device/battery_mode.h"
+#include "foundation/layers.h"
+#include "foundation/master/const_master.h"
+#include "foundation/master/text.h"
+#include "foundation/net/define.h"
+#include "foundation/save/global_save_data_manager.h"
+
+namespace {
+
+constexpr const char* overlayMenu = "OVERLAY_MENU";
+/// When the falling verdict first strikes the enemy.
+constexpr Seconds bossLeavesAfter = 0.7s;
+/// A player with this many prestiges needs no hint.
+constexpr int seasonedPrestageCount = 10;
+
+float TimeToSafeMode() {
+    constexpr int fallbackSec = 180;
+    const int seconds = ConstMasterManager::Instance().GetInt("TIME_TO_SAFEMODE");
+    return static_cast<float>(seconds > 0 ? seconds : fallbackSec);
+}
+
+} // namespace
+
+void StageManager::UpdateCountdowns() {
+    if (bossCountdown.IsRunning()) {
+        if (!isForceBossTimerStop && !StatusManager::Instance().GetStatus().isBossTimerStop) bossCountdown.Advance();
+        hud->Timer().Show(bossCountdown.Remaining(), currentStageData->limitSec);
+        if (bossCountdown.Remaining() <= 0) OnLostBoss();
+    } else if (hardQuestCountdown.IsRunning()) {
+        hardQuestCountdown.Advance();
+        hud->ShowHardQuestTime(hardQuestCountdown.Remaining());
+        if (hardQuestCountdown.Remaining() <= 0) OnQuestTimerEnd();
+    }
+}
+
+void StageManager::UpdateSafeMode() {
+    if (Input::Instance().WasPressed()) {
+        if (BatteryMode::IsSafeMode()) BatteryMode::SetSafeMode(false);
+        _safeTimer = 0;
+    } else if (!BatteryMode::IsSafeMode() && IsWaitingRevenge()) {
+        _safeTimer += Time::Delta();
+        if (_safeTimer <= TimeToSafeMode()) return;
+        BatteryMode::SetSafeMode(true);
+        _safeTimer = 0;
+    }
+}
+
+void StageManager::OnSuspend() {
+    RegistLocalNotification(nextStoryPlayStage);
+    suspendDateTime = Clock::Instance().UtcNow();
+}
+
+void StageManager::OnResume() {
+    start_dialogs::CheckMonthBonus(true);
+    const Seconds away = Clock::Instance().UtcNow() - suspendDateTime;
+    if (bossCountdown.IsRunning()) {
+        bossCountdown.Charge(away);
+    } else if (hardQuestCountdown.IsRunning()) {
+        hardQuestCountdown.Charge(away);
+    } else {
+        start_dialogs::CheckLoginBonus(mode);
+    }
+    if (BatteryMode::IsSafeMode()) BatteryMode::SetSafeMode(false);
+}
+
+void StageManager::EndLostFight() {
+    EnemyManager::Instance().SetEnemyNotExistState();
+    SetIsExistEnemy(false);
+    bossCountdown.Stop();
+    hardQuestCountdown.Stop();
+    StagePause::Hold(overlayMenu, StagePause::animation);
+    AudioManager::Instance().PlaySe("time_up");
+}
+
+Routine StageManager::OnLostBoss() {
+    EndLostFight();
+    AudioManager::Instance().StopBgmImmediately();
+    After(bossLeavesAfter, [this] {
+        ParticleEffect::PlayOnce(*backdrop, mode.IsTournament() ? "charge_finished" : "boss_escape",
+                                 EnemyManager::skillHitPos)
+            .sorting = Sorting{layers::stage_character_effect};
+        EnemyManager::Instance().ResetCurrentEnemey();
+        backdrop->SetEnemyEffect("");
+        hud->SetTitle("");
+        hud->SetTimerVisibility(false);
+        hud->SetBarVisibility(false);
+    });
+    const int dungeonId = GlobalSaveDataManager::GetCurrentDungeonId();
+    co_await hud->PlayLoseTitle(Text(mode.IsTournament() ? "UI_TOURNAMENT_TIMEUP" : "UI_BOSS_LOSE_TITLE"));
+
+    // The owner of a mode leaves the scene, so there the stage stays stopped.
+    if (mode.IsQuest()) {
+        BattleHost::Instance().OnQuestFailure();
+    } else if (mode.IsBounty()) {
+        BattleHost::Instance().OnBountyBattleLose(EnemyManager::Instance().GetCurrentHp(), currentStageData->limitSec);
+    } else if (mode.IsTournament()) {
+        BattleHost::Instance().OnTournamentBattleFinished();
+    } else {
+        SetIsWaitingRevenge(true, dungeonId);
+        hud->OpenRevengeBox();
+        CheckAndDispBossLoseTutoDialog();
+    }
+}
+
+void StageManager::OnQuestTimerEnd() {
+    EndLostFight();
+    isForceStopProgressStage = true;
+    hud->ShowUpperCover();
+    AudioManager::Instance().StopBgm(0.5s);
+    BattleHost::Instance().OnQuestFailure();
+}
+
+/// Points a player who has lost twice at the frontier to the prestige.
+void StageManager::CheckAndDispBossLoseTutoDialog() {
+    const int stage = currentStageData->stage;
+    const bool isStuck = stage == GetLastLoseStage() &&
+                         stage == GlobalSaveDataManager::GetDefaultDungeonMaxStage() + 1 &&
+                         GlobalSaveDataManager::GetPrestageCount() < seasonedPrestageCount;
+    if (isStuck) {
+        AnswerPrestageHint(1);
+    } else {
+        SetLastLoseStage(stage);
+        StagePause::Release(overlayMenu);
+    }
+}
+
+Routine StageManager::AnswerPrestageHint(int pressed) {
+    StagePause::Release(overlayMenu);
+    if (pressed == 2) {
+        co_await NextFrame();
+    } else {
+    }
+}
+
+void StageManager::StartRevenge() {
+    if (!IsWaitingRevenge()) return;
+    SetIsWaitingRevenge(false);
+    hud->SetWaitingRevangeStageState(false);
+    InitStage();
+}
+
+void StageManager::DebugForceLoseBoss() {
+    if (!bossCountdown.IsRunning()) return;
+    bossCountdown.RunOut();
+    OnLostBoss();
+}
+
+void StageManager::DebugForceTimeUpHardQuest() {
+    if (Define::DEBUG_MODE()) hardQuestCountdown.RunOut();
+}

@@ -1,0 +1,134 @@
+#include "battle/stage/stage_hud.h"
+
+#include "battle/enemy/hp_gauge.h"
+#include "battle/stage/battle_mode.h"
+#include "battle/stage/revenge_obj_box.h"
+#include "battle/stage/timer_gauge.h"
+#include "engine/animation/particle_effect.h"
+#include "engine/core/number_text.h"
+#include "engine/ui/ui.h"
+#include "foundation/layers.h"
+#include "foundation/master/text.h"
+
+namespace {
+
+constexpr float headerHeight = 88;
+constexpr Vec2 titleSize{600, 70};
+constexpr float titleFontSize = 28;
+constexpr Vec2 hardQuestTimerSize{180, 60};
+constexpr float storyRemainDrop = 232;
+constexpr float storyRemainWidth = 170;
+
+/// Heights on the canvas: the verdict starts above the screen, lands on the enemy and comes to rest as a title.
+constexpr float verdictStart = 645;
+constexpr float verdictDrop = 479;
+constexpr float verdictRise = 280;
+constexpr float verdictRest = verdictStart - verdictDrop + verdictRise;
+constexpr float panelHeight = 215;
+constexpr float coverHeight = 660;
+constexpr float coverAlpha = 0.5f;
+
+} // namespace
+
+StageHud::StageHud(const BattleMode& mode) : Canvas({layers::stage_ui}) {
+    Add(ui::Column(enemyTitle = ui::Label(theme.outlined)
+                                    .Named("stage_title")
+                                    .FontSize(titleFontSize)
+                                    .AlignText(TextAlign::Center, VerticalAlign::Bottom)
+                                    .Size(titleSize.x, titleSize.y),
+                   hpBox = Make<HpGauge>(mode.IsTournament() ? HpGauge::Kind::Charge : HpGauge::Kind::Hp),
+                   timerBox = Make<TimerGauge>().Active(false),
+                   hardQuestTimer = ui::Label(theme.display)
+                                        .Named("hard_quest_timer")
+                                        .Size(hardQuestTimerSize.x, hardQuestTimerSize.y)
+                                        .Active(false))
+            .Gap(theme.gapTiny)
+            .AlignItems(Align::Center)
+            .At(Anchor::Top, {0, -headerHeight}));
+    Add(storyRemainBox = ui::Inset(storyRemainText = ui::Label(theme.caption).Centered())
+                             .Width(storyRemainWidth)
+                             .At(Anchor::TopRight, {-theme.gapSmall, -storyRemainDrop})
+                             .Active(false));
+
+    Add(upperCover = ui::Image("Sprite/stage_ui/upper_cover")
+                         .Stretched()
+                         .Height(coverHeight)
+                         .FillWidth()
+                         .At(Anchor::Top)
+                         .Active(false));
+    Add(revengeTitle =
+            ui::Label(theme.display).Named("revenge_title").Ink(theme.bad).MaxWidth(titleSize.x).Active(false));
+    Add(revengeBox = Make<RevengeObjBox>()).At(Anchor::Center, {0, panelHeight}).Active(false);
+}
+
+void StageHud::SetTitle(std::string title, const std::string& bossName) {
+    if (!bossName.empty()) title = Text("UI_ENEMY_TITLE_WITH_BOSS", title, bossName);
+    if (!title.empty() && title != enemyTitle->GetText()) Tween(enemyTitle).PunchScale(0.15f, 0.25s, 1);
+    enemyTitle->SetText(std::move(title));
+}
+
+void StageHud::SetBarVisibility(bool shown) {
+    hpBox->visible = shown;
+}
+
+void StageHud::SetTimerVisibility(bool shown) {
+    timerBox->SetActive(shown);
+}
+
+void StageHud::ShowHardQuestTime(float remaining) {
+    constexpr float urgentSec = 10;
+    hardQuestTimer->SetText(FixedText(remaining, 1))
+        .Tint(remaining <= urgentSec ? theme.bad : theme.white)
+        .Active(true);
+}
+
+void StageHud::ShowStoryRemain(int stages) {
+    storyRemainBox->SetActive(true);
+    storyRemainText->SetText(Text("UI_STORY_REMAIN_ENEMY_TEXT_BODY", stages));
+}
+
+Routine StageHud::PlayLoseTitle(std::string verdict) {
+    revengeTitle->SetText(std::move(verdict)).Active(true).position = {0, verdictStart};
+    co_await Tween(revengeTitle)
+        .MoveBy({0, -verdictDrop}, 2s)
+        .Ease(Ease::OutBounce)
+        .Wait(0.5s)
+        .MoveBy({0, verdictRise}, 0.5s);
+}
+
+void StageHud::SetWaitingRevangeStageState(bool waiting) {
+    revengeBox->SetActive(waiting);
+    upperCover->Active(waiting).alpha = coverAlpha;
+    revengeTitle->Active(waiting).position = {0, verdictRest};
+    SetBarVisibility(!waiting);
+    if (!waiting) return;
+    revengeTitle->SetText(Text("UI_BOSS_LOSE_TITLE"));
+    SetTitle("");
+    revengeBox->Init();
+}
+
+void StageHud::OpenRevengeBox() {
+    SetWaitingRevangeStageState(true);
+    ShowUpperCover();
+    revengeBox->scale.x = 0;
+    Tween(*this).Value(0, 1, 0.5s, [this](float width) { revengeBox->scale.x = width; }).Ease(Ease::OutBack);
+}
+
+void StageHud::ShowUpperCover() {
+    upperCover->Active(true).alpha = 0;
+    Tween(upperCover).FadeTo(coverAlpha, 0.5s);
+}
+
+void StageHud::ShowDungeonClear(std::string message) {
+    SetBarVisibility(false);
+    Widget& panel =
+        Add(ui::TitledPanel(ui::TitlePlate(Text("UI_DUNGEON_CLEAR_TITLE")),
+                            ui::Image("Sprite/special_dialog/clear_bonus").Height(theme.iconHuge).AlignX(Align::Center),
+                            ui::Label(std::move(message)).Centered())
+                .Named("dungeon_clear")
+                .Width(theme.dialogWidth)
+                .At(Anchor::Center, {0, panelHeight}));
+    panel.scale = Vec2(0);
+    Tween(panel).ScaleTo(1, 0.5s).Ease(Ease::OutBack);
+    ParticleEffect::PlayOnce(*this, "confetti").scale = Vec2(canvasUnitsPerWorldUnit);
+}

@@ -1,0 +1,134 @@
+// The stage loop from a kill to the next stage, or to the end of the dungeon.
+
+#include "app/audio/audio_manager.h"
+#include "battle/clock/stage_pause.h"
+#include "battle/dungeon/dungeon_manager.h"
+#include "battle/stage/quick_kill_bonus.h"
+#include "battle/stage/stage_backdrop.h"
+#include "battle/stage/stage_clear_canvas.h"
+#include "battle/stage/stage_hud.h"
+#include "battle/stage/stage_manager.h"
+#include "foundation/master/text.h"
+#include "foundation/numbers/num_string_converter.h"
+#include "foundation/save/global_save_data_manager.h"
+#include "quests/log/log_manager.h"
+
+namespace {
+
+LogManager::LOG_TYPE KillEventOf(EnemyType type) {
+    switch (type) {
+    case EnemyType::boss: return LogManager::ENEMY_BOSS;
+    case EnemyType::metal: return LogManager::ENEMY_METAL;
+    case EnemyType::gold: return LogManager::ENEMY_GOLD;
+    case EnemyType::rare: return LogManager::ENEMY_RARE;
+    default: return LogManager::ENEMY_NORMAL;
+    }
+}
+
+bool IsStoryDue() {
+    // TODO(story): SceneManager's IsExistPlayableStory(STAGE).
+    return false;
+}
+
+void LeaveForStory() {
+    StageManager::Instance().OnSceneChange();
+    // TODO(story): SceneManager's ExecSecneChange(STAGE), which plays the story.
+}
+
+} // namespace
+
+void StageManager::OnWonEnemy() {
+    const bool questGoesOn =
+        mode.IsQuest() && currentStageData->stage < DungeonManager::Instance().GetCurrentDungeonMaxStage();
+    if (!questGoesOn) hud->SetTimerVisibility(false);
+    bossCountdown.Stop();
+    hud->SetTitle("");
+
+    if (currentStageData->enemyType == EnemyType::boss) {
+        if (!questGoesOn) AudioManager::Instance().StopBgm();
+        if (mode.IsQuest()) questTimerRemainSec = bossCountdown.Remaining();
+        if (currentStageData->enemyCoin >= 1) PayQuickKillBonus();
+    }
+    GlobalSaveDataManager::ProgressCurrentStage();
+    SetIsExistEnemy(false);
+}
+
+void StageManager::PayQuickKillBonus() {
+    const QuickKillBonus* bonus =
+        FindQuickKillBonus(static_cast<float>(currentStageData->limitSec) - bossCountdown.Remaining());
+    if (!bonus) return;
+
+    LogManager::AddLog(bonus == &quickKillBonuses.front() ? LogManager::BOSS_BONUS_01 : LogManager::BOSS_BONUS_02, 1);
+    After(1s, [bonus] { AudioManager::Instance().PlaySe(bonus->sound); });
+    const BigInt& moneyPerCoin = currentStageData->moneyPerCoin;
+    [[maybe_unused]] const std::string reward =
+        Text("UI_BOSS_BONUS_REWARD", NumStringConverter::NumConvertToDispString(moneyPerCoin * bonus->coins));
+}
+
+void StageManager::OnEnemyDisappeared() {
+    if (isForceStopProgressStage) return;
+    ReportKill();
+    if (currentStageData->enemyType == EnemyType::boss) {
+        CelebrateBoss();
+    } else {
+        InitStage();
+    }
+}
+
+void StageManager::ReportKill() {
+    LogManager::AddLog(KillEventOf(currentStageData->enemyType), 1,
+                       {.enemyAssetGroupId = currentStageData->enemyAssetGroupId});
+    if (!DungeonManager::Instance().IsCurrentDungeonDefault()) return;
+
+    const int cleared = GlobalSaveDataManager::GetCurrentStage();
+    // TODO(quests): PlayDataManager's CheckAndUpdateLogMaxValue(MAX_STAGE, cleared).
+    if (cleared != GetStageRecordUpdateNoticeStage()) return;
+    ClearStageRecordUpdateNoticeStage();
+    SetForcePopShareBoxState(true);
+}
+
+Routine StageManager::CelebrateBoss() {
+    StagePause::Hold(bossAnimation, StagePause::animation);
+    backdrop->SetEnemyEffect("");
+    const bool storyDue = IsStoryDue();
+    UpdateLastPauseDate();
+
+    if (!mode.IsQuest() && !mode.IsBounty() && (storyDue || !isBossAnimationSkip)) {
+        hud->SetBarVisibility(false);
+        const Handle overlay = Spawn<StageClearCanvas>(*currentStageData);
+        co_await overlay->Show();
+        if (storyDue) {
+            overlay->ShowButtonBox(LeaveForStory);
+            co_return;
+        }
+        co_await overlay->FadeOut();
+        hud->SetBarVisibility(true);
+    }
+    StagePause::Release(bossAnimation);
+    InitStage();
+}
+
+void StageManager::FinishDungeon() {
+    isClearAllStage = true;
+    hardQuestCountdown.Stop();
+    if (!mode.IsBounty()) {
+        currentStageData = GetNewStageData(GlobalSaveDataManager::GetCurrentStage());
+    } else if (!currentStageData) {
+        currentStageData = StageDataStore::GetCurrentStageData().value_or(GetNewStageData(1));
+    }
+    backdrop->SetStageBg(*currentStageData);
+    hud->ShowUpperCover();
+
+    // The report comes last, as the mode's owner moves the save to another dungeon.
+    BattleHost& host = BattleHost::Instance();
+    if (mode.IsQuest() || mode.IsBounty()) AudioManager::Instance().PlaySe("clear");
+    if (mode.IsQuest()) {
+        host.OnQuestClear();
+    } else if (mode.IsBounty()) {
+        host.OnBountyBattleWon(static_cast<float>(currentStageData->limitSec) - bossCountdown.Remaining());
+    } else if (mode.IsTournament()) {
+        host.OnTournamentBattleFinished();
+    } else {
+        hud->ShowDungeonClear(Text(DungeonManager::Instance().GetCurrentDungeonMaster().max_stage_text_key));
+    }
+}
