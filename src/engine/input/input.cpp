@@ -19,6 +19,7 @@ void Input::BeginFrame() {
     pressed = released = overUi = backPressed = false;
     events = std::exchange(queued, {});
     for (const InputEvent& event : events) Apply(event);
+    if (backPressed && interceptBack && interceptBack()) ConsumeBack();
 }
 
 Vec2 Input::WorldPosition() const {
