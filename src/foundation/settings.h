@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -34,6 +35,16 @@ struct Settings {
     /// Encrypts the records of `LocalData`. Backups carry those entries as they are, so every installation of one
     /// deployment must have the same password.
     std::string recordPassword = "q7LmX2vRk9TzB4wN";
+
+    /// What the ad network, the attribution service and game services know the game's things as.
+    std::string videoAdUnitId = "house-video";
+    std::string interstitialAdUnitId = "house-interstitial";
+    std::string bannerAdUnitId = "house-banner";
+    std::string attributionAppToken = "lanterndeep0";
+    std::array<std::string, 5> achievementIds = {"stage_50", "stage_100", "stage_150", "stage_200", "stage_250"};
+
+    /// When given, analytics and attribution events are appended to this file.
+    std::filesystem::path analyticsFile;
 
     /// Switch on the developer menus, and the shortcuts for checking translations.
     bool debugMode = false;

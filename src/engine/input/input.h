@@ -36,7 +36,8 @@ public:
     bool WasBackPressed() const { return backPressed; }
     /// Hides this frame's back key from whoever asks later.
     void ConsumeBack() { backPressed = false; }
-    /// Is offered the back key before anyone else, and hides it by answering true: for a screen that lies over the game.
+    /// Is offered the back key before anyone else, and hides it by answering true: for a screen that lies over the
+    /// game.
     std::function<bool()> interceptBack;
     bool IsKeyHeld(Key key) const { return heldKeys.contains(key); }
 

@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "app/analytics/adjust_manager.h"
+#include "app/analytics/analytics_manager.h"
+#include "app/services/external_sdk.h"
 #include "engine/core/random.h"
 #include "foundation/save/save_events.h"
 #include "foundation/save/save_wrapper.h"
@@ -13,7 +16,6 @@ namespace {
 
 constexpr std::string_view CURRENT_DUNGEON_ID_SAVE_KEY = "CURRENT_DUNGEON_ID_SAVE_KEY";
 constexpr std::int64_t USER_ID_BACKUP_OFFSET = 1'048'573'219;
-constexpr int achievementStageInterval = 50;
 constexpr int minDebugUserId = 100'000'000;
 constexpr int maxDebugUserId = 1'000'000'000;
 
@@ -99,15 +101,12 @@ void GlobalSaveDataManager::UpdateMaxStage(int stage, int dungeonId) {
         SaveWrapper::SetInt(GetMaxStageSaveKey(dungeonId), stage);
         if (inDefaultDungeon) {
             // TODO(quests): LogManager::AddLog(MAX_STAGE_UPDATE, 1).
-            // TODO(app): AnalyticsManager::SendFunnelEvent, the stage-clear step with this stage.
+            AnalyticsManager::SendFunnelEvent(AnalyticsManager::FunnelEventType::StageClear, stage);
         }
-        if (stage % achievementStageInterval == 0) {
-            // TODO(app): ExternalSdk::PlayGames::UpdateAchivement().
-        }
+        using framework::ExternalSdk::PlayGames;
+        if (stage % PlayGames::achievementStageInterval == 0) PlayGames::UpdateAchivement();
     }
-    if (inDefaultDungeon) {
-        // TODO(app): AdjustManager::CheckMaxStage(stage).
-    }
+    if (inDefaultDungeon) AdjustManager::CheckMaxStage(stage);
 }
 
 int GlobalSaveDataManager::GetPrestageCount(int dungeonId) {

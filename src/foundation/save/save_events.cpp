@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/analytics/analytics_manager.h"
 #include "engine/core/text.h"
 #include "foundation/save/global_save_data_manager.h"
 
@@ -24,8 +25,12 @@ std::string EventName(Reason reason) {
 
 } // namespace
 
-void SendSaveEvent(const SaveEvent&) {
-    // TODO(app): pass the event to AnalyticsManager::SendEvent, with its parameter when it has one.
+void SendSaveEvent(const SaveEvent& event) {
+    if (event.parameter.empty()) {
+        AnalyticsManager::SendEvent(event.name);
+    } else {
+        AnalyticsManager::SendEvent(event.name, event.parameter, event.value);
+    }
 }
 
 std::vector<SaveEvent> BrokenDataEvents(std::string_view key, Reason reason) {

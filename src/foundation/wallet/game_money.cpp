@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/analytics/analytics_manager.h"
 #include "app/events/notification_manager.h"
 #include "foundation/master/text.h"
 #include "foundation/save/global_save_data_manager.h"
@@ -40,7 +41,7 @@ bool GameMoney::Use(const BigInt& amount, TYPE type) {
     if (rest < 0) return false;
     Set(rest, type);
     NotificationManager::Notify(used);
-    // TODO(app): for IAP_ITEM, AnalyticsManager::SendUseVirtualCurrencyEvent(used.VALUE).
+    if (type == TYPE::IAP_ITEM) AnalyticsManager::SendUseVirtualCurrencyEvent(used.VALUE);
     return true;
 }
 

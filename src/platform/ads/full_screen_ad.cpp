@@ -15,7 +15,8 @@ void FullScreenAd::Show() {
     if (!std::exchange(loaded, false)) return;
     AdNetwork& network = AdNetwork::Instance();
     HouseAdScreen& screen = Spawn<HouseAdScreen>(network.NextPoster(), Guard([this] { onClosed.Emit(); }));
-    if (format == AdFormat::RewardedVideo) screen.CountDown(network.videoLength, Guard([this] { onRewardEarned.Emit(); }));
+    if (format == AdFormat::RewardedVideo)
+        screen.CountDown(network.videoLength, Guard([this] { onRewardEarned.Emit(); }));
 }
 
 } // namespace platform

@@ -20,12 +20,12 @@ constexpr float posterZoom = 1.025f;
 
 HouseAdScreen::HouseAdScreen(int poster, std::function<void()> onClosed) : onClosed(std::move(onClosed)) {
     Image& picture = ui::Image(fmt::format("Sprite/ads/house_{}", poster));
-    Box& header = ui::Row(ui::Tag(Translate("PLATFORM_AD_TAG"), theme.violet), ui::Spacer(),
-                          status = ui::Label(theme.heading))
-                      .Height(theme.iconSmall);
-    Box& slogan = ui::Lines(
-        ui::Label(Translate(fmt::format("PLATFORM_AD_NAME_{}", poster)), theme.display).Ink(theme.gold),
-        ui::Label(Translate(fmt::format("PLATFORM_AD_SLOGAN_{}", poster))).Centered());
+    Box& header =
+        ui::Row(ui::Tag(Translate("PLATFORM_AD_TAG"), theme.violet), ui::Spacer(), status = ui::Label(theme.heading))
+            .Height(theme.iconSmall);
+    Box& slogan =
+        ui::Lines(ui::Label(Translate(fmt::format("PLATFORM_AD_NAME_{}", poster)), theme.display).Ink(theme.gold),
+                  ui::Label(Translate(fmt::format("PLATFORM_AD_SLOGAN_{}", poster))).Centered());
     closeButton = ui::Button(Translate("PLATFORM_CLOSE"), theme.primary).Named("close_ad").OnClick([this] { Close(); });
 
     Add(ui::Cover(ui::Column(ui::Column(header, progress = ui::Gauge().Active(false)), picture, slogan, closeButton)

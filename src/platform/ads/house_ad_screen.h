@@ -10,7 +10,8 @@ class Label;
 
 namespace platform {
 
-/// A poster of the lantern shop over the whole window. It can be closed at any time, and stops game time while it is up.
+/// A poster of the lantern shop over the whole window. It can be closed at any time, and stops game time while it is
+/// up.
 class HouseAdScreen final : public SystemScreen {
 public:
     HouseAdScreen(int poster, std::function<void()> onClosed);

@@ -11,10 +11,9 @@ namespace platform {
 namespace {
 
 Box& ProfileRow(Widget& detail) {
-    return ui::Row(ui::Icon("Sprite/resources_atlas/menu_player", theme.iconLarge),
-                   ui::Column(ui::Label(Translate("PLATFORM_PROFILE_NAME"), theme.heading), detail)
-                       .Gap(theme.gapSmall)
-                       .Grow());
+    return ui::Row(
+        ui::Icon("Sprite/resources_atlas/menu_player", theme.iconLarge),
+        ui::Column(ui::Label(Translate("PLATFORM_PROFILE_NAME"), theme.heading), detail).Gap(theme.gapSmall).Grow());
 }
 
 Box& AchievementRow(const Achievement& achievement) {
@@ -53,10 +52,11 @@ AchievementsPage::AchievementsPage(GameServices& services) {
     for (const Achievement& achievement : achievements) list.Add(AchievementRow(achievement));
 
     AddPanel(Translate("PLATFORM_ACHIEVEMENTS_TITLE"))
-        .With(ProfileRow(tally), list,
-              ui::Row(ClosingButton(Translate("PLATFORM_SIGN_OUT"), theme.secondary, [&services] { services.SignOut(); }),
-                      ClosingButton(Translate("PLATFORM_CLOSE"), theme.primary))
-                  .Equal());
+        .With(
+            ProfileRow(tally), list,
+            ui::Row(ClosingButton(Translate("PLATFORM_SIGN_OUT"), theme.secondary, [&services] { services.SignOut(); }),
+                    ClosingButton(Translate("PLATFORM_CLOSE"), theme.primary))
+                .Equal());
 }
 
 } // namespace platform
