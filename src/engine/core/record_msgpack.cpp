@@ -1,5 +1,8 @@
 #include "engine/core/record_msgpack.h"
 
+// With the sanitizers on, GCC 12 sees a mismatch in the library's own allocator that is not there.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 #define MSGPACK_NO_BOOST
 #include <msgpack.hpp>
 
