@@ -1,0 +1,35 @@
+#include "app/panels/menu_item_list.h"
+
+#include "app/widgets/text_lines.h"
+
+MenuItemList::MenuItemList(int columns) {
+    With(grid = ui::Grid(columns).Gap(theme.gapSmall), emptyText = ui::EmptyNote("").Active(false));
+}
+
+MenuItemList& MenuItemList::Columns(int count) {
+    grid->Columns(count);
+    return *this;
+}
+
+MenuItemList& MenuItemList::EmptyText(std::string text) {
+    emptyText->SetText(std::move(text));
+    RefreshEmptyText();
+    return *this;
+}
+
+void MenuItemList::DestroyMenuItems(int count) {
+    for (Node* row : grid->Children()) {
+        if (count-- > 0) row->Destroy();
+    }
+    RefreshEmptyText();
+}
+
+void MenuItemList::Truncate(std::size_t count) {
+    const std::vector<Node*> rows = grid->Children();
+    for (std::size_t i = count; i < rows.size(); ++i) rows[i]->Destroy();
+    RefreshEmptyText();
+}
+
+void MenuItemList::RefreshEmptyText() {
+    emptyText->SetActive(GetMenuItemObjCount() == 0 && !emptyText->GetText().empty());
+}

@@ -1,0 +1,29 @@
+#include "app/widgets/text_lines.h"
+
+HeadBodyTextContainer::HeadBodyTextContainer(std::string head, std::string body) : Chainable(Axis::Horizontal) {
+    JustifyItems(Justify::SpaceBetween);
+    With(headText = ui::Label(std::move(head)).Ink(theme.inkMuted),
+         bodyText = ui::Label(std::move(body)).AlignText(TextAlign::Right));
+}
+
+HeadBodyTextContainer& ui::KeyValue(std::string key, std::string value) {
+    return Make<HeadBodyTextContainer>(std::move(key), std::move(value));
+}
+
+Box& ui::Section(std::string heading) {
+    return Row(Icon("Sprite/ui/sparkle", theme.iconTiny).Tint(theme.gold),
+               Label(std::move(heading), theme.heading).Ink(theme.gold), Divider().Grow())
+        .Gap(theme.gapSmall);
+}
+
+Label& ui::Message(std::string text) {
+    return Label(std::move(text)).Centered();
+}
+
+Label& ui::Note(std::string text) {
+    return Label(std::move(text), theme.caption).Centered();
+}
+
+Label& ui::EmptyNote(std::string text) {
+    return Message(std::move(text)).Ink(theme.inkMuted).Padding(theme.gapLarge, 2 * theme.gapHuge);
+}
