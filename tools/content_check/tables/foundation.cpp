@@ -1,9 +1,23 @@
+#include <algorithm>
+
 #include "content_check/game_tables.h"
 #include "foundation/master/const_master.h"
 #include "foundation/numbers/num_unit_master.h"
+#include "foundation/resources/resource_table_master.h"
+
+namespace {
+
+std::string JudgeResourceType(const ResourceTableMaster& row) {
+    constexpr std::string_view types[] = {"SERVANT", "ARTIFACT", "MATERIAL",  "TITLE",      "STAMP", "CRYSTAL",
+                                          "RELIC",   "GOD_BALL", "GOD_JUICE", "DUNGEON_PT", "VIP_PT"};
+    return std::ranges::count(types, row.resource_type) ? "" : "a bundle cannot hold " + row.resource_type;
+}
+
+} // namespace
 
 void DeclareFoundationTables(ContentCheck& check) {
     check.Table<ConstMaster>().Unique("key").Rule<ConstMaster>(
         [](const ConstMaster& row) { return row.value == 0 ? "" : "the game reads only string_value"; });
     check.Table<NumUnitMaster>().Unique("digits");
+    check.Table<ResourceTableMaster>().Rule<ResourceTableMaster>(JudgeResourceType);
 }

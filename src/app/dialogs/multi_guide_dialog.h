@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/dialogs/menu_dialog.h"
+
+/// A guide in pages, each a picture over a text. Journeys find "#previous" and "#next" on it.
+class MultiGuideDialog final : public MenuDialog {
+public:
+    MultiGuideDialog();
+
+    /// A picture of content/art/special_dialog and a text key for each page.
+    void Show(std::string title, std::vector<std::string> images, std::vector<std::string> keys);
+    void OnNext() { TurnTo(currentIndex + 1); }
+    void OnPrevious() { TurnTo(currentIndex - 1); }
+
+private:
+    void TurnTo(int page);
+
+    Handle<Image> titleImage;
+    Handle<Widget> pages;
+    Handle<Box> footer;
+    Handle<Box> indicators;
+    Handle<Button> previous;
+    Handle<Button> next;
+    std::vector<std::string> imagePaths;
+    int currentIndex = 0;
+};

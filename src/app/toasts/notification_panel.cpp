@@ -1,0 +1,59 @@
+#include "app/toasts/notification_panel.h"
+
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "foundation/layers.h"
+
+namespace {
+
+constexpr float width = 312;
+constexpr float offScreenX = 476;
+constexpr float rightX = 160;
+constexpr float belowGauges = 230; // from the top of the canvas
+constexpr Seconds slideLength = 0.5s;
+
+} // namespace
+
+NotificationPanel::NotificationPanel() : Canvas({layers::ui_effect}) {
+    titleText = ui::Label(theme.body).Ink(theme.gold).Centered();
+    bodyText = ui::Label(theme.small).Wrap().Centered();
+    Add(base = ui::Lines(titleText, bodyText).Background(theme.toast).Width(width).At(Anchor::Top, {0, -belowGauges}));
+    base->position.x = offScreenX;
+}
+
+void NotificationPanel::Show(std::string title, std::string body, Callback callback) {
+    ShowRight(std::move(title), std::move(body), std::move(callback));
+}
+
+void NotificationPanel::ShowRight(std::string title, std::string body, Callback callback) {
+    Spawn<NotificationPanel>().SetText(std::move(title), std::move(body)).ShowRight(std::move(callback));
+}
+
+void NotificationPanel::ShowCenter(std::string title, std::string body, Callback callback) {
+    Spawn<NotificationPanel>().SetText(std::move(title), std::move(body)).ShowCenter(std::move(callback));
+}
+
+NotificationPanel& NotificationPanel::SetText(std::string title, std::string body) {
+    titleText->Active(!title.empty()).SetText(std::move(title));
+    bodyText->Active(!body.empty()).SetText(std::move(body));
+    return *this;
+}
+
+Routine NotificationPanel::ShowRight(Callback callback) {
+    co_await Tween(base).MoveTo({rightX, 0}, slideLength);
+    co_await 1.5s;
+    co_await Tween(base).MoveTo({offScreenX, 0}, slideLength).Ease(Ease::OutExpo);
+    Finish(callback);
+}
+
+Routine NotificationPanel::ShowCenter(Callback callback) {
+    co_await Tween(base).MoveTo({0, 0}, slideLength).Ease(Ease::OutBack);
+    co_await 2s;
+    co_await Tween(base).MoveTo({-offScreenX, 0}, slideLength).Ease(Ease::InBack);
+    Finish(callback);
+}
+
+void NotificationPanel::Finish(const Callback& callback) {
+    if (callback) callback();
+    Destroy();
+}

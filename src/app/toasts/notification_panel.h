@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/canvas.h"
+
+class Label;
+
+/// A toast: a title and a body that slide in, stay a moment and slide away. It neither pauses the battle nor takes
+/// taps. Those shown from here do not wait for one another; `NotificationPanelManager` queues them.
+class NotificationPanel final : public Canvas {
+public:
+    /// Runs when the toast has gone.
+    using Callback = std::function<void()>;
+
+    NotificationPanel();
+
+    static void Show(std::string title, std::string body, Callback callback = {});
+    static void ShowRight(std::string title, std::string body, Callback callback = {});
+    static void ShowCenter(std::string title, std::string body, Callback callback = {});
+
+    NotificationPanel& SetText(std::string title, std::string body);
+    /// Peeps in at the right edge and goes back.
+    Routine ShowRight(Callback callback);
+    /// Stops in the middle and leaves to the left.
+    Routine ShowCenter(Callback callback);
+
+private:
+    void Finish(const Callback& callback);
+
+    Handle<Widget> base;
+    Handle<Label> titleText;
+    Handle<Label> bodyText;
+};

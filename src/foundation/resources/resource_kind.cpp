@@ -1,0 +1,90 @@
+#include "foundation/resources/resource_kind.h"
+
+#include "foundation/assets/asset_bundle_cache.h"
+#include "foundation/assets/common_sprite_loader.h"
+#include "foundation/master/string_master.h"
+#include "foundation/numbers/num_string_converter.h"
+
+namespace {
+
+using Counting = ResourceKind::Counting;
+
+/// Its texts are under that key, and under the same with "_DESC".
+void NameAfter(ResourceKind& kind, std::string key) {
+    kind.name = [key] { return Text(key); };
+    kind.description = [key] { return Text(key + "_DESC"); };
+}
+
+ResourceKind Currency(GameMoney::TYPE currency, std::string textKey = {}) {
+    ResourceKind kind;
+    kind.counting = Counting::Abbreviated;
+    kind.grant = [currency](int count) { GameMoney::Add(count, currency); };
+    kind.spend = [currency](int count) { GameMoney::Use(count, currency); };
+    kind.held = [currency] { return GameMoney::Get(currency); };
+    kind.icon = [currency] { return CommonSpriteLoader::Load(currency, CommonSpriteLoader::SIZE_TYPE::BIG); };
+    if (!textKey.empty()) NameAfter(kind, std::move(textKey));
+    return kind;
+}
+
+ResourceKind Servant(int id) {
+    ResourceKind kind;
+    kind.counting = Counting::Single;
+    kind.icon = [id] { return AssetBundleCache::Instance().LoadCharacterIcon(id); };
+    // TODO(collection): no row gives {}; backdrop and frame; grant adds it, or pays its duplicate reward when owned.
+    // TODO(collection): showDetail is the look-only detail at the highest level, with "RANK_MAX_PREVIEW_NOTICE".
+    return kind;
+}
+
+ResourceKind Artifact(int id) {
+    ResourceKind kind;
+    kind.counting = Counting::Single;
+    kind.icon = [id] { return AssetBundleCache::Instance().LoadArtifactIcon(id); };
+    // TODO(collection): no row gives {}; backdrop, frame, grant and showDetail as for a servant.
+    return kind;
+}
+
+ResourceKind Material(int /*id*/) {
+    ResourceKind kind;
+    kind.counting = Counting::Digits;
+    // TODO(collection): no row gives {}; grant, spend and held by MaterialManager; the row's icon, name, description.
+    return kind;
+}
+
+ResourceKind Title(int id) {
+    ResourceKind kind;
+    kind.counting = Counting::Single;
+    kind.name = [] { return Text("DEFINE_TITLE"); };
+    kind.description = [id] { return StringMasterManager::GetUserTitle(id); };
+    // TODO(online): no row gives {}; the icon of its rarity; grant adds it, or calls GrantDuplicateReward when owned.
+    return kind;
+}
+
+ResourceKind Stamp(int /*id*/) {
+    ResourceKind kind;
+    kind.counting = Counting::Single;
+    NameAfter(kind, "DEFINE_STAMP");
+    // TODO(online): no row gives {}; the row's picture; grant adds it, or calls GrantDuplicateReward when owned.
+    return kind;
+}
+
+} // namespace
+
+ResourceKind ResourceKind::Of(std::string_view type, int id) {
+    if (type == "SERVANT") return Servant(id);
+    if (type == "ARTIFACT") return Artifact(id);
+    if (type == "MATERIAL") return Material(id);
+    if (type == "TITLE") return Title(id);
+    if (type == "STAMP") return Stamp(id);
+    if (type == "CRYSTAL") return Currency(GameMoney::TYPE::IAP_ITEM, "DEFINE_CRYSTAL");
+    if (type == "RELIC") return Currency(GameMoney::TYPE::RELIC, "DEFINE_RELIC");
+    if (type == "GOD_BALL") return Currency(GameMoney::TYPE::GOD_BALL, "DEFINE_GOD_BALL");
+    if (type == "GOD_JUICE") return Currency(GameMoney::TYPE::GOD_JUICE);
+    if (type == "DUNGEON_PT") return Currency(GameMoney::TYPE::DUNGEON_PT, "DEFINE_DUNGEON_PT");
+    if (type == "VIP_PT") return Currency(GameMoney::TYPE::VIP_PT, "DEFINE_VIP_PT");
+    return {};
+}
+
+std::string ResourceKind::CountText(const BigInt& count) const {
+    if (counting == Counting::Single) return "1";
+    return IsCurrency() ? NumStringConverter::NumConvertToDispString(count) : count.ToString();
+}

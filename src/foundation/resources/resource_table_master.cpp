@@ -1,0 +1,89 @@
+#include "foundation/resources/resource_table_master.h"
+
+#include <map>
+#include <set>
+#include <utility>
+
+#include "app/rewards/reward_menu_dialog.h"
+#include "engine/core/registry.h"
+#include "foundation/resources/resource_kind.h"
+
+namespace {
+
+struct DuplicateRewardsUnderWay {
+    std::set<int> bundleIds;
+};
+
+void ShowRewards(const std::vector<ResourceTableMaster>& rows, std::string title, std::function<void()> onClose) {
+    RewardMenuDialog::CreateInstance().SetRewardList(rows).SetTitleText(std::move(title)).Show(std::move(onClose));
+}
+
+} // namespace
+
+std::string ResourceTableMasterTable::GetName(const ResourceTableMaster& row) {
+    return ResourceKind::Of(row.resource_type, row.resource_type_arg).name();
+}
+
+std::string ResourceTableMasterTable::GetDescription(const ResourceTableMaster& row) {
+    return ResourceKind::Of(row.resource_type, row.resource_type_arg).description();
+}
+
+ResourceTableMasterManager::Rows ResourceTableMasterManager::GetList(int bundleId) const {
+    Rows bundle;
+    for (const ResourceTableMaster* row : Where(&ResourceTableMaster::resource_table_id, bundleId)) {
+        if (row->count > 0) bundle.push_back(*row);
+    }
+    return bundle;
+}
+
+void ResourceTableMasterManager::ExecGetResource(int bundleId, bool showDialog, std::string title,
+                                                 Callback onClose) const {
+    ExecGetResourceList({bundleId}, showDialog, std::move(title), std::move(onClose));
+}
+
+void ResourceTableMasterManager::ExecGetResourceList(const std::vector<int>& bundleIds, bool showDialog,
+                                                     std::string title, Callback onClose) const {
+    Rows joined;
+    for (const int bundleId : bundleIds) {
+        for (ResourceTableMaster& row : GetList(bundleId)) joined.push_back(std::move(row));
+    }
+    ExecGetResourceFromResourceTableMasterListList(joined, showDialog, std::move(title), std::move(onClose));
+}
+
+void ResourceTableMasterManager::ExecGetResourceFromResourceTableMasterListList(const Rows& list, bool showDialog,
+                                                                                std::string title,
+                                                                                Callback onClose) const {
+    for (const ResourceTableMaster& row : list) ResourceKind::Of(row.resource_type, row.resource_type_arg).grant(row.count);
+    if (showDialog) {
+        ShowRewards(list, std::move(title), std::move(onClose));
+    } else if (onClose) {
+        onClose();
+    }
+}
+
+void ResourceTableMasterManager::GrantDuplicateReward(int bundleId) const {
+    std::set<int>& underWay = Shared<DuplicateRewardsUnderWay>().bundleIds;
+    if (bundleId == 0 || !underWay.insert(bundleId).second) return;
+    ExecGetResource(bundleId, false);
+    underWay.erase(bundleId);
+}
+
+void ResourceTableMasterManager::ShowRewardMenuDialog(int bundleId, std::string title, Callback onClose) const {
+    ShowRewards(GetList(bundleId), std::move(title), std::move(onClose));
+}
+
+bool ResourceTableMasterManager::IsHaveResource(int bundleId) const {
+    std::map<std::pair<std::string, int>, BigInt> needed;
+    for (const ResourceTableMaster& row : GetList(bundleId)) {
+        const ResourceKind kind = ResourceKind::Of(row.resource_type, row.resource_type_arg);
+        const int id = kind.IsCurrency() ? 0 : row.resource_type_arg;
+        if (kind.held() < (needed[{row.resource_type, id}] += row.count)) return false;
+    }
+    return true;
+}
+
+void ResourceTableMasterManager::ExecUseResource(int bundleId) const {
+    for (const ResourceTableMaster& row : GetList(bundleId)) {
+        ResourceKind::Of(row.resource_type, row.resource_type_arg).spend(row.count);
+    }
+}
