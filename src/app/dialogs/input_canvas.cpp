@@ -18,9 +18,10 @@ InputCanvas::InputCanvas() : SheetCanvas({}) {
     BringToFront();
     sheet->Width(theme.dialogWidth).MaxHeight(theme.dialogMaxHeight);
     AddContent(descText = ui::Label().Centered());
-    AddFooter(inputField = ui::TextInput().Named("input"),
-              ui::Row(button("cancel", "UI_BUTTON_CANCEL", theme.secondary), button("ok", "UI_BUTTON_OK", theme.primary))
-                  .Equal());
+    AddFooter(
+        inputField = ui::TextInput().Named("input"),
+        ui::Row(button("cancel", "UI_BUTTON_CANCEL", theme.secondary), button("ok", "UI_BUTTON_OK", theme.primary))
+            .Equal());
 }
 
 void InputCanvas::OnStart() {

@@ -17,7 +17,8 @@ void Listen(Component& listener, std::string prefix, std::function<void(std::str
 } // namespace
 
 void GeneralAnimationEventListener::OnCreate() {
-    Listen(*this, "OnCameraShake:", [this](std::string length) { OnCameraShake(Seconds(ParseFloat(length).value_or(0))); });
+    Listen(*this,
+           "OnCameraShake:", [this](std::string length) { OnCameraShake(Seconds(ParseFloat(length).value_or(0))); });
 }
 
 void GeneralAnimationEventListener::OnCameraShake(Seconds /*duration*/) {

@@ -18,8 +18,8 @@ void NotificationPanelManager::ShowNotificationPanel() {
     notificationPanelDataList.pop_front();
     isShowing = true;
     NotificationPanel::ShowRight(next.title, next.body, Guard([this, callback = next.callback] {
-        if (callback) callback();
-        isShowing = false;
-        ShowNotificationPanel();
-    }));
+                                     if (callback) callback();
+                                     isShowing = false;
+                                     ShowNotificationPanel();
+                                 }));
 }

@@ -67,7 +67,7 @@ Label& ui::NewTag() {
     return Tag(Text("UI_MARK_NEW")).FontSize(newTagTextSize).At(Anchor::TopLeft, {-theme.gap, theme.gap});
 }
 
-Widget& ui::Framed(Widget& picture, float side) {
+Widget& ui::Framed(Handle<Widget> picture, float side) {
     return Stack(picture).Background(theme.iconFrame).Size(side).AlignX(Align::Center);
 }
 

@@ -44,7 +44,7 @@ StarRow& Stars(int count = 0, float side = theme.iconTiny);
 /// "NEW" over its parent's top left corner.
 ::Label& NewTag();
 /// A picture in a square well.
-Widget& Framed(Widget& picture, float side = theme.iconLarge);
+Widget& Framed(Handle<Widget> picture, float side = theme.iconLarge);
 /// Turns for as long as it shows: something is loading.
 ::Image& Spinner(float side = theme.icon);
 

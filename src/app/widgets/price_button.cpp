@@ -13,7 +13,8 @@ constexpr float textSize = 22;
 
 PriceButton::PriceButton(std::string caption, const ButtonStyle& style) : Chainable(style) {
     titleText = ui::Label(theme.heading).FontSize(textSize).Centered().Wrap();
-    priceContainer = ui::Row(priceImage = ui::Icon(theme.iconTiny), priceText = ui::Label(theme.number).FontSize(textSize));
+    priceContainer =
+        ui::Row(priceImage = ui::Icon(theme.iconTiny), priceText = ui::Label(theme.number).FontSize(textSize));
     priceContainer->Gap(theme.gapSmall).Centered().Active(false);
     Content().Add(ui::Column(titleText, priceContainer).Gap(0).Centered());
     Padding({theme.gap, style.face.padding.top, theme.gap, style.face.padding.bottom});
@@ -22,7 +23,8 @@ PriceButton::PriceButton(std::string caption, const ButtonStyle& style) : Chaina
 
 void PriceButton::OnCreate() {
     NotificationManager::Regist<OnGameMoneyChanged>(*this, [this](const OnGameMoneyChanged& event) {
-        if (followed && followed->currency == event.TYPE) ShowAffordable(GameMoney::IsHave(followed->amount, event.TYPE));
+        if (followed && followed->currency == event.TYPE)
+            ShowAffordable(GameMoney::IsHave(followed->amount, event.TYPE));
     });
 }
 

@@ -13,8 +13,8 @@ struct ResourceKind {
     /// How a count is written.
     enum class Counting { Unknown, Single, Digits, Abbreviated };
 
-    /// "SERVANT", "ARTIFACT", "MATERIAL", "TITLE", "STAMP", "CRYSTAL", "RELIC", "GOD_BALL", "GOD_JUICE", "DUNGEON_PT" or
-    /// "VIP_PT". Any other type gives the defaults.
+    /// "SERVANT", "ARTIFACT", "MATERIAL", "TITLE", "STAMP", "CRYSTAL", "RELIC", "GOD_BALL", "GOD_JUICE", "DUNGEON_PT"
+    /// or "VIP_PT". Any other type gives the defaults.
     static ResourceKind Of(std::string_view type, int id);
 
     bool IsKnown() const { return counting != Counting::Unknown; }

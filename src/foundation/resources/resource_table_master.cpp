@@ -53,7 +53,8 @@ void ResourceTableMasterManager::ExecGetResourceList(const std::vector<int>& bun
 void ResourceTableMasterManager::ExecGetResourceFromResourceTableMasterListList(const Rows& list, bool showDialog,
                                                                                 std::string title,
                                                                                 Callback onClose) const {
-    for (const ResourceTableMaster& row : list) ResourceKind::Of(row.resource_type, row.resource_type_arg).grant(row.count);
+    for (const ResourceTableMaster& row : list)
+        ResourceKind::Of(row.resource_type, row.resource_type_arg).grant(row.count);
     if (showDialog) {
         ShowRewards(list, std::move(title), std::move(onClose));
     } else if (onClose) {
