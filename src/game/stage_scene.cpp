@@ -1,5 +1,7 @@
+#include "battle/enemy/enemy_manager.h"
 #include "battle/field/pop_manager.h"
 #include "battle/field/tap_obj_manager.h"
+#include "battle/stage/stage_manager.h"
 #include "game/scenes.h"
 
 // Managers start in the order in which they are made here, and all are made before the first one starts.
@@ -11,4 +13,6 @@ void AssembleStageScene() {
     // The battle; the stage loop comes last, as its start announces to all the others.
     TapObjManager::Instance();
     PopManager::Instance();
+    EnemyManager::Instance();
+    StageManager::Instance();
 }

@@ -1,5 +1,6 @@
 #include "battle/enemy/damage_text.h"
 
+#include "battle/field/object_pool.h"
 #include "engine/scene/camera.h"
 #include "engine/tween/tween.h"
 #include "foundation/device/battery_mode.h"
@@ -19,7 +20,7 @@ constexpr float fanOut = 1.6f;
 } // namespace
 
 void DamageText::Show(Widget& canvas, const BigInt& amount, Style style, Vec2 point) {
-    DamageText& text = Make<DamageText>();
+    DamageText& text = ObjectPool::Instance().GetGameObject<DamageText>();
     text.SetNum(amount, style);
     text.SetPos(canvas, point);
     text.Play();
@@ -53,5 +54,5 @@ void DamageText::Play() {
         .Ease(Ease::Linear)
         .MoveBy({position.x * fanOut, moveY}, moveDuration)
         .Ease(Ease::Linear)
-        .OnComplete([this] { Destroy(); });
+        .OnComplete([this] { ObjectPool::Instance().ReleaseGameObject(*this); });
 }

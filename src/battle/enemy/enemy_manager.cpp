@@ -8,10 +8,12 @@
 #include "battle/enemy/enemy_rewards.h"
 #include "battle/enemy/enemy_view.h"
 #include "battle/enemy/hp_gauge.h"
+#include "battle/field/pooling_particle.h"
+#include "battle/field/pop_manager.h"
+#include "battle/field/wiggler.h"
 #include "battle/stage/stage_hud.h"
 #include "battle/stage/stage_manager.h"
 #include "battle/status/status_manager.h"
-#include "engine/animation/particle_effect.h"
 #include "engine/core/random.h"
 #include "engine/scene/camera.h"
 #include "foundation/layers.h"
@@ -50,6 +52,7 @@ int CoinChanceOf(Source source) {
 } // namespace
 
 void EnemyManager::OnCreate() {
+    wigglerCamera = Camera::Instance().GetNode().Attach<utility::Wiggler>();
     damageCanvas = Spawn<Canvas>(Sorting{layers::stage_ui, -1});
 }
 
@@ -98,20 +101,22 @@ void EnemyManager::ResetCurrentEnemey() {
 void EnemyManager::OnDamageHit(const BigInt& damage, Source source, std::string_view hitEffect, Vec2 point,
                                int metalDamageAddNum, int damageFromTypeArg) {
     if (!isEnemyExist) {
+        if (source == PLAYER_NORMAL) PopManager::Instance().PopNormalBall(1);
+        if (source == PLAYER_CRITICAL) PopManager::Instance().PopCriticalBall(1);
         return;
     }
-    if (IsBall(source)) {
-        const bool critical = source == PLAYER_CRITICAL;
-        LogManager::AddLog(critical ? LogManager::CRITICAL_BALL : LogManager::NORMAL_BALL, 1);
-        AudioManager::Instance().PlaySe(critical ? "hit_critical" : "hit");
-    }
+    if (IsBall(source)) LogManager::AddLog(IsHeavy(source) ? LogManager::CRITICAL_BALL : LogManager::NORMAL_BALL, 1);
+    if (MakesFlinch(source)) AudioManager::Instance().PlaySe(IsHeavy(source) ? "hit_critical" : "hit");
     if (Mode().IsTournament() && IsBall(source)) hitEffect = "tournament_ball_hit";
     if (Mode().IsTournament() && source == SERVANT) hitEffect = "tournament_servant_hit";
+    PoolingParticle::Play(hitEffect, point);
 
     const bool glancesOff = currentStageData->enemyType == EnemyType::metal && source != SKILL_PER;
     MinusCurrentHp(glancesOff ? BigInt(metalDamageAddNum) + 1 : damage, point, source, damageFromTypeArg);
 
     if (const int chance = CoinChanceOf(source); chance >= 1 && Random::Instance().Range(0, 100) < chance) {
+        PopManager::Instance().PopRewardObj(PopManager::REWARD_POP_OBJ_TYPE::COIN, 1,
+                                            StageManager::Instance().GetCurrentStageMoneyPerCoin());
     }
 }
 
@@ -123,7 +128,7 @@ void EnemyManager::MinusCurrentHp(BigInt amount, Vec2 point, Source source, int 
                      : source == SERVANT ? Style::Servant
                                          : Style::Normal,
                      point);
-    if (IsHeavy(source)) Tween(Camera::Instance()).Shake(Vec2(0.2f), 0.2s);
+    if (IsHeavy(source)) wigglerCamera->Initialize(0.2s, 6, Vec2(0.2f));
 
     const BigInt overkill = amount - tempCurrentHp;
     RecordDamage(Mode().IsTournament() ? amount : std::min(amount, tempCurrentHp), source, arg);
@@ -183,6 +188,7 @@ Routine EnemyManager::EnemyDeadAnimation() {
     if (isBoss && !StageManager::Instance().isBossAnimationSkip) {
         co_await PlayBossDeath(body);
     } else {
+        PoolingParticle::Play("enemy_death", skillHitPos);
         if (body) body->Vanish(isBoss ? "die_short" : "die");
     }
     StageManager::Instance().OnEnemyDisappeared();
@@ -191,8 +197,7 @@ Routine EnemyManager::EnemyDeadAnimation() {
 Routine EnemyManager::PlayBossDeath(Handle<EnemyView> body) {
     StagePause::Hold(STAGE_STATE_FLAG_NAME, StagePause::animation);
     ShakeCamera(1.8s);
-    const Handle effect = ParticleEffect::PlayOnce(GetNode(), "boss_death", skillHitPos);
-    effect->sorting = Sorting{layers::stage_character_effect};
+    const Handle effect = PoolingParticle::Play("boss_death", skillHitPos);
     if (body) body->Collapse();
 
     co_await 2.75s;
@@ -200,7 +205,7 @@ Routine EnemyManager::PlayBossDeath(Handle<EnemyView> body) {
     ShakeCamera(0.6s);
     co_await 0.25s;
     if (body) body->Vanish("die_short");
-    co_await Until([&] { return !effect; });
+    co_await Until([&] { return !effect->IsActive(); });
     StagePause::Release(STAGE_STATE_FLAG_NAME);
 }
 
@@ -217,7 +222,7 @@ std::optional<EnemyType> EnemyManager::GetCurrentEnemyType() const {
 }
 
 void EnemyManager::ShakeCamera(Seconds duration) {
-    Tween(Camera::Instance()).Shake(Vec2(0.12f), duration);
+    wigglerCamera->Initialize(duration, 50, Vec2(0.12f));
 }
 
 void EnemyManager::DebugKill() {

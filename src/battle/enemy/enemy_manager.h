@@ -11,6 +11,9 @@
 class EnemyView;
 class HpGauge;
 class Widget;
+namespace utility {
+class Wiggler;
+}
 
 /// What one source of damage has dealt since the scene opened.
 struct EnemyDamageRecord {
@@ -91,4 +94,5 @@ private:
     std::vector<EnemyDamageRecord> enemyDamageRecordList;
     Handle<EnemyView> enemyObj;
     Handle<Widget> damageCanvas;
+    Handle<utility::Wiggler> wigglerCamera;
 };

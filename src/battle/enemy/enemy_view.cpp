@@ -1,6 +1,7 @@
 #include "battle/enemy/enemy_view.h"
 
 #include "battle/enemy/enemy_animation.h"
+#include "battle/field/wiggler.h"
 #include "battle/stage/stage_data.h"
 #include "collection/servant/servant_master.h"
 #include "engine/animation/figure.h"
@@ -31,6 +32,7 @@ EnemyView::EnemyView(const StageData& record, int servantId) {
     position = feet;
     sorting = Sorting{layers::stage_enemy, 1};
     stand = Create();
+    Attach<utility::Wiggler>();
 
     AssetBundleCache& assets = AssetBundleCache::Instance();
     const std::string servant = ServantPrefab(record, servantId);
@@ -72,6 +74,7 @@ void EnemyView::Reveal() {
 }
 
 void EnemyView::Flinch(Color blush) {
+    Get<utility::Wiggler>()->Initialize(0.15s, 4, Vec2(0.05f));
     Trigger("damage");
     if (picture) {
         picture->Wince();

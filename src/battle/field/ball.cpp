@@ -1,10 +1,12 @@
 #include "battle/field/ball.h"
 
 #include "app/audio/audio_manager.h"
+#include "battle/enemy/enemy_manager.h"
 #include "battle/field/field_layout.h"
 #include "battle/field/move_obj_light.h"
 #include "battle/field/pooling_particle.h"
 #include "battle/field/pop_manager.h"
+#include "battle/status/status_manager.h"
 #include "engine/core/random.h"
 
 namespace {
@@ -35,7 +37,10 @@ void Ball::Tap() {
 }
 
 // The ball may be on the field again by now; only its kind, which never changes, counts here.
-void Ball::Hit([[maybe_unused]] Vec2 goal, [[maybe_unused]] const std::string& hitEffect) const {
-    // TODO(battle): EnemyManager's OnDamageHit with the status's damage for this kind of ball.
+void Ball::Hit(Vec2 goal, const std::string& hitEffect) const {
+    const Status& status = StatusManager::Instance().GetStatus();
+    EnemyManager::Instance().OnDamageHit(IsCritical() ? status.playerCriticalDamage : status.playerNormalDamage,
+                                         IsCritical() ? EnemyManager::PLAYER_CRITICAL : EnemyManager::PLAYER_NORMAL,
+                                         hitEffect, goal);
     PopManager::Instance().minusAlreadyPopObjCount(tag, 1);
 }

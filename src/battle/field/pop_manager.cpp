@@ -10,6 +10,7 @@
 #include "battle/field/pooling_particle.h"
 #include "battle/field/wiggler.h"
 #include "battle/stage/battle_mode.h"
+#include "battle/stage/stage_manager.h"
 #include "battle/stage/system_disable_master.h"
 #include "battle/status/status_manager.h"
 #include "engine/core/random.h"
@@ -59,7 +60,7 @@ void PopManager::Update() {
 }
 
 void PopManager::OnSystemDisableDataUpdate() {
-    const SystemDisableList switchedOff; // TODO(battle): StageManager's systemDisableMasterList.
+    const SystemDisableList& switchedOff = StageManager::Instance().systemDisableMasterList;
     isCanPopBallCritical = !IsSwitchedOff(switchedOff, "pop", "ball_critical");
     isCanPopVideoBox = !IsSwitchedOff(switchedOff, "pop", "video_box");
 }

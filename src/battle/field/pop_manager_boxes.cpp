@@ -1,9 +1,10 @@
 // The part of `PopManager` that drops reward boxes.
 
 #include "battle/field/pop_manager.h"
+#include "battle/stage/stage_manager.h"
 
 void PopManager::PaceBoxes() {
-    const BoxPacing::Stage stage{}; // TODO(battle): StageManager's IsCurrentStageTimeBattle and IsWaitingRevenge.
+    const BoxPacing::Stage stage{StageManager::Instance().IsCurrentStageTimeBattle(), StageManager::IsWaitingRevenge()};
     if (const std::optional<AD_BOX_TYPE> due = boxes.Advance(Time::Delta(), stage)) PopBox(*due);
 }
 

@@ -3,6 +3,7 @@
 #include "app/audio/audio_manager.h"
 #include "battle/clock/stage_pause.h"
 #include "battle/enemy/enemy_manager.h"
+#include "battle/field/pooling_particle.h"
 #include "battle/stage/push_schedule.h"
 #include "battle/stage/stage_backdrop.h"
 #include "battle/stage/stage_hud.h"
@@ -10,12 +11,10 @@
 #include "battle/stage/start_dialogs.h"
 #include "battle/stage/timer_gauge.h"
 #include "battle/status/status_manager.h"
-#include "engine/animation/particle_effect.h"
 #include "engine/core/clock.h"
 #include "engine/input/input.h"
 #include "foundation/assets/sprite_loader.h"
 #include "foundation/device/battery_mode.h"
-#include "foundation/layers.h"
 #include "foundation/master/const_master.h"
 #include "foundation/master/text.h"
 #include "foundation/net/define.h"
@@ -92,9 +91,7 @@ Routine StageManager::OnLostBoss() {
     EndLostFight();
     AudioManager::Instance().StopBgmImmediately();
     After(bossLeavesAfter, [this] {
-        ParticleEffect::PlayOnce(*backdrop, mode.IsTournament() ? "charge_finished" : "boss_escape",
-                                 EnemyManager::skillHitPos)
-            .sorting = Sorting{layers::stage_character_effect};
+        PoolingParticle::Play(mode.IsTournament() ? "charge_finished" : "boss_escape", EnemyManager::skillHitPos);
         EnemyManager::Instance().ResetCurrentEnemey();
         backdrop->SetEnemyEffect("");
         hud->SetTitle("");

@@ -9,6 +9,7 @@
 #include "battle/enemy/enemy_manager.h"
 #include "battle/enemy/enemy_view.h"
 #include "battle/enemy/hp_gauge.h"
+#include "battle/field/pop_manager.h"
 #include "battle/stage/contents_force_master.h"
 #include "battle/stage/push_schedule.h"
 #include "battle/stage/stage_backdrop.h"
@@ -242,17 +243,22 @@ void StageManager::OnEnemyPlaced() {
 }
 
 void StageManager::PopForcedBoxes(int stage) {
+    PopManager& pops = PopManager::Instance();
     for (const ContentsForceMaster* row : ContentsForceMasterManager::Instance().GetList(
              GlobalSaveDataManager::GetCurrentDungeonId(), stage, GlobalSaveDataManager::GetPrestageCount(), "pop")) {
         if (row->type == "video_box") {
+            pops.PopVideoBoxIfNotExist("normal");
         } else if (row->type == "inst_box") {
+            pops.PopInterstitialBox();
         } else if (row->type == "share_box") {
+            pops.ForcePopShareBox();
         } else {
             continue;
         }
         ContentsForceMasterManager::IncrementExecCount(row->id);
     }
     if (GetForcePopShareBoxState()) {
+        pops.ForcePopShareBox();
         SetForcePopShareBoxState(false);
     }
 }

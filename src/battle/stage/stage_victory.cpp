@@ -3,6 +3,7 @@
 #include "app/audio/audio_manager.h"
 #include "battle/clock/stage_pause.h"
 #include "battle/dungeon/dungeon_manager.h"
+#include "battle/field/pop_manager.h"
 #include "battle/stage/quick_kill_bonus.h"
 #include "battle/stage/stage_backdrop.h"
 #include "battle/stage/stage_clear_canvas.h"
@@ -63,6 +64,7 @@ void StageManager::PayQuickKillBonus() {
     const BigInt& moneyPerCoin = currentStageData->moneyPerCoin;
     [[maybe_unused]] const std::string reward =
         Text("UI_BOSS_BONUS_REWARD", NumStringConverter::NumConvertToDispString(moneyPerCoin * bonus->coins));
+    PopManager::Instance().PopRewardObj(PopManager::REWARD_POP_OBJ_TYPE::COIN, bonus->coins, moneyPerCoin);
 }
 
 void StageManager::OnEnemyDisappeared() {
@@ -91,6 +93,7 @@ Routine StageManager::CelebrateBoss() {
     StagePause::Hold(bossAnimation, StagePause::animation);
     backdrop->SetEnemyEffect("");
     const bool storyDue = IsStoryDue();
+    if (storyDue) PopManager::Instance().ForceTapALlCoinObj();
     UpdateLastPauseDate();
 
     if (!mode.IsQuest() && !mode.IsBounty() && (storyDue || !isBossAnimationSkip)) {

@@ -1,5 +1,6 @@
 // The effects that skills and items fire once.
 
+#include "battle/enemy/enemy_manager.h"
 #include "battle/field/pop_manager.h"
 #include "battle/stage/stage_data.h"
 #include "battle/status/status_manager.h"
@@ -22,14 +23,13 @@ void StatusManager::ExecEffect(const EffectData& effectData, int skillId) {
     case EffectType::EXEC_SERVANT_ALL_ATTACK:
         // TODO(collection): ServantManager's ExecAllServantAttack().
         break;
-    case EffectType::EXEC_KILL_ENEMY:
-        // TODO(battle): EnemyManager's ForceKillEnemey().
-        break;
+    case EffectType::EXEC_KILL_ENEMY: EnemyManager::Instance().ForceKillEnemey(); break;
     case EffectType::EXEC_HP_PER_DAMAGE:
-        // TODO(battle): EnemyManager's OnDamageHit(GetEnemyPerHp(per), SKILL_PER).
+        EnemyManager::Instance().OnDamageHit(EnemyManager::Instance().GetEnemyPerHp(per), EnemyManager::SKILL_PER,
+                                             "hit_critical");
         break;
     case EffectType::EXEC_PER_DAMAGE:
-        // TODO(battle): EnemyManager's OnDamageHit(GetExecPerDamage(per), SKILL_NORMAL).
+        EnemyManager::Instance().OnDamageHit(GetExecPerDamage(per), EnemyManager::SKILL_NORMAL, "hit_critical");
         break;
     case EffectType::EXEC_MONEY_GET: PayCoins(per); break;
     case EffectType::EXEC_CHANGE_BALL_TO_CRITICAL_BALL: PopManager::Instance().ChangeBallToCriticalBall(per); break;

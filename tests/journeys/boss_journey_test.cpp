@@ -1,0 +1,116 @@
+#include "battle/clock/stage_pause.h"
+#include "battle/clock/stage_timer.h"
+#include "battle/dungeon/dungeon_master.h"
+#include "battle/field/pop_manager.h"
+#include "foundation/save/global_save_data_manager.h"
+#include "foundation/wallet/game_money.h"
+#include "support/battle_journey.h"
+
+namespace {
+
+class BossJourney : public BattleJourney {
+protected:
+    void MeetBoss(int stage = 10) {
+        StartAt(stage);
+        EnterBattle();
+        WaitForCountdown();
+    }
+};
+IN_BOTH_LANGUAGES(BossJourney);
+
+TEST_P(BossJourney, AQuickKillPaysABonusAndLeadsOnThroughTheClearOverlay) {
+    StartAt(10);
+    EnterBattle();
+    Expect(Text("UI_INTRO_BOSS"));
+    Shot("boss_intro", 1.2s);
+    EXPECT_FALSE(Stage().IsDuringTimeBattle());
+    EXPECT_TRUE(StageTimer::Instance().IsPause());
+    WaitForCountdown();
+    Expect(Stage().CurrentStage()->bossName);
+    const StageData boss = *Stage().CurrentStage();
+
+    Wait(0.5s);
+    Sweep();
+    WaitUntil([&] { return Enemy().GetCurrentHp() < boss.enemyHp; });
+    Shot("boss_fight", 0.15s);
+    Enemy().ForceKillEnemey();
+    Shot("boss_death", 1.5s);
+    EXPECT_EQ(Stage().CurrentStage()->stage, 10);
+
+    Expect(Text("UI_STAGE_CLEAR_TEXT_AFTER"));
+    Shot("boss_clear", 0.8s);
+    WaitForStage(11);
+    EXPECT_FALSE(StageTimer::Instance().IsPause());
+    PopManager::Instance().ForceTapALlCoinObj();
+    WaitUntil([&] { return GameMoney::Get(GameMoney::TYPE::MONEY) == boss.moneyPerCoin * (boss.enemyCoin + 3); });
+}
+
+TEST_P(BossJourney, ABossBeatenInAnEarlierRunComesAndGoesWithoutCeremony) {
+    GlobalSaveDataManager::UpdateMaxStage(10);
+    StartAt(10);
+    EnterBattle();
+    WaitUntil([&] { return Stage().IsDuringTimeBattle(); }, 0.2s);
+    Enemy().ForceKillEnemey();
+    EXPECT_EQ(Stage().CurrentStage()->stage, 11);
+    EXPECT_FALSE(StageTimer::Instance().IsPause());
+}
+
+TEST_P(BossJourney, TimeRunsOutUnderAMenuAndTheRevengeWaitsAcrossARestart) {
+    MeetBoss();
+    StagePause::Hold("A_MENU", StagePause::panel);
+    SpendSeconds(BossSeconds() - 3);
+    Shot("boss_last_seconds", 0.1s);
+    Expect(Text("UI_BOSS_LOSE_TITLE"));
+    Shot("boss_lost", 1s);
+    Expect("#REVENGE_START");
+
+    RestartIntoBattle();
+    Expect(Text("UI_BOSS_LOSE_TITLE"));
+    Shot("revenge", 1.3s);
+    EXPECT_FALSE(Enemy().IsEnemyExist());
+
+    Tap("#REVENGE_START");
+    WaitForCountdown();
+    EXPECT_EQ(Stage().CurrentStage()->stage, 10);
+    EXPECT_FALSE(Sees("#REVENGE_START"));
+}
+
+TEST_P(BossJourney, TimeAwayIsChargedAndARestartLosesTheFight) {
+    MeetBoss();
+    const float before = BossSeconds();
+    SpendSeconds(4);
+    EXPECT_NEAR(BossSeconds(), before - 4, 0.1);
+
+    Stage().SetForceBossTimerStopState(true);
+    const float frozen = BossSeconds();
+    Wait(1.5s);
+    EXPECT_EQ(BossSeconds(), frozen);
+
+    RestartIntoBattle();
+    Expect(Text("UI_BOSS_LOSE_TITLE"));
+    Expect("#REVENGE_START");
+    Enemy().ForceKillEnemey();
+    EXPECT_EQ(GlobalSaveDataManager::GetCurrentStage(), 9);
+
+    Tap("#REVENGE_START");
+    WaitForCountdown();
+    SpendSeconds(-3600);
+    Expect(Text("UI_BOSS_LOSE_TITLE"));
+}
+
+TEST_P(BossJourney, TheLastStageEndsTheDungeon) {
+    const int last = DungeonMasterManager::Instance().GetDefaultData().max_stage;
+    GlobalSaveDataManager::UpdateMaxStage(last);
+    MeetBoss(last);
+    Shot("boss_last");
+    Enemy().ForceKillEnemey();
+    Expect("#dungeon_clear");
+    Shot("dungeon_clear", 0.8s);
+
+    RestartIntoBattle();
+    Expect("#dungeon_clear");
+    EXPECT_TRUE(Stage().isClearAllStage);
+    EXPECT_FALSE(Enemy().IsEnemyExist());
+}
+
+} // namespace
