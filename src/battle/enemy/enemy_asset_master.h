@@ -22,4 +22,6 @@ class EnemyAssetMasterManager final : public MasterManager<EnemyAssetMasterManag
 public:
     /// Draws one of the looks that fit, by weight; the table's first row when none can be drawn.
     const EnemyAssetMaster& Get(int stage, EnemyType type, int groupId) const;
+    /// In debug mode, shows which of the looks name something that is missing.
+    void DebugAssetCheck() const;
 };

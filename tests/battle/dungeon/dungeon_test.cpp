@@ -1,4 +1,6 @@
+#include "battle/dungeon/dungeon_detail_menu_panel.h"
 #include "battle/dungeon/dungeon_manager.h"
+#include "battle/dungeon/stage_reward_master.h"
 #include "foundation/master/string_master.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "support/rules_fixture.h"
@@ -31,6 +33,14 @@ TEST_F(Dungeons, AMoveResetsOnlyWhereItLeadsAndLeavesTheSceneItsRow) {
     EXPECT_EQ(GlobalSaveDataManager::GetCurrentStage(), 0);
     DungeonManager::ExecMoveToDefaultDungeon();
     EXPECT_EQ(GlobalSaveDataManager::GetCurrentStage(), 42);
+}
+
+TEST_F(Dungeons, ThePanelHeadsEachStagesRewardsOnce) {
+    UseTable<StageRewardMaster>("group_id,stage\n1,10\n1,10\n2,15\n1,20");
+    DungeonDetailMenuPanel& panel = Spawn<DungeonDetailMenuPanel>();
+    panel.InitRewardContainer(StageRewardMasterManager::Instance().GetListFromGroupId(1));
+    ASSERT_EQ(panel.GetRewardContainerList().size(), 3u);
+    EXPECT_EQ(panel.GetRewardContainerList().front()->Parent()->Children().size(), 5u);
 }
 
 } // namespace
