@@ -16,7 +16,7 @@ constexpr int firstSortingOrder = 100;
 constexpr float openingScale = 0.8f;
 constexpr float loneButtonWidth = 260;
 constexpr float shortestBody = 64;
-constexpr Vec2 guideRoom{160, 190};
+constexpr Vec2 guideRoom{184, 190};
 constexpr float guideZoom = 125;
 
 struct DialogCount {

@@ -1,5 +1,6 @@
 #include "app/effects/animation_listeners.h"
 
+#include "battle/enemy/enemy_manager.h"
 #include "engine/animation/figure.h"
 #include "engine/core/number_text.h"
 
@@ -21,8 +22,8 @@ void GeneralAnimationEventListener::OnCreate() {
            "OnCameraShake:", [this](std::string length) { OnCameraShake(Seconds(ParseFloat(length).value_or(0))); });
 }
 
-void GeneralAnimationEventListener::OnCameraShake(Seconds /*duration*/) {
-    // TODO(battle): EnemyManager's ShakeCamera for that duration.
+void GeneralAnimationEventListener::OnCameraShake(Seconds duration) {
+    EnemyManager::Instance().ShakeCamera(duration);
 }
 
 void SkinChangeListener::OnCreate() {

@@ -9,7 +9,7 @@ MenuItemContainer::MenuItemContainer() {
                                    upNumText = ui::Label(theme.small).Ink(theme.good).Grow()),
                            descriptionText = ui::Label(theme.caption));
     purchaseButton = ui::PriceButton("").Named("purchase").OnClick([this] { OnMainButtonClick(); });
-    autoButton = ui::Button("", theme.tab).Compact().Named("auto").Active(false);
+    autoButton = ui::Button("", theme.accent).Compact().Named("auto").Active(false);
     autoButton->OnClick([this] { OnAutoButtonClick(); }).Caption().FontSize(theme.small.size);
     Add(ui::Card(
         ui::Row(icon, lines.Grow(), ui::Column(purchaseButton, autoButton).Gap(0).Width(theme.rowButtonWidth))));

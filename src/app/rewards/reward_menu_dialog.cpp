@@ -14,7 +14,8 @@ namespace {
 
 constexpr int rewardsAbreast = 4;
 constexpr float raysSide = 170;
-constexpr float raysAlpha = 0.55f;
+constexpr float raysAlpha = 0.9f;
+constexpr float glowAlpha = 0.6f;
 constexpr Seconds firstPop = 0.1s;
 constexpr Seconds popInterval = 0.07s;
 constexpr Seconds lastPop = 0.8s;
@@ -22,6 +23,7 @@ constexpr Seconds lastPop = 0.8s;
 void Sparkle(Widget& well) {
     Image& rays = ui::Icon("Sprite/ui/rays", raysSide).Tint(theme.gold.WithAlpha(raysAlpha)).At(Anchor::Center);
     rays.Attach<SpriteTween>(0.f, -360.f, 14s);
+    rays.Add(ui::Image("Sprite/ui/glow").Tint(theme.gold.WithAlpha(glowAlpha)).Fill());
     well.Add(rays).SetSiblingIndex(0);
     well.Create<ParticleEffect>("sparkle").scale = Vec2(canvasUnitsPerWorldUnit);
 }

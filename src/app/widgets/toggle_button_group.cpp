@@ -1,6 +1,6 @@
 #include "app/widgets/toggle_button_group.h"
 
-void ToggleButtonGroup::Enrol(Button& button) {
+void ToggleButtonGroup::Add(Button& button) {
     const int index = static_cast<int>(buttons.size());
     buttons.emplace_back(button.OnClick([this, index] { OnClick(index); }));
     Display(index);

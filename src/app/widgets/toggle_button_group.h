@@ -25,11 +25,16 @@ public:
     ToggleButtonGroup(const ToggleButtonGroup&) = delete;
     ToggleButtonGroup& operator=(const ToggleButtonGroup&) = delete;
 
-    /// Takes over the button's click, and returns it to be placed. `theme.tab` and `theme.tile` show the selection.
-    template <std::derived_from<Button> Kind>
-    Kind& Add(Kind& button) {
-        Enrol(button);
-        return button;
+    /// Gives the button the next index and takes over its click. `theme.tab` and `theme.tile` show the selection.
+    /// It returns nothing on purpose: as arguments of one call, several of these would run in no fixed order.
+    void Add(Button& button);
+    /// The same for each button of a row or a grid, which it returns to be placed.
+    template <std::derived_from<Widget> Container>
+    Container& AddAll(Container& container) {
+        for (Node* child : container.Children()) {
+            if (auto* button = dynamic_cast<Button*>(child)) Add(*button);
+        }
+        return container;
     }
     /// The callback hears every press, also that of the button already selected.
     void Initialize(int defaultIndex, Callback callback = {});
@@ -43,7 +48,6 @@ public:
     void OnClick(int index);
 
 private:
-    void Enrol(Button& button);
     void Display(int index);
 
     std::vector<Handle<Button>> buttons;

@@ -13,7 +13,7 @@ namespace {
 constexpr float sinkDepth = 5; // by which the longer side shortens at each end
 constexpr float sunkBrightness = 0.82f;
 constexpr float riseSeconds = 0.12f;
-constexpr float disabledAlpha = 0.6f;
+constexpr float disabledAlpha = 0.8f;
 
 float SunkScale(Vec2 size, float sunk) {
     return 1 - sunk * 2 * sinkDepth / std::max({size.x, size.y, theme.icon});

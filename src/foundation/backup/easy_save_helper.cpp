@@ -1,5 +1,6 @@
 #include "foundation/backup/easy_save_helper.h"
 
+#include "app/dialogs/dialog.h"
 #include "engine/core/crypto.h"
 #include "engine/net/http_client.h"
 #include "foundation/backup/progress_canvas.h"
@@ -94,7 +95,7 @@ Routine EasySaveHelper::DownloadSaveData(std::string userId, std::string passwor
     for (const SaveContainer::Entry& entry : container->entries) {
         std::optional<SaveValue> value = DecodeSaveValue(entry.value);
         if (!value) {
-            // TODO(app): show the native message box with "Error T\n" and the tag.
+            Dialog::ShowTitleDialog("Error T\n" + entry.tag);
             SendSaveEvent({"fail_migration_d", "tag", entry.tag});
             co_return Finish(cover, callback, RESULT::SAVEDATA);
         }
