@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
 #include "engine/text/fonts.h"
+#include "game/back_key_chain.h"
 #include "game/scenes.h"
 #include "server/embedded_server.h"
 
@@ -34,5 +35,6 @@ Game::~Game() = default;
 
 void Game::Start(std::string firstScene) {
     World::Instance().LoadScene(std::move(firstScene));
+    RegisterBackKeyChains();
     // TODO(app): run the start-up steps of `AppDelegate`.
 }

@@ -1,3 +1,5 @@
+#include "app/global_menu/global_menu_manager.h"
+#include "app/labo/labo_manager.h"
 #include "battle/enemy/enemy_manager.h"
 #include "battle/field/pop_manager.h"
 #include "battle/field/tap_obj_manager.h"
@@ -7,6 +9,8 @@
 // Managers start in the order in which they are made here, and all are made before the first one starts.
 void AssembleStageScene() {
     // The shell.
+    GlobalMenuManager::Instance();
+    LaboManager::Instance();
 
     // Whatever adds effects to the battle status, which the battle reads as it starts.
 

@@ -1,5 +1,6 @@
 #include "support/shortcuts.h"
 
+#include "app/dialogs/help_dialog_button.h"
 #include "engine/core/json.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
@@ -14,4 +15,5 @@ void SkipFirstStart(TestServer& server) {
 void SilencePopUps(TestServer& server) {
     server.AnswerWith("news_get", "[]");
     server.AnswerWith("article_index", "[]");
+    HelpDialogButton::SaveKey("lab");
 }

@@ -1,0 +1,85 @@
+#include "app/labo/labo_manager.h"
+
+#include <stdexcept>
+
+#include "app/dialogs/help_dialog_button.h"
+#include "app/events/notification_manager.h"
+#include "app/global_menu/global_menu_manager.h"
+#include "app/labo/labo_tile.h"
+#include "app/panels/scroll_menu_panel.h"
+
+namespace {
+
+constexpr auto labo = GlobalMenuManager::MENU_PANEL_INDEX::LABO;
+constexpr int tilesInARow = 3;
+
+} // namespace
+
+/// The tiles, three to a row: places to fight, things to gather, and other players.
+class LaboPanel final : public ScrollMenuPanel {
+public:
+    LaboPanel() : ScrollMenuPanel(Text("UI_GLOBAL_MENU_LABO"), Form::Tab) {
+        Rows().Columns(tilesInARow);
+        AddTile("quest_normal", theme.sky);     // TODO(quests): connect the normal quests.
+        AddTile("quest_hard", theme.bad);       // TODO(quests): connect the hard quests.
+        AddTile("bounty", theme.gold);          // TODO(quests): connect the bounties.
+        AddTile("material_mining", theme.good); // TODO(collection): connect the mining panel.
+        AddTile("omamori", theme.pink);         // TODO(collection): connect the charm panel.
+        AddTile("dictionary", theme.violet);    // TODO(collection): connect the collection book.
+        AddTile("tournament", theme.gold);      // TODO(online): connect it, and refresh its mark when the Labo opens.
+        AddTile("bbs", theme.sky);              // TODO(online): connect board "LABO_BBS", id 0, posts from stage 300.
+        AddTile("story_maker", theme.pink);     // TODO(story): connect the story maker, through `LeaveBattle`.
+    }
+
+    LaboTile* FindTile(std::string_view buttonName) {
+        for (LaboTile* tile : Rows().GetMenuItemObjList<LaboTile>()) {
+            if (tile->name == buttonName) return tile;
+        }
+        return nullptr;
+    }
+
+private:
+    void AddTile(std::string_view buttonName, Color glow) {
+        LaboTile& tile = Rows().CreateMenuItemAndGet<LaboTile>(buttonName, glow);
+        tile.OnClick([&tile] { tile.Open(); });
+    }
+};
+
+LaboManager::LaboManager() = default;
+
+void LaboManager::OnCreate() {
+    GlobalMenuManager::Instance().RegisterPanel(labo, *this);
+    NotificationManager::Regist<OnGlobalMenuPanelShow>(*this, [](const OnGlobalMenuPanelShow& shown) {
+        if (shown.PANEL_NAME != EnumName(labo)) return;
+        HelpDialogButton::CheckAndShowDialog("lab", "UI_HELPDIALOG_LAB_TITLE", "UI_HELPDIALOG_LAB_BODY",
+                                             "help_library");
+    });
+}
+
+LaboTile& LaboManager::Tile(std::string_view buttonName) {
+    LaboTile* tile = Panel().FindTile(buttonName);
+    if (!tile) throw std::logic_error("The Labo has no tile named " + std::string(buttonName));
+    return *tile;
+}
+
+void LaboManager::OnLaboButtonClick(std::string_view buttonName) {
+    if (LaboTile* tile = Panel().FindTile(buttonName)) tile->Open();
+}
+
+bool LaboManager::IsLaboAvailable() const {
+    return GlobalMenuManager::Instance().IsButtonAvailable(labo);
+}
+
+void LaboManager::AddButtonMarkDispFlag(const std::string& reason) {
+    buttonMarkDispFlagList.insert(reason);
+    UpdateMenuButtonMark();
+}
+
+void LaboManager::RemoveButtonMarkDispFlag(const std::string& reason) {
+    buttonMarkDispFlagList.erase(reason);
+    UpdateMenuButtonMark();
+}
+
+void LaboManager::UpdateMenuButtonMark() {
+    GlobalMenuManager::Instance().Mark(labo).SetOn(!buttonMarkDispFlagList.empty());
+}

@@ -1,0 +1,143 @@
+#include "game/back_key_chain.h"
+
+#include "app/back_key/back_key_listener.h"
+#include "app/back_key/back_key_lookups.h"
+#include "app/dialogs/button_menu_dialog.h"
+#include "app/dialogs/input_canvas.h"
+#include "app/dialogs/purchase_menu_dialog.h"
+#include "app/global_menu/global_menu_manager.h"
+#include "app/labo/labo_manager.h"
+#include "app/rewards/resource_tips_dialog.h"
+#include "app/rewards/reward_menu_dialog.h"
+
+// Every list here runs from what lies on top to what lies beneath, and ends at the first link that uses the press.
+
+namespace {
+
+using namespace back_key;
+using enum GlobalMenuManager::MENU_PANEL_INDEX;
+
+bool IsShowing(GlobalMenuManager::MENU_PANEL_INDEX panel) {
+    return GlobalMenuManager::Instance().IsShowing(panel);
+}
+
+bool CancelTextEntry() {
+    InputCanvas* entry = FindComponentInScene<InputCanvas>();
+    return entry && entry->Cancel();
+}
+
+bool HideChoices() {
+    return HideComponent<ButtonMenuDialog>() || HideComponent<ButtonScrollMenuDialog>();
+}
+
+bool HideAnyDetailDialog() {
+    // TODO(collection): HideDetailDialog<DetailDialog>(Match::AnySubclass).
+    return false;
+}
+
+bool HideBbsDialog() {
+    // TODO(online): HideComponent of UserTitleEditDialog, ProfileEditMenuDialog, BbsMenuDialog.
+    return false;
+}
+
+bool HideRanking() {
+    // TODO(online): HideComponent<ProfileEditMenuDialog>.
+    if (HideAnyDetailDialog()) return true;
+    // TODO(online): HideComponent of RankingDetailMenuDialog, RankingListMenuDialog, RankingRewardMenuDialog.
+    return false;
+}
+
+bool HidePlayerMenu() {
+    // TODO(battle): Exists of the skill-selection dialog; HideComponent of PrestageLvUpDialog, PrestageMenuDialog.
+    return false;
+}
+
+bool HideServantMenu() {
+    // TODO(collection): last, HideDetailDialog<ServantDetailDialog>(Match::Exact).
+    return HideBbsDialog() || HideChoices();
+}
+
+bool HideArtifactMenu() {
+    // TODO(collection): last, HideDetailDialog<ArtifactDetailDialog>(Match::Exact).
+    return HideBbsDialog() || HideChoices();
+}
+
+bool HideMissionMenu() {
+    return HideRanking();
+}
+
+bool HideGachaMenu() {
+    // TODO(economy): last, HideComponent of GachaProvideRateMenuDialog, GachaLvDetailMenuDialog; the trade center.
+    return HideBbsDialog() || HideAnyDetailDialog();
+}
+
+bool HideShopMenu() {
+    // TODO(economy): first, HideComponent of ProvideRateMenuDialog, GachaContentsMenuDialog.
+    return HideBbsDialog() || HideAnyDetailDialog();
+}
+
+bool HideConfigMenu() {
+    // TODO(economy): HidePanel of the present box.
+    if (HideComponent<ResourceTipsDialog>()) return true;
+    // TODO(collection): HidePanel of the material list.
+    // TODO(quests): HidePanel of the play statistics.
+    // TODO(economy): HidePanel of the VIP panel.
+    return HideComponent<ButtonMenuDialog>();
+}
+
+bool HideLabo() {
+    // Each of these counts only while its feature `IsOpened`, and ends with the feature's own `HidePanel`.
+    // TODO(quests): normal quests: HideComponent<QuestLevelMenuDialog>.
+    // TODO(collection): mining: HideComponent<MaterialMiningLvUpDialog>.
+    // TODO(quests): bounties: HideAnyDetailDialog, HideComponent<GachaProvideRateMenuDialog>, HideGachaDialog.
+    // TODO(online): tournament: HideBbsDialog, HideRanking, the guide, prepare, status and select-magus dialogs.
+    // TODO(quests): hard quests: as bounties but HideChampionGachaDialog; then charms, HideBbsDialog, HideRanking.
+    // TODO(collection): collection book: HideAnyDetailDialog, HideRewardDialog.
+    // TODO(collection): the charm panel.
+    return false;
+}
+
+bool HideTopmostInBattle() {
+    if (HideMenuDialog()) return true;
+    // TODO(economy): Exists of the gacha result animation, then of the gacha result screen.
+    // TODO(collection): Exists of the custom-skill roulette dialog.
+    // TODO(economy): Exists of the video-reward roulette screen.
+    // TODO(online): HideMenuDialogFamily<DamageRankingMenuDialog>(byCloseButton).
+    if (HideComponent<PurchaseMenuDialog>()) return true;
+    if (HideComponent<RewardMenuDialog>()) return true;
+    // TODO(battle): HideMenuDialogFamily<VideoBoxMenuDialog>(byCancelButton).
+    // TODO(online): HideMenuDialogFamily<ShareMenuDialog>(byCloseButton).
+    // TODO(collection): HideMenuDialogFamily<CustomSkillConfirmDialog>(byCancelButton).
+    if (CancelTextEntry()) return true;
+    // TODO(economy): HideComponent<ReturnBonusDialog>.
+    if (IsShowing(PLAYER) && HidePlayerMenu()) return true;
+    if (IsShowing(SERVANT) && HideServantMenu()) return true;
+    if (IsShowing(ARTIFACT) && HideArtifactMenu()) return true;
+    if (IsShowing(MISSION) && HideMissionMenu()) return true;
+    if (IsShowing(GACHA) && HideGachaMenu()) return true;
+    if (IsShowing(SHOP) && HideShopMenu()) return true;
+    if (HideConfigMenu()) return true;
+    // TODO(economy): HideComponent of the alchemy dialog.
+    if (IsOpened<LaboManager>() && HideLabo()) return true;
+    return GlobalMenuManager::Instance().Hide();
+}
+
+} // namespace
+
+void RegisterBackKeyChains() {
+    BackKeyListener& listener = BackKeyListener::Instance();
+    listener.SetChain("stage", HideTopmostInBattle);
+    listener.SetChain("title", HideMenuDialog);
+
+    // These scenes never offer to quit.
+    listener.SetChain("lang", [] { return true; });
+    listener.SetChain("start_scene", [] { return true; });
+    listener.SetChain("asset_download", [] {
+        HideMenuDialog();
+        return true;
+    });
+    listener.SetChain("story_replay", [] {
+        // TODO(story): HideMenuDialogFamily<CharacterStoryDialog>(byCloseButton), else the replay's OnBackButtonClick.
+        return true;
+    });
+}
