@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/record.h"
 #include "engine/core/registry.h"
@@ -41,10 +41,10 @@ struct Settings {
     std::string interstitialAdUnitId = "house-interstitial";
     std::string bannerAdUnitId = "house-banner";
     std::string attributionAppToken = "lanterndeep0";
-    std::array<std::string, 5> achievementIds = {"stage_50", "stage_100", "stage_150", "stage_200", "stage_250"};
+    std::vector<std::string> achievementIds = {"stage_50", "stage_100", "stage_150", "stage_200", "stage_250"};
 
     /// When given, analytics and attribution events are appended to this file.
-    std::filesystem::path analyticsFile;
+    std::string analyticsFile;
 
     /// Switch on the developer menus, and the shortcuts for checking translations.
     bool debugMode = false;
@@ -52,5 +52,6 @@ struct Settings {
 
     /// Those that a settings file may give.
     RECORD_FIELDS(serverUrl, contentUrl, webUrl, shareLink, socialPageUrl, storePageUrl, packageId, appVersion,
-                  recordPassword)
+                  recordPassword, videoAdUnitId, interstitialAdUnitId, bannerAdUnitId, attributionAppToken,
+                  achievementIds, analyticsFile)
 };

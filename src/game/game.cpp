@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include "app/audio/audio_manager.h"
+#include "app/services/platform_host.h"
 #include "engine/assets/resources.h"
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
@@ -28,12 +30,14 @@ Game::Game(LaunchOptions options) : lock(options.settings.dataFolder) {
     Settings::Instance() = settings;
     Registry::Current().Provide(options.clock);
     if (options.seed) Random::Instance().Seed(*options.seed);
+    InstallPlatformHost();
     RegisterScenes();
 }
 
 Game::~Game() = default;
 
 void Game::Start(std::string firstScene) {
+    AudioManager::Instance(); // buttons click from the first screen on
     World::Instance().LoadScene(std::move(firstScene));
     RegisterBackKeyChains();
     // TODO(app): run the start-up steps of `AppDelegate`.

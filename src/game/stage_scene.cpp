@@ -1,3 +1,4 @@
+#include "app/ads/ad_manager.h"
 #include "app/global_menu/global_menu_manager.h"
 #include "app/labo/labo_manager.h"
 #include "battle/enemy/enemy_manager.h"
@@ -11,6 +12,7 @@ void AssembleStageScene() {
     // The shell.
     GlobalMenuManager::Instance();
     LaboManager::Instance();
+    AdManager::Instance();
 
     // Whatever adds effects to the battle status, which the battle reads as it starts.
 

@@ -34,7 +34,8 @@ SignInPage::SignInPage(std::function<void(bool)> answer) : answer(answer) {
         .With(ui::Card(ProfileRow(ui::Label(Translate("PLATFORM_PROFILE_NOTE"), theme.caption))),
               ui::Label(Translate("PLATFORM_SIGN_IN_BODY")).Centered(),
               ui::Row(ClosingButton(Translate("PLATFORM_NOT_NOW"), theme.secondary, [answer] { answer(false); }),
-                      ClosingButton(Translate("PLATFORM_SIGN_IN"), theme.primary, [answer] { answer(true); }))
+                      ClosingButton(Translate("PLATFORM_SIGN_IN"), theme.primary, [answer] { answer(true); })
+                          .Named("sign_in"))
                   .Equal());
 }
 
