@@ -1,5 +1,6 @@
 #include "battle/field/field_objects.h"
 
+#include "battle/boxes/ad_box_obj.h"
 #include "battle/field/ball.h"
 #include "battle/field/field_layout.h"
 #include "battle/field/move_obj_light.h"
@@ -27,6 +28,7 @@ FieldPrefab GetObjPrefabFromTag(std::string_view tag) {
     if (tag.starts_with("relic_")) return Take<Relic>;
     if (tag == crystalTag) return Take<Crystal>;
     if (tag.starts_with("material_")) return Take<MaterialObj>;
+    if (tag.starts_with("ad_box_")) return Take<AdBoxObj>;
     return Take<Ball>;
 }
 

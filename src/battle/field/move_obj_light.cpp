@@ -1,5 +1,6 @@
 #include "battle/field/move_obj_light.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/trigonometric.hpp>
@@ -26,7 +27,7 @@ struct FlightStyle {
     Vec2 stretch{1, 1};
 };
 
-constexpr Vec2 ballStretch{0.95f, 1.25f};
+constexpr Vec2 ballStretch{0.95f, 1.1f};
 constexpr FlightStyle styles[] = {
     {"ball_critical", 11, Ease::InSine, "ball_trail_critical", "hit_critical", "hit_light", false, 0,
      ballStretch * 1.2f},

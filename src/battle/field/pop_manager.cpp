@@ -177,11 +177,11 @@ void PopManager::PopRewardObj(REWARD_POP_OBJ_TYPE type, int count, Vec2 popPos, 
 }
 
 void PopManager::PopRewardObjMaterial(int materialId, int count) {
-    PopCounted(MaterialTag(materialId), count, field::enemyDropPopPos, ENEMY);
+    PopRewardObjMaterial(materialId, count, field::enemyDropPopPos, ENEMY);
 }
 
-void PopManager::PopRewardObjMaterial(int materialId, int count, Vec2 popPos) {
-    PopCounted(MaterialTag(materialId), count, popPos, REPLACE);
+void PopManager::PopRewardObjMaterial(int materialId, int count, Vec2 popPos, POP_OBJ_DROP_TYPE dropType) {
+    PopCounted(MaterialTag(materialId), count, popPos, dropType);
 }
 
 Routine PopManager::ForceTapALlCoinObj(std::function<void()> callback) {

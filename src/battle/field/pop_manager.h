@@ -9,7 +9,6 @@
 #include "engine/core/big_int.h"
 #include "engine/scene/singleton_component.h"
 
-class TapObjBase;
 namespace utility {
 class Wiggler;
 }
@@ -43,7 +42,8 @@ public:
     void PopRewardObj(REWARD_POP_OBJ_TYPE type, int count, Vec2 popPos, POP_OBJ_DROP_TYPE dropType,
                       const BigInt& moneyPerCoin);
     void PopRewardObjMaterial(int materialId, int count);
-    void PopRewardObjMaterial(int materialId, int count, Vec2 popPos);
+    void PopRewardObjMaterial(int materialId, int count, Vec2 popPos,
+                              POP_OBJ_DROP_TYPE dropType = POP_OBJ_DROP_TYPE::REPLACE);
     void PopMaterialObj(int materialId, int count) { PopRewardObjMaterial(materialId, count); }
     /// Collect, one a frame, the coins or all the other pickups. The last are still in flight at the end.
     Routine ForceTapALlCoinObj(std::function<void()> callback = {});

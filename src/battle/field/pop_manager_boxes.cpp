@@ -1,5 +1,9 @@
 // The part of `PopManager` that drops reward boxes.
 
+#include "app/ads/ad_manager.h"
+#include "battle/boxes/ad_box_obj.h"
+#include "battle/field/field_layout.h"
+#include "battle/field/field_objects.h"
 #include "battle/field/pop_manager.h"
 #include "battle/stage/stage_manager.h"
 
@@ -33,6 +37,8 @@ void PopManager::PopNoAdBox() {
 }
 
 void PopManager::PopBox(AD_BOX_TYPE type) {
-    // TODO(battle): drop the box, and preload its ad.
+    DropFieldObject(AdBoxObj::TagOf(type), field::defaultPopPos, POP_OBJ_DROP_TYPE::AD_BOX);
     boxes.Add(type);
+    if (type == AD_BOX_TYPE::VIDEO_NORMAL || type == AD_BOX_TYPE::VIDEO_SPECIAL) AdManager::Instance().PreloadVideoAd();
+    if (type == AD_BOX_TYPE::INTERSTITIAL) AdManager::Instance().PreloadInterstitialAd();
 }

@@ -34,7 +34,7 @@ void RewardTapObjBase::Tap() {
     if (!isCoin) PopManager::Instance().minusAlreadyPopObjCount(tag, 1);
     Release();
 
-    const Vec2 counter = TapObjManager::Instance().GetTargetPos(type);
+    const Vec2 counter = TapObjManager::GetTargetPos(type);
     MoveObjLight::Take(tag, position)
         .StartMove(
             counter, [this, counter, amount](const std::string& effect) { Arrive(counter, effect, amount); },

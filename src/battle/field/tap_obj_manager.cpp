@@ -1,5 +1,7 @@
 #include "battle/field/tap_obj_manager.h"
 
+#include "app/global_menu/global_menu_manager.h"
+#include "app/global_menu/stage_header.h"
 #include "battle/clock/stage_state_manager.h"
 #include "battle/field/field_layout.h"
 #include "battle/field/object_pool.h"
@@ -15,8 +17,15 @@ namespace {
 
 /// A finger is no point: without this, a sweep would slip through the gaps of the pile.
 constexpr float fingerRadius = 0.14f;
-/// For a pickup whose counter is not on the screen.
-constexpr Vec2 headerMiddle{0, 5.25f};
+
+GameMoney::TYPE CurrencyOf(POP_OBJ_TYPE type) {
+    switch (type) {
+    case POP_OBJ_TYPE::COIN: return GameMoney::TYPE::MONEY;
+    case POP_OBJ_TYPE::RELIC: return GameMoney::TYPE::RELIC;
+    case POP_OBJ_TYPE::CRYSTAL: return GameMoney::TYPE::IAP_ITEM;
+    default: return GameMoney::TYPE::NONE;
+    }
+}
 
 void TapObjectAt(Vec2 point, std::string_view layer) {
     const std::vector<Node*> hits = Physics::Instance().QueryPoint(point, layer, fingerRadius);
@@ -25,9 +34,8 @@ void TapObjectAt(Vec2 point, std::string_view layer) {
 
 } // namespace
 
-Vec2 TapObjManager::GetTargetPos(POP_OBJ_TYPE type) const {
-    const auto marker = markers.find(type);
-    return marker != markers.end() && marker->second ? marker->second->WorldPosition() : headerMiddle;
+Vec2 TapObjManager::GetTargetPos(POP_OBJ_TYPE type) {
+    return GlobalMenuManager::Instance().Header().CounterPosition(CurrencyOf(type));
 }
 
 void TapObjManager::DispPopObjGetNumText(POP_OBJ_TYPE type, Vec2 position, int value) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <map>
 #include <string>
-#include <string_view>
 
 #include "battle/field/pop_obj_kinds.h"
 #include "engine/core/big_int.h"
@@ -16,10 +14,8 @@ class TapObjManager final : public SingletonComponent<TapObjManager> {
 public:
     using POP_OBJ_TYPE = ::POP_OBJ_TYPE;
 
-    /// Makes pickups of that type fly to the node, such as the icon of their counter.
-    void SetTarget(POP_OBJ_TYPE type, Node& marker) { markers[type] = marker; }
-    /// In world units.
-    Vec2 GetTargetPos(POP_OBJ_TYPE type) const;
+    /// Where in the world the counter for that type is.
+    static Vec2 GetTargetPos(POP_OBJ_TYPE type);
 
     /// Shows "+" and the amount at a point of the world; the first two show nothing in low-battery mode.
     void DispPopObjGetNumText(POP_OBJ_TYPE type, Vec2 position, int value);
@@ -31,5 +27,4 @@ private:
     void Update() override;
 
     Handle<Widget> textCanvas;
-    std::map<POP_OBJ_TYPE, Handle<Node>> markers;
 };

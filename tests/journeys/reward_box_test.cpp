@@ -1,0 +1,129 @@
+#include "battle/boxes/ad_box_obj.h"
+#include "battle/clock/stage_timer.h"
+#include "battle/field/pop_manager.h"
+#include "battle/stage/stage_manager.h"
+#include "economy/roulette/video_reward_master.h"
+#include "engine/scene/world.h"
+#include "foundation/wallet/game_money.h"
+#include "platform/ads/ad_network.h"
+#include "support/battle_journey.h"
+#include "support/playfield.h"
+
+namespace {
+
+using enum GameMoney::TYPE;
+
+class RewardBoxJourney : public BattleJourney {
+protected:
+    /// An ordinary stage, past those on which boxes are switched off.
+    void EnterStage() {
+        StartAt(17);
+        UseConstant("BALL_POP_INTERVAL_SEC", 1000);
+        platform::AdNetwork::Instance().videoLength = 1s;
+        EnterBattle();
+        Wait(0.5s);
+    }
+
+    void WatchVideo() {
+        Tap(Text("UI_VIDEOAD_SEE_BUTTON"));
+        Tap(Text("PLATFORM_AD_COLLECT"));
+    }
+
+    /// Waits for the open box's reward, and gives what it came to in that currency.
+    BigInt Collect(GameMoney::TYPE currency) {
+        const BigInt before = GameMoney::Get(currency);
+        WaitUntil([] { return Boxes() == 0; });
+        WaitForPickups(*this);
+        EXPECT_FALSE(StageTimer::Instance().IsPause());
+        return GameMoney::Get(currency) - before;
+    }
+
+    void CloseWheel() {
+        WaitUntil([this] { return CanTap("#close"); }, 30s);
+        Tap("#close");
+    }
+
+    static int Boxes() { return PopManager::Instance().GetAdBoxObjNum(); }
+    static BigInt CoinsWorth(int coins) { return Stage().GetCurrentStageMoneyPerCoin() * coins; }
+};
+IN_BOTH_LANGUAGES(RewardBoxJourney);
+
+TEST_P(RewardBoxJourney, AnIgnoredBoxBlinksAndLeavesAndAFreeOneFollows) {
+    UseConstant("VIDEO_BOX_POP_INTERVAL_SEC", 4);
+    UseTable<VideoRewardMaster>("id,video_type,reward_arg,weight\n1,roulette_no_ad,6,100");
+    EnterStage();
+    WaitUntil([] { return Boxes() == 1; });
+    const Handle box = World::Instance().Find<AdBoxObj>();
+    const auto isSeeThrough = [&] { return box->Children()[1]->color.a < 1; };
+    const Seconds dropped = Time::Game();
+    WaitUntil(isSeeThrough, 20s);
+    EXPECT_NEAR((Time::Game() - dropped).count(), 10, 0.2);
+    EXPECT_EQ(Boxes(), 1);
+    WaitUntil([] { return Boxes() == 0; });
+    EXPECT_NEAR((Time::Game() - dropped).count(), 15, 0.2);
+
+    PressBox(*this, "ad_box_no_ad");
+    CloseWheel();
+    WaitUntil([] { return CountOnField("coin_s") == 6; });
+}
+
+TEST_P(RewardBoxJourney, AVideoBoxSurvivesAFailedVideoAndThenPaysThroughTheWheel) {
+    EnterStage();
+    PopManager::Instance().ForcePopVideoBox("normal");
+    Shot("box_waiting", 2.4s);
+    SweepBalls(*this);
+    EXPECT_FALSE(StageTimer::Instance().IsPause());
+    Wait(1s);
+    WaitForPickups(*this);
+
+    PressBox(*this, "ad_box_video_normal");
+    Shot("box_offer");
+    Tap(Text("UI_VIDEOAD_SEE_BUTTON"));
+    Tap("#close_ad");
+    Expect(Text("DIALOG_VIDEO_FAILURE"));
+    Tap(Text("UI_BUTTON_OK"));
+    Wait(0.3s);
+    EXPECT_FALSE(StageTimer::Instance().IsPause());
+
+    PressBox(*this, "ad_box_video_normal");
+    WatchVideo();
+    Shot("roulette_spinning", 2s);
+    WaitUntil([this] { return CanTap("#close"); }, 30s);
+    Shot("roulette_result");
+    Tap("#close");
+    Shot("box_burst", 1.15s);
+    const VideoRewardMaster& firstPrize = VideoRewardMasterManager::Instance().GetRandomResult("roulette", 1);
+    EXPECT_EQ(Collect(MONEY), CoinsWorth(firstPrize.reward_arg));
+}
+
+TEST_P(RewardBoxJourney, ASpecialBoxPaysCrystalsUnlessDeclined) {
+    UseTable<VideoRewardMaster>("id,video_type,reward_type,reward_arg,weight\n1,stage,crystal,5,1");
+    EnterStage();
+    PopManager::Instance().ForcePopVideoBox("special");
+    PressBox(*this, "ad_box_video_special");
+    Shot("box_special_offer");
+    Tap(Text("UI_BUTTON_CANCEL"));
+    Wait(0.3s);
+    EXPECT_EQ(Collect(IAP_ITEM), 0);
+
+    PopManager::Instance().ForcePopVideoBox("special");
+    PressBox(*this, "ad_box_video_special");
+    WatchVideo();
+    EXPECT_EQ(Collect(IAP_ITEM), 5);
+}
+
+TEST_P(RewardBoxJourney, AnInterstitialThatDoesNotLoadCanBeRetried) {
+    platform::AdNetwork::Instance().outOfStock = {platform::AdFormat::Interstitial};
+    EnterStage();
+    PopManager::Instance().PopInterstitialBox();
+    PressBox(*this, "ad_box_interstitial");
+    Wait(9s);
+    Expect(Text("UI_DIALOG_INST_LOAD_FAILURE"));
+    platform::AdNetwork::Instance().outOfStock.clear();
+    Tap(Text("UI_BUTTON_OK"));
+    Tap("#close_ad");
+    EXPECT_GE(Collect(RELIC), 1);
+    EXPECT_GE(GameMoney::Get(MONEY), CoinsWorth(1));
+}
+
+} // namespace
