@@ -6,6 +6,7 @@ void DeclareGameTables(ContentCheck& check) {
     DeclareAppTables(check);
     DeclareBattleTables(check);
     DeclareCollectionTables(check);
+    DeclareInventoryTables(check);
     DeclareEconomyTables(check);
     DeclareQuestsTables(check);
     DeclareOnlineTables(check);

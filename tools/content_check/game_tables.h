@@ -8,6 +8,7 @@ void DeclareFoundationTables(ContentCheck& check);
 void DeclareAppTables(ContentCheck& check);
 void DeclareBattleTables(ContentCheck& check);
 void DeclareCollectionTables(ContentCheck& check);
+void DeclareInventoryTables(ContentCheck& check);
 void DeclareEconomyTables(ContentCheck& check);
 void DeclareQuestsTables(ContentCheck& check);
 void DeclareOnlineTables(ContentCheck& check);

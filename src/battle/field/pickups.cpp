@@ -1,6 +1,7 @@
 #include "battle/field/pickups.h"
 
 #include "battle/field/tap_obj_manager.h"
+#include "collection/material/material_manager.h"
 #include "foundation/wallet/game_money.h"
 #include "quests/log/log_manager.h"
 
@@ -29,6 +30,6 @@ void Crystal::TapEnd(const BigInt& amount) const {
 MaterialObj::MaterialObj(std::string_view kind)
     : RewardTapObjBase(kind, POP_OBJ_TYPE::MATERIAL), materialId(std::atoi(tag.c_str() + tag.find('_') + 1)) {}
 
-void MaterialObj::TapEnd([[maybe_unused]] const BigInt& amount) const {
-    // TODO(collection): MaterialManager's AddMaterial(materialId, amount.ToInt()).
+void MaterialObj::TapEnd(const BigInt& amount) const {
+    MaterialManager::AddMaterial(materialId, amount.ToInt());
 }

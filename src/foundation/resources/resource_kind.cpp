@@ -1,5 +1,7 @@
 #include "foundation/resources/resource_kind.h"
 
+#include "collection/material/material_manager.h"
+#include "collection/material/material_master.h"
 #include "foundation/assets/asset_bundle_cache.h"
 #include "foundation/assets/common_sprite_loader.h"
 #include "foundation/master/string_master.h"
@@ -43,10 +45,17 @@ ResourceKind Artifact(int id) {
     return kind;
 }
 
-ResourceKind Material(int /*id*/) {
+ResourceKind Material(int id) {
+    const MaterialMaster& row = MaterialMasterManager::Instance().Get(id);
+    if (row.material_id == 0) return {};
     ResourceKind kind;
     kind.counting = Counting::Digits;
-    // TODO(collection): no row gives {}; grant, spend and held by MaterialManager; the row's icon, name, description.
+    kind.grant = [id](int count) { MaterialManager::AddMaterial(id, count); };
+    kind.spend = [id](int count) { MaterialManager::UseMaterial(id, count); };
+    kind.held = [id] { return BigInt(MaterialManager::GetMaterialNum(id)); };
+    kind.icon = [id] { return MaterialManager::Icon(id); };
+    kind.name = [&row] { return Text(row.name_key); };
+    kind.description = [&row] { return row.description_key.empty() ? "" : Text(row.description_key); };
     return kind;
 }
 

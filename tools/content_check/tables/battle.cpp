@@ -47,9 +47,9 @@ void DeclareEnemies(ContentCheck& check) {
         .Sound("bgm", "BGM")
         .RefersTo("drop_table_id", "DropTableMaster", "drop_table_id")
         .Rule<BossMaster>([](const BossMaster& row) { return row.limit_sec > 0 ? "" : "a boss needs a time limit"; });
-    // TODO(collection): item_id refers to a "random" item, and a drop's drop_type_arg to a material.
+    // TODO(collection): item_id refers to a "random" item.
     check.Table<EnemyMaster>().Unique("enemy_type");
-    check.Table<DropTableMaster>();
+    check.Table<DropTableMaster>().RefersTo("drop_type_arg", "MaterialMaster", "material_id");
     check.Table<EnemyAssetMaster>().Figure("prefab", "enemy_stage");
 }
 

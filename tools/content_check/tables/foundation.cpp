@@ -19,5 +19,8 @@ void DeclareFoundationTables(ContentCheck& check) {
     check.Table<ConstMaster>().Unique("key").Rule<ConstMaster>(
         [](const ConstMaster& row) { return row.value == 0 ? "" : "the game reads only string_value"; });
     check.Table<NumUnitMaster>().Unique("digits");
-    check.Table<ResourceTableMaster>().Rule<ResourceTableMaster>(JudgeResourceType);
+    check.Table<ResourceTableMaster>()
+        .Rule<ResourceTableMaster>(JudgeResourceType)
+        .Where("resource_type", "MATERIAL")
+        .RefersTo("resource_type_arg", "MaterialMaster", "material_id");
 }
