@@ -9,6 +9,8 @@
 #include "app/labo/labo_manager.h"
 #include "app/rewards/resource_tips_dialog.h"
 #include "app/rewards/reward_menu_dialog.h"
+#include "battle/boxes/video_box_menu_dialog.h"
+#include "economy/roulette/video_reward_roulette_canvas.h"
 
 // Every list here runs from what lies on top to what lies beneath, and ends at the first link that uses the press.
 
@@ -101,11 +103,11 @@ bool HideTopmostInBattle() {
     if (HideMenuDialog()) return true;
     // TODO(economy): Exists of the gacha result animation, then of the gacha result screen.
     // TODO(collection): Exists of the custom-skill roulette dialog.
-    // TODO(economy): Exists of the video-reward roulette screen.
+    if (Exists<VideoRewardRouletteCanvas>()) return true;
     // TODO(online): HideMenuDialogFamily<DamageRankingMenuDialog>(byCloseButton).
     if (HideComponent<PurchaseMenuDialog>()) return true;
     if (HideComponent<RewardMenuDialog>()) return true;
-    // TODO(battle): HideMenuDialogFamily<VideoBoxMenuDialog>(byCancelButton).
+    if (HideMenuDialogFamily<VideoBoxMenuDialog>(byCancelButton)) return true;
     // TODO(online): HideMenuDialogFamily<ShareMenuDialog>(byCloseButton).
     // TODO(collection): HideMenuDialogFamily<CustomSkillConfirmDialog>(byCancelButton).
     if (CancelTextEntry()) return true;

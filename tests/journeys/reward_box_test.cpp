@@ -102,7 +102,7 @@ TEST_P(RewardBoxJourney, ASpecialBoxPaysCrystalsUnlessDeclined) {
     PopManager::Instance().ForcePopVideoBox("special");
     PressBox(*this, "ad_box_video_special");
     Shot("box_special_offer");
-    Tap(Text("UI_BUTTON_CANCEL"));
+    Back();
     Wait(0.3s);
     EXPECT_EQ(Collect(IAP_ITEM), 0);
 
@@ -124,6 +124,19 @@ TEST_P(RewardBoxJourney, AnInterstitialThatDoesNotLoadCanBeRetried) {
     Tap("#close_ad");
     EXPECT_GE(Collect(RELIC), 1);
     EXPECT_GE(GameMoney::Get(MONEY), CoinsWorth(1));
+}
+
+TEST_P(RewardBoxJourney, AShareBoxOpensForCrystalsOnlyIfTheyAreThere) {
+    UseConstant("SHARE_BOX_SKIP_CRYSTAL", 3);
+    UseConstant("SHARE_BOX_REWARD_COIN", 4);
+    GameMoney::Set(5, IAP_ITEM);
+    EnterStage();
+    for (const int coins : {4, 0}) {
+        PopManager::Instance().ForcePopShareBox();
+        World::Instance().Find<AdBoxObj>()->OnShareAnswered(AdBoxObj::ShareAnswer::CRYSTAL);
+        EXPECT_EQ(Collect(MONEY), CoinsWorth(coins));
+        EXPECT_EQ(GameMoney::Get(IAP_ITEM), 2);
+    }
 }
 
 } // namespace

@@ -14,6 +14,8 @@ HIT_GROWTH = ((150, "1.36"), (300, "1.25"), (1000, "1.11"), (descent.LAST_STAGE,
 LIMIT_SEC = 30
 
 # A normal enemy's share of the boss's HP. It is less once runs are repeated, so that they stay brisk.
+# The very first enemies fall well within the balls that a new player is given.
+FIRST_ENEMY_HP = 0.125
 OPENING_ENEMY_HP = 0.375
 ENEMY_HP = 0.25
 
@@ -54,7 +56,7 @@ def rows():
             limit_sec=LIMIT_SEC,
             bgm="boss_2" if stage % GREAT_BOSS_EVERY == 0 or block.boss == "eclipse" else "boss_1",
             prestage_relic=relics,
-            enemy_hp=OPENING_ENEMY_HP if opening else ENEMY_HP,
+            enemy_hp=FIRST_ENEMY_HP if block.number == 1 else OPENING_ENEMY_HP if opening else ENEMY_HP,
             drop_table_id=drop_table(stage),
             money_per_coin=descent.coin_value(block.number),
         )
