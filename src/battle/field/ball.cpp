@@ -21,7 +21,8 @@ std::string_view TagOf(std::string_view kind) {
 } // namespace
 
 Ball::Ball(std::string_view kind)
-    : TapObjBase(TagOf(kind), TagOf(kind), {.layer = std::string(sweepLayer), .bounce = 0.3f, .friction = 0.15f}) {
+    : TapObjBase(TagOf(kind), TagOf(kind),
+                 {.layer = std::string(sweepLayer), .bounce = 0.3f, .friction = 0.03f, .spinDrag = 0.2f}) {
     sorting = field::pileSorting;
 }
 

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr float materialScale = 0.6f; // they borrow their icons
-constexpr float ballScale = 0.92f;    // a full field must leave the servants in sight
+constexpr float ballScale = 0.84f;    // a full field must leave the servants in sight
 
 } // namespace
 
