@@ -34,6 +34,7 @@ TEST_P(BossJourney, AQuickKillPaysABonusAndLeadsOnThroughTheClearOverlay) {
     WaitUntil([&] { return Enemy().GetCurrentHp() < boss.enemyHp; });
     Shot("boss_fight", 0.15s);
     Enemy().ForceKillEnemey();
+    Expect(Text("UI_BOSS_BONUS_TITLE_1"));
     Shot("boss_death", 1.5s);
     EXPECT_EQ(Stage().CurrentStage()->stage, 10);
 
@@ -69,6 +70,19 @@ TEST_P(BossJourney, TimeRunsOutUnderAMenuAndTheRevengeWaitsAcrossARestart) {
     Shot("revenge", 1.3s);
     EXPECT_FALSE(Enemy().IsEnemyExist());
 
+    Tap("#VIDEO");
+    Tap("#close_ad");
+    Expect(Text("DIALOG_VIDEO_FAILURE"));
+    Tap(Text("UI_BUTTON_OK"));
+    Expect(Text("UI_REMAIN_TIMES", 3));
+    Tap("#VIDEO");
+    Expect("#close_ad");
+    Wait(6s);
+    Tap("#close_ad");
+    WaitUntil([&] { return CanTap("#close"); }, 20s);
+    Tap("#close");
+    Expect(Text("UI_REMAIN_TIMES", 2));
+
     Tap("#REVENGE_START");
     WaitForCountdown();
     EXPECT_EQ(Stage().CurrentStage()->stage, 10);
@@ -96,6 +110,15 @@ TEST_P(BossJourney, TimeAwayIsChargedAndARestartLosesTheFight) {
     WaitForCountdown();
     SpendSeconds(-3600);
     Expect(Text("UI_BOSS_LOSE_TITLE"));
+}
+
+TEST_P(BossJourney, LeavingDuringTheIntroPutsNoEnemyIntoTheOtherDungeon) {
+    StartAt(10);
+    EnterBattle();
+    Expect(Text("UI_INTRO_BOSS"));
+    GlobalSaveDataManager::SetCurrentDungeonId(999);
+    Wait(3s);
+    EXPECT_FALSE(StageSave::IsExistEnemy(999));
 }
 
 TEST_P(BossJourney, TheLastStageEndsTheDungeon) {

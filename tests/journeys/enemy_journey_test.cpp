@@ -1,5 +1,9 @@
 #include "battle/field/pop_manager.h"
 #include "battle/stage/quick_kill_bonus.h"
+#include "engine/core/files.h"
+#include "engine/core/number_text.h"
+#include "foundation/settings.h"
+#include "platform/notification_center.h"
 #include "support/battle_journey.h"
 
 namespace {
@@ -62,6 +66,31 @@ TEST_P(EnemyJourney, ABallThatFindsNoEnemyComesBack) {
     Enemy().OnDamageHit(1, SUMMON_CRITICAL);
     EXPECT_EQ(PopManager::Instance().GetAlreadyPopCount("ball_critical"), before + 1);
     EXPECT_EQ(Enemy().GetCurrentHp(), Stage().CurrentStage()->enemyHp);
+}
+
+TEST_P(EnemyJourney, LeavingSchedulesTheRemindersAndComingBackCancelsThem) {
+    StartAt(151);
+    EnterBattle();
+    WaitForStage(151);
+    const DateTime today = clock->Now().Date();
+    const std::vector<platform::Notification>& scheduled = platform::NotificationCenter::Instance().Scheduled();
+    Suspend();
+    std::vector<int> hours;
+    for (const platform::Notification& reminder : scheduled)
+        hours.push_back(RoundToInt((reminder.fireTime - today) / 1h));
+    EXPECT_THAT(hours, testing::IsSupersetOf({24 + 17, 12 + 24, 12 + 2 * 24, 12 + 32 * 24}));
+    Resume();
+    Step();
+    EXPECT_THAT(scheduled, testing::IsEmpty());
+}
+
+TEST_P(EnemyJourney, TheSimulatorPlaysTheSaveUpToTheFirstBossThatWouldWin) {
+    AtEveryLaunch([] { Settings::Instance().debugMode = true; });
+    EnterBattle();
+    WaitForStage(1);
+    Stage().DebugProgressStage();
+    EXPECT_EQ(GlobalSaveDataManager::GetCurrentStage() % 10, 9);
+    EXPECT_THAT(ReadFile(DataFolder() / "AutoProgressLog.txt").value_or(""), testing::HasSubstr("lost stage"));
 }
 
 TEST(QuickKillBonus, GoesByTheSecondsTaken) {

@@ -14,15 +14,16 @@ constexpr float moveY = 170;
 constexpr Seconds scaleDuration = 0.1s;
 constexpr Seconds moveDuration = 0.7s;
 constexpr Seconds alphaDuration = 0.3s;
-/// Numbers fan out as they rise, so that a volley can be read and the enemy's face seen.
-constexpr float fanOut = 1.6f;
+/// Successive numbers start this far from their blows, so that a volley can be read.
+constexpr std::array<Vec2, 7> scatter{{{0, 30}, {-105, 0}, {105, 10}, {-55, 70}, {60, 75}, {-130, 50}, {135, 55}}};
 
 } // namespace
 
-void DamageText::Show(Widget& canvas, const BigInt& amount, Style style, Vec2 point) {
+void DamageText::Show(Widget& canvas, const BigInt& amount, Style style, Vec2 point, unsigned turn) {
     DamageText& text = ObjectPool::Instance().GetGameObject<DamageText>();
     text.SetNum(amount, style);
     text.SetPos(canvas, point);
+    text.position += scatter[turn % scatter.size()];
     text.Play();
 }
 
@@ -52,7 +53,7 @@ void DamageText::Play() {
     Tween(*this)
         .ScaleTo(1, scaleDuration)
         .Ease(Ease::Linear)
-        .MoveBy({position.x * fanOut, moveY}, moveDuration)
+        .MoveBy({0, moveY}, moveDuration)
         .Ease(Ease::Linear)
         .OnComplete([this] { ObjectPool::Instance().ReleaseGameObject(*this); });
 }

@@ -9,8 +9,8 @@ class DamageText final : public Label {
 public:
     enum class Style { Normal, Critical, Servant };
 
-    /// Shows the amount on the canvas, over that point of the world.
-    static void Show(Widget& canvas, const BigInt& amount, Style style, Vec2 point);
+    /// Shows the amount on the canvas, near that point of the world. `turn` counts the numbers shown.
+    static void Show(Widget& canvas, const BigInt& amount, Style style, Vec2 point, unsigned turn);
 
     DamageText();
 

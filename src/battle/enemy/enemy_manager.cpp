@@ -127,7 +127,7 @@ void EnemyManager::MinusCurrentHp(BigInt amount, Vec2 point, Source source, int 
                      IsHeavy(source)     ? Style::Critical
                      : source == SERVANT ? Style::Servant
                                          : Style::Normal,
-                     point);
+                     point, damageTextCount++);
     if (IsHeavy(source)) wigglerCamera->Initialize(0.2s, 6, Vec2(0.2f));
 
     const BigInt overkill = amount - tempCurrentHp;

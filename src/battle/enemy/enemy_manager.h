@@ -94,5 +94,6 @@ private:
     std::vector<EnemyDamageRecord> enemyDamageRecordList;
     Handle<EnemyView> enemyObj;
     Handle<Widget> damageCanvas;
+    unsigned damageTextCount = 0;
     Handle<utility::Wiggler> wigglerCamera;
 };

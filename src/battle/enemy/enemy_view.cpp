@@ -16,6 +16,8 @@ constexpr Vec2 feet{0, 0.08f};
 constexpr float servantScale = 1.8f;
 constexpr Color shadow = Color::Rgb(0x0a0414);
 constexpr Seconds fadeLength = 0.35s;
+/// Under a volley it blinks instead of staying white.
+constexpr Seconds flashSpacing = 0.22s;
 
 constexpr std::string_view plainEnemy = "enemy_normal";
 constexpr std::string_view servantById = "enemy_bounty_servant";
@@ -81,7 +83,8 @@ void EnemyView::Flinch(Color blush) {
     } else if (isServant) {
         tint.Stop();
         tint = Tween(body).ColorTo(blush, 0.2s).ColorTo(Color(), 0.2s);
-    } else {
+    } else if (Time::Game() >= nextFlash) {
+        nextFlash = Time::Game() + flashSpacing;
         figure->Flash();
     }
 }

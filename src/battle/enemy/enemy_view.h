@@ -38,6 +38,7 @@ private:
     Handle<Figure> figure;
     Handle<EnemyAnimation> picture;
     Tween tint;
+    Seconds nextFlash{};
     bool isServant = false;
     bool isLooming = false;
 };

@@ -22,7 +22,8 @@ float ShareOf(const BigInt& amount, const BigInt& maximum) {
 HpGauge::HpGauge(Kind kind) : kind(kind) {
     Size(barSize.x, barSize.y);
     Add(paleBar = ui::Gauge(kind == Kind::Hp ? theme.gold : theme.white));
-    Add(mainBar = ui::Gauge(kind == Kind::Hp ? theme.bad : theme.pink).Tint(theme.clear));
+    Add(mainBar =
+            ui::Gauge(kind == Kind::Hp ? theme.bad : theme.pink).Background({.padding = theme.gaugeTrack.padding}));
     Add(number = Make<NumTextUpdater>(theme.outlined).Named("hp").Size(barSize.x, barSize.y));
     Add(stocks = ui::Row().Gap(theme.gapTiny).Pin(Anchor::Top, Anchor::Bottom, {0, -theme.gapHuge}));
 }

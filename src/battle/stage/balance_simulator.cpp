@@ -4,6 +4,7 @@
 
 #include <fmt/ranges.h>
 
+#include "app/dialogs/dialog.h"
 #include "battle/dungeon/dungeon_manager.h"
 #include "battle/stage/stage_manager.h"
 #include "battle/status/status_manager.h"
@@ -46,7 +47,7 @@ void PayKill(const StageData& record, const BigInt& seconds, Log& log) {
 }
 
 std::string LevelLines() {
-    return "";
+    return ""; // TODO(battle): the levels.
 }
 
 } // namespace
@@ -80,6 +81,7 @@ void StageManager::DebugProgressStage() {
         }
         currentStageData = GetNewStageData(GlobalSaveDataManager::GetCurrentStage() + 1);
         StageDataStore::SetCurrentStageData(*currentStageData);
+        // TODO(battle): level up.
         log.emplace_back(separator);
     }
     bossCountdown.RunOut();
@@ -89,5 +91,6 @@ void StageManager::DebugProgressStage() {
                                            totalSec % 3600 / 60, totalSec % 60, LevelLines());
     const std::filesystem::path file = Settings::Instance().dataFolder / "AutoProgressLog.txt";
     WriteFile(file, fmt::format("{}\n{}\n{}\n", fmt::join(log, "\n"), separator, result));
+    Dialog::ShowTitleDialog(result + "\n" + file.string());
     World::Instance().LoadScene(World::Instance().SceneName());
 }

@@ -1,5 +1,51 @@
 #include "battle/stage/push_schedule.h"
 
-void RegistLocalNotification(int) {
-    // TODO(battle): schedule the reminders.
+#include <fmt/format.h>
+
+#include "app/reminders/local_notification.h"
+#include "battle/dungeon/dungeon_manager.h"
+#include "engine/core/clock.h"
+#include "engine/core/number_text.h"
+#include "foundation/master/text.h"
+#include "foundation/save/global_save_data_manager.h"
+
+namespace {
+
+using enum NotificationChannelData::NotificationType;
+
+constexpr Seconds storyReminderDelay = 12h;
+constexpr Seconds loginBonusReminderTime = 17h;
+constexpr int loginBonusOpenStage = 150;
+constexpr int comeBackCount = 6;
+
+template <class... Message>
+void Remind(NotificationChannelData::NotificationType type, Seconds delay, Message... message) {
+    LocalNotification::AddLocalNotification({type, SaturateToInt(delay.count()), message...});
+}
+
+} // namespace
+
+void RegistLocalNotification(int nextStoryPlayStage) {
+    LocalNotification::ResetAllLocalNotifications();
+    if (LocalNotification::MuteMode()) return;
+
+    // TODO(economy): ReturnBonus, when its coins are full.
+    const int cleared = GlobalSaveDataManager::GetCurrentStage();
+    if (cleared >= DungeonManager::GetPrestageAvailableStage()) {
+        // TODO(battle): ReTraining.
+    }
+    if (nextStoryPlayStage > cleared) {
+        Remind(NextStory, storyReminderDelay, Text("NOTIFICATION_NEXT_STORY", nextStoryPlayStage - cleared));
+    }
+    // TODO(collection): Work, when a running mining trip ends.
+    // TODO(quests): RecoverQuestLife, RecoverHardQuestLife and RecoverBountyLife, when each stamina is full.
+    if (GlobalSaveDataManager::GetDefaultDungeonMaxStage() >= loginBonusOpenStage) {
+        const DateTime now = Clock::Instance().Now();
+        Remind(LoginBonus, now.Date().AddDays(1) + loginBonusReminderTime - now);
+    }
+    for (int i = 0; i < comeBackCount; ++i) {
+        Remind(ComeBack, 24h * (1 << i), Text(fmt::format("NOTIFICATION_RETURN_{:02}", i + 1)));
+    }
+    // TODO(economy): while the gacha is available, its end notices and then its start notices.
+    // TODO(quests): the same for events (while missions are available), hard quests and bounties.
 }

@@ -2,9 +2,15 @@
 
 #include <array>
 
+#include "app/ads/ad_manager.h"
+#include "app/analytics/analytics_manager.h"
+#include "app/dialogs/dialog.h"
+#include "app/global_menu/global_menu_manager.h"
+#include "battle/boxes/box_rewards.h"
 #include "battle/clock/stage_pause.h"
-#include "battle/clock/stage_state_manager.h"
+#include "battle/clock/stage_timer.h"
 #include "battle/stage/stage_manager.h"
+#include "economy/roulette/video_roulette_manager.h"
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
@@ -21,6 +27,7 @@ constexpr Seconds firstHintDelay = 0.5s;
 constexpr Seconds textChangeInterval = 10s;
 constexpr float hintHeight = 70;
 constexpr float startHeight = 96;
+constexpr float startFontSize = 38;
 
 } // namespace
 
@@ -37,17 +44,20 @@ RevengeObjBox::RevengeObjBox() {
                                                .Named("VIDEO")
                                                .With(badgeText = ui::Badge().Pin(Anchor::Right, Anchor::TopRight))
                                                .OnClick([this] { WatchVideo(); }),
-                          ui::Button(Text("UI_REVENGE_SHOP"))
-                              .SetIcon("Sprite/resources_atlas/menu_shop")
-                              .Named("SHOP")
-                              .OnClick([] {}))
+                          shopButton = ui::Button(Text("UI_REVENGE_SHOP"))
+                                           .SetIcon("Sprite/resources_atlas/menu_shop")
+                                           .Named("SHOP")
+                                           .OnClick([] { GlobalMenuManager::Instance().ForceShowMenu("SHOP"); }))
                       .Equal())
             .Width(theme.dialogWidth));
+    startButton->Caption().FontSize(startFontSize);
+    startButton->Icon().Size(theme.icon);
 }
 
 void RevengeObjBox::Init() {
     StopTasks();
     UpdateVideoButtonState();
+    shopButton->SetActive(GlobalMenuManager::Instance().IsButtonAvailable(GlobalMenuManager::MENU_PANEL_INDEX::SHOP));
     hintText->SetText("");
     RotateHints();
     startButton->StopTasks();
@@ -78,11 +88,28 @@ Routine RevengeObjBox::RotateHints() {
     }
 }
 
-void RevengeObjBox::WatchVideo() {}
+void RevengeObjBox::WatchVideo() {
+    StagePause::Hold(STAGE_STATE_FLAG_NAME, StagePause::allTaps);
+    const auto onWatched = Guard([this](bool isRewarded) {
+        StagePause::Release(DURING_VIDEO_TIMER_STOP_FLAG);
+        StagePause::Release(STAGE_STATE_FLAG_NAME);
+        if (isRewarded) return PayVideoReward();
+        Dialog::ShowTitleDialog(Text("DIALOG_VIDEO_FAILURE"));
+    });
+    AdManager::Instance().IsVideoAdReady([onWatched](bool isReady, AdType type) {
+        if (!isReady) return StagePause::Release(STAGE_STATE_FLAG_NAME);
+        StageTimer::Instance().Pause(DURING_VIDEO_TIMER_STOP_FLAG);
+        AdManager::Instance().ShowVideoAd(type, onWatched);
+    });
+}
 
 void RevengeObjBox::PayVideoReward() {
-    // TODO(economy): spin the video roulette for GetVideoBoxMoneyPerCoin of this stage's money per coin, and on its
-    // result drop reward_arg such coins and the freebies, before the three steps below.
-    StageSave::IncrementBossLoseVideoUseCount();
-    UpdateVideoButtonState();
+    const BigInt moneyPerCoin = VideoMoneyPerCoin();
+    const auto onClosed = Guard([this, moneyPerCoin](const VideoRewardMaster& prize, int randomItemIndex) {
+        PayRoulettePrize(prize, moneyPerCoin, randomItemIndex, std::nullopt, WorldPosition());
+        StageSave::IncrementBossLoseVideoUseCount();
+        UpdateVideoButtonState();
+        AnalyticsManager::SendShowAdEvent("video_boss_lose");
+    });
+    VideoRouletteManager::StartRoulette(VideoRouletteManager::RouletteType::Roulette, moneyPerCoin, onClosed);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/widget.h"
 
+class Button;
 class Label;
 
 /// The panel of a stage that waits for a revenge: the way back to the boss, two ways to grow stronger first, and a
@@ -19,8 +20,9 @@ private:
     void WatchVideo();
     void PayVideoReward();
 
-    Handle<Widget> startButton;
+    Handle<Button> startButton;
     Handle<Widget> videoButtonObj;
+    Handle<Widget> shopButton;
     Handle<Label> badgeText;
     Handle<Label> hintText;
     int currentIndex = -1;

@@ -1,6 +1,9 @@
 // The stage loop against the clock: the countdowns, running out of time, and the wait for a revenge.
 
 #include "app/audio/audio_manager.h"
+#include "app/dialogs/image_menu_dialog.h"
+#include "app/global_menu/global_menu_manager.h"
+#include "app/reminders/local_notification.h"
 #include "battle/clock/stage_pause.h"
 #include "battle/enemy/enemy_manager.h"
 #include "battle/field/pooling_particle.h"
@@ -66,6 +69,7 @@ void StageManager::OnSuspend() {
 }
 
 void StageManager::OnResume() {
+    LocalNotification::ResetAllLocalNotifications();
     start_dialogs::CheckMonthBonus(true);
     const Seconds away = Clock::Instance().UtcNow() - suspendDateTime;
     if (bossCountdown.IsRunning()) {
@@ -98,7 +102,6 @@ Routine StageManager::OnLostBoss() {
         hud->SetTimerVisibility(false);
         hud->SetBarVisibility(false);
     });
-    const int dungeonId = GlobalSaveDataManager::GetCurrentDungeonId();
     co_await hud->PlayLoseTitle(Text(mode.IsTournament() ? "UI_TOURNAMENT_TIMEUP" : "UI_BOSS_LOSE_TITLE"));
 
     // The owner of a mode leaves the scene, so there the stage stays stopped.
@@ -109,7 +112,8 @@ Routine StageManager::OnLostBoss() {
     } else if (mode.IsTournament()) {
         BattleHost::Instance().OnTournamentBattleFinished();
     } else {
-        SetIsWaitingRevenge(true, dungeonId);
+        SetIsWaitingRevenge(true, sceneDungeonId);
+        if (HasLeftDungeon()) co_return;
         hud->OpenRevengeBox();
         CheckAndDispBossLoseTutoDialog();
     }
@@ -130,7 +134,7 @@ void StageManager::CheckAndDispBossLoseTutoDialog() {
                          stage == GlobalSaveDataManager::GetDefaultDungeonMaxStage() + 1 &&
                          GlobalSaveDataManager::GetPrestageCount() < seasonedPrestageCount;
     if (isStuck) {
-        AnswerPrestageHint(1);
+        AnswerPrestageHint(1); // TODO(battle): ask first.
     } else {
         SetLastLoseStage(stage);
         StagePause::Release(overlayMenu);
@@ -141,7 +145,13 @@ Routine StageManager::AnswerPrestageHint(int pressed) {
     StagePause::Release(overlayMenu);
     if (pressed == 2) {
         co_await NextFrame();
+        GlobalMenuManager::Instance().ForceShowMenu("PLAYER");
+        // TODO(battle): the prestige dialog.
     } else {
+        ImageMenuDialog::CreateInstance()
+            .SetImage(SpriteLoader::LoadSpecialDialog("tuto_lvup"))
+            .SetData(Text("UI_PRESTAGE_TUTO_DIALOG_PLACE_CONFIRM"))
+            .Show();
     }
 }
 

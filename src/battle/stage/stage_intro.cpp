@@ -13,7 +13,7 @@ constexpr float bandDrop = 130;
 constexpr float headlineSize = 68;
 /// The stripes repeat at this length, so a tape that has moved by it looks unmoved.
 constexpr float stripePeriod = 48;
-constexpr float countHeight = 390;
+constexpr float countHeight = 476;
 
 struct Look {
     std::string_view headlineKey;
@@ -93,7 +93,7 @@ QuestBattleCountCanvas::QuestBattleCountCanvas(int currentCount, int maxCount, f
     : Canvas({layers::stage_ui, 2}) {
     Add(ui::Lines(ui::Label(Text("UI_QUEST_BATTLE_COUNT", currentCount, maxCount), theme.display),
                   ui::Label(Text("UI_QUEST_REMAIN_SEC", FixedText(remainSec, 1)), theme.outlined).Ink(theme.sky))
-            .Pin(Anchor::Top, Anchor::Center, {0, countHeight - theme.icon}));
+            .Pin(Anchor::Top, Anchor::Center, {0, countHeight}));
 }
 
 void QuestBattleCountCanvas::OnStart() {

@@ -2,6 +2,7 @@
 
 #include "battle/stage/stage_manager.h"
 
+#include "app/ads/ad_manager.h"
 #include "app/audio/audio_manager.h"
 #include "app/events/notification_manager.h"
 #include "battle/clock/stage_pause.h"
@@ -38,6 +39,7 @@ int NextStage() {
 
 void StageManager::OnCreate() {
     mode = BattleHost::Instance().CurrentMode();
+    sceneDungeonId = GlobalSaveDataManager::GetCurrentDungeonId();
     bossCountdown = StageCountdown(StageCountdown::GetStageRemainSecSaveKey());
     backdrop = Spawn<StageBackdrop>();
     hud = Spawn<StageHud>(mode);
@@ -47,6 +49,10 @@ void StageManager::OnCreate() {
 void StageManager::OnStart() {
     LogManager::AddLog(LogManager::LOGIN, 1);
     // TODO(quests): PlayDataManager's CheckLoginCount().
+    After(0.1s, [] {
+        AdManager::Instance().PreloadVideoAd();
+        AdManager::Instance().PreloadInterstitialAd();
+    });
     UpdateSystemDisableData();
     start_dialogs::OnSceneStart(mode);
     RestoreStage();
@@ -134,7 +140,12 @@ Routine StageManager::EnterHardQuest() {
     hardQuestCountdown.Start(static_cast<float>(mode.seconds));
 }
 
+bool StageManager::HasLeftDungeon() const {
+    return GlobalSaveDataManager::GetCurrentDungeonId() != sceneDungeonId;
+}
+
 void StageManager::InitStage() {
+    if (HasLeftDungeon()) return;
     UpdateSystemDisableData();
     const int stage = NextStage();
     if (stage > DungeonManager::Instance().GetCurrentDungeonMaxStage() || (mode.IsBounty() && stage > 1)) {
@@ -170,6 +181,7 @@ Routine StageManager::StartBossStage() {
                       BigInt(1));
     }
     if (!isBossAnimationSkip) co_await PlayBossStartFlow(hp);
+    if (HasLeftDungeon()) co_return;
 
     StagePause::Release(bossAnimation);
     hud->SetBarVisibility(true);

@@ -73,6 +73,8 @@ private:
     void RestoreEnemy();
     Routine BeginFirstStage();
     Routine EnterHardQuest();
+    /// A mode is beginning or ending: the save is another dungeon's already, and this scene must not write to it.
+    bool HasLeftDungeon() const;
     void InitStage();
     Routine StartBossStage();
     Routine PlayBossStartFlow(BigInt currentHp);
@@ -100,6 +102,7 @@ private:
     Routine AnswerPrestageHint(int pressed);
 
     BattleMode mode;
+    int sceneDungeonId = 0;
     std::optional<StageData> currentStageData;
     Handle<StageBackdrop> backdrop;
     Handle<StageHud> hud;

@@ -1,6 +1,10 @@
 // The stage loop from a kill to the next stage, or to the end of the dungeon.
 
+#include "app/ads/ad_manager.h"
 #include "app/audio/audio_manager.h"
+#include "app/covers/fade_cover_canvas.h"
+#include "app/toasts/notification_panel.h"
+#include "app/toasts/notification_panel_manager.h"
 #include "battle/clock/stage_pause.h"
 #include "battle/dungeon/dungeon_manager.h"
 #include "battle/field/pop_manager.h"
@@ -32,8 +36,11 @@ bool IsStoryDue() {
 }
 
 void LeaveForStory() {
+    AdManager::Instance().HideBanner();
     StageManager::Instance().OnSceneChange();
-    // TODO(story): SceneManager's ExecSecneChange(STAGE), which plays the story.
+    Spawn<FadeCoverCanvas>().ExecFadeOut([] {
+        // TODO(story): SceneManager's ExecSecneChange(STAGE), which plays the story.
+    });
 }
 
 } // namespace
@@ -62,8 +69,10 @@ void StageManager::PayQuickKillBonus() {
     LogManager::AddLog(bonus == &quickKillBonuses.front() ? LogManager::BOSS_BONUS_01 : LogManager::BOSS_BONUS_02, 1);
     After(1s, [bonus] { AudioManager::Instance().PlaySe(bonus->sound); });
     const BigInt& moneyPerCoin = currentStageData->moneyPerCoin;
-    [[maybe_unused]] const std::string reward =
+    const std::string reward =
         Text("UI_BOSS_BONUS_REWARD", NumStringConverter::NumConvertToDispString(moneyPerCoin * bonus->coins));
+    NotificationPanelManager::Instance().AddNotification(
+        Text(bonus->titleKey), Text("UI_BOSS_BONUS_TIME_SCORE", bonus->withinSec) + "\n" + reward);
     PopManager::Instance().PopRewardObj(PopManager::REWARD_POP_OBJ_TYPE::COIN, bonus->coins, moneyPerCoin);
 }
 
@@ -85,6 +94,8 @@ void StageManager::ReportKill() {
     const int cleared = GlobalSaveDataManager::GetCurrentStage();
     // TODO(quests): PlayDataManager's CheckAndUpdateLogMaxValue(MAX_STAGE, cleared).
     if (cleared != GetStageRecordUpdateNoticeStage()) return;
+    NotificationPanel::ShowCenter(Text("UI_STAGE_RECORD_UPDATE_TITLE"),
+                                  Text("UI_STAGE_RECORD_UPDATE_BODY", currentStageData->stage));
     ClearStageRecordUpdateNoticeStage();
     SetForcePopShareBoxState(true);
 }

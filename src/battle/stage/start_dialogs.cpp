@@ -15,11 +15,13 @@ bool OfferTutorialGacha() {
 }
 
 bool OfferReview() {
+    // TODO(app): the review prompt; true when it opens now.
     return false;
 }
 
 void ShowNews() {
     // TODO(quests): return here while the bounty or the hard-quest menu is showing, or is about to open itself.
+    // TODO(app): the news pop-up of limited content.
 }
 
 } // namespace
@@ -33,9 +35,13 @@ void OnSceneStart(const BattleMode& mode) {
     if (newsAllowed) ShowNews();
 }
 
-void CheckServerNotices() {}
+void CheckServerNotices() {
+    // TODO(app): the server's special-dialog check, then its news pop-up.
+}
 
-void OnStageStart() {}
+void OnStageStart() {
+    // TODO(app): the special-dialog check for "STAGE_START".
+}
 
 bool CheckMonthBonus(bool) {
     // TODO(economy): the 30-day pass's check, which says whether it showed a dialog.
