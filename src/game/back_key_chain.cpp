@@ -11,6 +11,9 @@
 #include "app/rewards/reward_menu_dialog.h"
 #include "battle/boxes/video_box_menu_dialog.h"
 #include "economy/roulette/video_reward_roulette_canvas.h"
+#include "battle/prestige/prestage_lv_up_dialog.h"
+#include "battle/prestige/prestage_menu_dialog.h"
+#include "battle/skill/skill_select_menu_dialog.h"
 
 // Every list here runs from what lies on top to what lies beneath, and ends at the first link that uses the press.
 
@@ -50,8 +53,8 @@ bool HideRanking() {
 }
 
 bool HidePlayerMenu() {
-    // TODO(battle): Exists of the skill-selection dialog; HideComponent of PrestageLvUpDialog, PrestageMenuDialog.
-    return false;
+    if (Exists<SkillSelectMenuDialog>()) return true;
+    return HideMenuDialogFamily<PrestageLvUpDialog>(byCloseButton) || HideComponent<PrestageMenuDialog>();
 }
 
 bool HideServantMenu() {

@@ -6,6 +6,8 @@
 #include "battle/field/tap_obj_manager.h"
 #include "battle/stage/stage_manager.h"
 #include "game/scenes.h"
+#include "battle/player/player_status_manager.h"
+#include "battle/skill/skill_bar.h"
 
 // Managers start in the order in which they are made here, and all are made before the first one starts.
 void AssembleStageScene() {
@@ -20,5 +22,7 @@ void AssembleStageScene() {
     TapObjManager::Instance();
     PopManager::Instance();
     EnemyManager::Instance();
+    PlayerStatusManager::Instance();
+    Spawn<SkillBar>();
     StageManager::Instance();
 }

@@ -3,6 +3,7 @@
 #include "battle/clock/stage_pause.h"
 #include "foundation/master/string_master.h"
 #include "foundation/save/global_save_data_manager.h"
+#include "battle/prestige/prestage_manager.h"
 
 const DungeonMaster& DungeonManager::GetCurrentDungeonMaster() {
     if (!currentDungeonMaster) {
@@ -29,9 +30,7 @@ int DungeonManager::GetPrestageAvailableStage(int dungeonId) {
 
 void DungeonManager::ExecMoveDungeonForQuest(int dungeonId, bool isReset, int startStage) {
     GlobalSaveDataManager::SetCurrentDungeonId(dungeonId);
-    if (!isReset) return;
-    // TODO(battle): PlayerStatusManager's ResetDungeonDataForPrestage(dungeonId, startStage), in place of this line.
-    GlobalSaveDataManager::SetCurrentStage(startStage, dungeonId);
+    if (isReset) PrestageManager::ResetDungeonDataForPrestage(dungeonId, startStage);
 }
 
 void DungeonManager::ExecMoveToDefaultDungeon() {

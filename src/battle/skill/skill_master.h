@@ -16,7 +16,11 @@ struct SkillMaster {
     std::string effect_prefab;
     /// Seconds from the press until an instant blow lands.
     float hit_delay = 0;
-    RECORD_FIELDS(skill_id, name_key, icon_sprite, max_lv, effect_id, charge_sec, voice, effect_prefab, hit_delay)
+    /// Who calls the skill out, under content/figures, and on a band of which colour. Without one it has no cut-in.
+    std::string cutin_figure;
+    std::string cutin_color;
+    RECORD_FIELDS(skill_id, name_key, icon_sprite, max_lv, effect_id, charge_sec, voice, effect_prefab, hit_delay,
+                  cutin_figure, cutin_color)
 };
 
 /// The active skills that the player can learn.

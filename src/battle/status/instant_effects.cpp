@@ -5,6 +5,10 @@
 #include "battle/stage/stage_data.h"
 #include "battle/status/status_manager.h"
 #include "foundation/wallet/game_money.h"
+#include "app/dialogs/menu_dialog.h"
+#include "battle/prestige/prestage_record.h"
+#include "battle/skill/skill_manager.h"
+#include "foundation/master/text.h"
 
 namespace {
 
@@ -12,7 +16,7 @@ void PayCoins(int count) {
     const std::optional<StageData> stage = StageDataStore::GetCurrentStageData();
     const BigInt money = stage ? stage->moneyPerCoin * count : 0;
     GameMoney::Add(money, GameMoney::TYPE::MONEY);
-    // TODO(battle): MenuDialog::SimpleShow of "UI_DIALOG_ITEM_USE_COIN_GET" with money.ToString().
+    MenuDialog::SimpleShow(Text("UI_DIALOG_ITEM_USE_COIN_GET", money.ToString()));
 }
 
 } // namespace
@@ -37,11 +41,11 @@ void StatusManager::ExecEffect(const EffectData& effectData, int skillId) {
     case EffectType::EXEC_POP_VIDEO_BOX: PopManager::Instance().ForcePopVideoBox("normal"); break;
     case EffectType::EXEC_POP_INTERSTITIAL_BOX: PopManager::Instance().PopInterstitialBox(); break;
     case EffectType::EXEC_ALL_SKILL_RECOVER:
-        // TODO(battle): SkillManager's RecoverAllSkillChargeSec(), then SimpleShow of
-        // "UI_DIALOG_ITEM_USE_SKILL_RECOVER".
+        SkillManager::Instance().RecoverAllSkillChargeSec();
+        MenuDialog::SimpleShow(Text("UI_DIALOG_ITEM_USE_SKILL_RECOVER"));
         break;
     case EffectType::EXEC_PRESTAGE_TIME_RECOVER:
-        // TODO(battle): PlayerStatusManager's ForceResetLastPrestageDate() for the current dungeon.
+        PrestageRecord::ForceResetLastPrestageDate();
         break;
     default: break;
     }

@@ -228,12 +228,12 @@ constexpr Fold folds[] = {
     {TAP_BALL_POP_NUM_ADD, Add<&Status::tapBallPopNum>},
 };
 
-/// Where a type stands in `folds`; past its end for `NONE` and the instant types.
+/// Where a type stands in `folds`; past its end for `NONE`, summons and the instant types.
 constexpr std::size_t FoldIndex(EffectType type) {
     return static_cast<std::size_t>(type) - 1;
 }
 
-static_assert(std::size(folds) == FoldIndex(EXEC_SERVANT_ALL_ATTACK), "every lasting type needs a fold");
+static_assert(std::size(folds) == FoldIndex(SUMMON_WEAPON), "every lasting type needs a fold");
 static_assert(std::ranges::is_sorted(folds, {}, &Fold::type), "the folds stand in the order of EffectType");
 
 void SetDefaults(Status& real) {

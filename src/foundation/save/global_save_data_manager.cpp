@@ -147,6 +147,10 @@ void GlobalSaveDataManager::SetStoryFlag(int storyId, bool seen, int dungeonId) 
     SaveWrapper::SetBool(GetStoryFlagSaveKey(storyId, dungeonId), seen);
 }
 
+std::string GlobalSaveDataManager::DungeonKey(std::string_view prefix, int dungeonId) {
+    return fmt::format("{}{}", prefix, OrCurrent(dungeonId));
+}
+
 std::string GlobalSaveDataManager::GetCurrentStageSaveKey(int dungeonId) {
     return fmt::format("CURRENT_STAGE_SAVE_KEY{}", OrCurrent(dungeonId));
 }

@@ -57,6 +57,8 @@ public:
     static bool GetStoryFlag(int storyId, int dungeonId = 0);
     static void SetStoryFlag(int storyId, bool seen, int dungeonId = 0);
 
+    /// For any value that is kept per dungeon: the prefix, and then the dungeon's id.
+    static std::string DungeonKey(std::string_view prefix, int dungeonId = 0);
     static std::string GetCurrentStageSaveKey(int dungeonId = 0);
     static std::string GetMaxStageSaveKey(int dungeonId = 0);
     static std::string GetPrestageCountSaveKey(int dungeonId = 0);

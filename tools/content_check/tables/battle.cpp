@@ -12,6 +12,8 @@
 #include "battle/stage/system_disable_master.h"
 #include "battle/status/effect_master.h"
 #include "content_check/game_tables.h"
+#include "battle/skill/skill_random_master.h"
+#include "battle/prestige/prestage_lv_up_master.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ void DeclareDungeons(ContentCheck& check) {
         .Text("enemy_name_key")
         .Text("max_stage_text_key")
         .RefersTo("boss_group_id", "BossMaster", "group_id")
+        .RefersTo("skill_random_group_id", "SkillRandomMaster", "group_id")
         .RefersTo("stage_asset_group_id", "StageAssetMaster", "group_id")
         .RefersTo("enemy_asset_group_id", "EnemyAssetMaster", "group_id");
     check.Table<DungeonEffectMaster>().RefersTo("effect_id", "EffectMaster", "effect_id");
@@ -53,12 +56,27 @@ void DeclareEnemies(ContentCheck& check) {
     check.Table<EnemyAssetMaster>().Figure("prefab", "enemy_stage");
 }
 
+void DeclarePlayer(ContentCheck& check) {
+    check.Table<PlayerStatusMaster>().Unique("type", "lv");
+    check.Table<SkillMaster>()
+        .Unique("skill_id")
+        .Text("name_key")
+        .Sprite("icon_sprite", "resources_atlas")
+        .RefersTo("effect_id", "EffectMaster", "effect_id")
+        .Sound("voice", "VOICE")
+        .Effect("effect_prefab");
+    check.Table<SkillRandomMaster>().Unique("group_id", "skill_id").RefersTo("skill_id", "SkillMaster", "skill_id");
+    check.Table<PrestageLvUpMaster>()
+        .Unique("lv")
+        .RefersTo("init_player_lv", "PlayerStatusMaster", "lv")
+        .RefersTo("resource_table_id", "ResourceTableMaster", "resource_table_id");
+}
+
 } // namespace
 
 void DeclareBattleTables(ContentCheck& check) {
     DeclareDungeons(check);
     DeclareEnemies(check);
+    DeclarePlayer(check);
     check.Table<EffectMaster>().Text("desc_key").Text("up_num_key").Rule<EffectMaster>(JudgeEffect);
-    check.Table<PlayerStatusMaster>().Unique("type", "lv");
-    check.Table<SkillMaster>().Unique("skill_id").Text("name_key").RefersTo("effect_id", "EffectMaster", "effect_id");
 }
