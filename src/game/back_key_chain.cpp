@@ -10,10 +10,10 @@
 #include "app/rewards/resource_tips_dialog.h"
 #include "app/rewards/reward_menu_dialog.h"
 #include "battle/boxes/video_box_menu_dialog.h"
-#include "economy/roulette/video_reward_roulette_canvas.h"
 #include "battle/prestige/prestage_lv_up_dialog.h"
 #include "battle/prestige/prestage_menu_dialog.h"
 #include "battle/skill/skill_select_menu_dialog.h"
+#include "economy/roulette/video_reward_roulette_canvas.h"
 
 // Every list here runs from what lies on top to what lies beneath, and ends at the first link that uses the press.
 

@@ -4,10 +4,10 @@
 #include "battle/enemy/enemy_manager.h"
 #include "battle/field/pop_manager.h"
 #include "battle/field/tap_obj_manager.h"
-#include "battle/stage/stage_manager.h"
-#include "game/scenes.h"
 #include "battle/player/player_status_manager.h"
 #include "battle/skill/skill_bar.h"
+#include "battle/stage/stage_manager.h"
+#include "game/scenes.h"
 
 // Managers start in the order in which they are made here, and all are made before the first one starts.
 void AssembleStageScene() {

@@ -37,9 +37,10 @@ IN_BOTH_LANGUAGES(PlayerJourney);
 
 TEST_P(PlayerJourney, AttackLevelsAreBoughtByHandAndThenUnasked) {
     AtEveryLaunch([] {
-        AddRows<PlayerStatusMaster>("type,lv,value,cost,is_limit_break,is_multiple_text\nattack,1,10,5,0,0\n"
-                                    "attack,2,20,10,1,1\nattack,3,50,20,0,0\nattack,4,60,30,0,0\nattack,5,70,40,0,0\n"
-                                    "attack,6,80,1000,0,0");
+        AddRows<PlayerStatusMaster>(
+            "type,lv,value,cost,is_limit_break,is_multiple_text\nattack,1,10,5,0,0\n"
+            "attack,2,20,10,1,1\nattack,3,50,20,0,0\nattack,4,60,30,0,0\nattack,5,70,40,0,0\n"
+            "attack,6,80,1000,0,0");
     });
     GameMoney::Set(5, MONEY);
     EnterBattle();
@@ -111,10 +112,11 @@ TEST_P(PlayerJourney, ASkillIsLearnedUsedAndRechargedWhileAway) {
 }
 
 TEST_P(PlayerJourney, BonusesAndSummonsLastAsLongAsTheirSkill) {
-    AddRows<EffectMaster>("effect_id,desc_key,effect_type,effect_arg_base,effect_sec_base\n"
-                          "10107,EFFECT_DESC_SUMMON_WEAPON,SUMMON_WEAPON,1,3\n"
-                          "10109,EFFECT_DESC_ALL_DAMAGE_ADD_TIMED,ALL_DAMAGE_ADD,100,2\n"
-                          "10110,EFFECT_DESC_ALL_DAMAGE_ADD_TIMED,ALL_DAMAGE_ADD,900,0");
+    AddRows<EffectMaster>(
+        "effect_id,desc_key,effect_type,effect_arg_base,effect_sec_base\n"
+        "10107,EFFECT_DESC_SUMMON_WEAPON,SUMMON_WEAPON,1,3\n"
+        "10109,EFFECT_DESC_ALL_DAMAGE_ADD_TIMED,ALL_DAMAGE_ADD,100,2\n"
+        "10110,EFFECT_DESC_ALL_DAMAGE_ADD_TIMED,ALL_DAMAGE_ADD,900,0");
     EnterBattleWith({7, 9, 10});
     const BigInt plain = BallDamage();
     Tap("#skill3");

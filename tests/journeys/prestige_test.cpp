@@ -1,10 +1,10 @@
+#include "battle/enemy/enemy_manager.h"
 #include "battle/field/pop_manager.h"
 #include "battle/prestige/prestage_lv_up_master.h"
 #include "battle/prestige/prestage_manager.h"
 #include "battle/prestige/prestage_record.h"
 #include "battle/skill/skill_manager.h"
 #include "battle/stage/stage_manager.h"
-#include "battle/enemy/enemy_manager.h"
 #include "foundation/master/text.h"
 #include "foundation/resources/resource_table_master.h"
 #include "foundation/save/global_save_data_manager.h"
@@ -120,8 +120,9 @@ TEST_P(PrestigeJourney, TheCoolDownYieldsToTheClockOrToCrystals) {
 }
 
 TEST_P(PrestigeJourney, ABoughtLevelStartsTheNextRunDeeper) {
-    UseTable<PrestageLvUpMaster>("lv,return_stage,init_player_lv,open_stage,resource_table_id\n"
-                                 "0,0,1,0,0\n1,100,77,300,19999\n2,200,150,600,19999");
+    UseTable<PrestageLvUpMaster>(
+        "lv,return_stage,init_player_lv,open_stage,resource_table_id\n"
+        "0,0,1,0,0\n1,100,77,300,19999\n2,200,150,600,19999");
     AddRows<ResourceTableMaster>("resource_table_id,resource_type,count\n19999,RELIC,500");
     Reach(301);
     GameMoney::Set(1000, RELIC);

@@ -1,9 +1,9 @@
 #include "battle/dungeon/dungeon_manager.h"
 
 #include "battle/clock/stage_pause.h"
+#include "battle/prestige/prestage_manager.h"
 #include "foundation/master/string_master.h"
 #include "foundation/save/global_save_data_manager.h"
-#include "battle/prestige/prestage_manager.h"
 
 const DungeonMaster& DungeonManager::GetCurrentDungeonMaster() {
     if (!currentDungeonMaster) {

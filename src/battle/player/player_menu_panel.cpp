@@ -84,16 +84,18 @@ void FillSkillRow(MenuItemContainer& row, const SkillData& skill) {
 void FillPrestageRow(MenuItemContainer& row) {
     Assign(row, prestageRow, 0, 0);
     DungeonManager& dungeon = DungeonManager::Instance();
-    Describe(row, "prestage", "PLAYER_STATUS_PRESTAGE_NAME",
-             Text(dungeon.IsCurrentDungeonDefault() ? "PLAYER_STATUS_PRESTAGE_DESC" : "PLAYER_STATUS_PRESTAGE_DESC_EVENT",
-                  dungeon.GetEnemyName()));
+    Describe(
+        row, "prestage", "PLAYER_STATUS_PRESTAGE_NAME",
+        Text(dungeon.IsCurrentDungeonDefault() ? "PLAYER_STATUS_PRESTAGE_DESC" : "PLAYER_STATUS_PRESTAGE_DESC_EVENT",
+             dungeon.GetEnemyName()));
     row.mainButtonClickAction = [](auto&) { PrestageManager::Instance().OnPrestageButtonClick(); };
     row.purchaseButton->SetStyle(theme.positive);
 }
 
 /// Until the first prestige is within reach, the row is kept secret.
 void RefreshPrestageRow(MenuItemContainer& row) {
-    const int stagesToGo = PrestageManager::CurrentDungeonPrestageAvailableStage() - GlobalSaveDataManager::GetCurrentStage();
+    const int stagesToGo =
+        PrestageManager::CurrentDungeonPrestageAvailableStage() - GlobalSaveDataManager::GetCurrentStage();
     const bool isReached = stagesToGo <= 0;
     const bool isFirst = GlobalSaveDataManager::GetPrestageCount() == 0;
     row.SetActive(isReached || !isFirst);
@@ -129,6 +131,7 @@ void PlayerMenuPanel::UpdateLvUpButtonStatus() {
         const bool isAffordable = !row->price.IsZero() && GameMoney::IsHave(row->price, GameMoney::TYPE::MONEY);
         row->purchaseButton->SetInteractable(isAffordable);
         row->newObj->SetActive(isAffordable && row->lv == (row->type == skillRow ? 0 : 1));
-        row->autoButton->SetText(Player::GetAutoLvUpButtonText()).SetStyle(Player::GetPlayerLvUpAutoState() ? theme.positive : theme.secondary);
+        row->autoButton->SetText(Player::GetAutoLvUpButtonText())
+            .SetStyle(Player::GetPlayerLvUpAutoState() ? theme.positive : theme.secondary);
     }
 }

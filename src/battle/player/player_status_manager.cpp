@@ -7,8 +7,8 @@
 #include "app/events/notification_manager.h"
 #include "app/global_menu/global_menu_manager.h"
 #include "app/global_menu/menu_bar.h"
-#include "app/widgets/marks.h"
 #include "app/panels/menu_item_container.h"
+#include "app/widgets/marks.h"
 #include "battle/dungeon/dungeon_manager.h"
 #include "battle/player/player_menu_panel.h"
 #include "battle/player/player_status_master.h"
@@ -226,7 +226,8 @@ std::vector<std::string> PlayerStatusManager::DebugAutoLvUp() {
         lines.push_back("所持金:" + NumStringConverter::NumConvertToDispString(GameMoney::Get(coins)));
         const PlayerStatusMaster* cheapest = nullptr;
         for (const PLAYER_STATUS_TYPE type : EnumValues<PLAYER_STATUS_TYPE>()) {
-            if (CanBuyLevel(type) && (!cheapest || CurrentRow(type).cost < cheapest->cost)) cheapest = &CurrentRow(type);
+            if (CanBuyLevel(type) && (!cheapest || CurrentRow(type).cost < cheapest->cost))
+                cheapest = &CurrentRow(type);
         }
         if (!cheapest) return lines;
         BuyLevels(cheapest->type, 1, cheapest->cost);

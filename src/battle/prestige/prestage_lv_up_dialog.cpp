@@ -2,6 +2,7 @@
 
 #include "app/audio/audio_manager.h"
 #include "app/effects/ui_effect.h"
+#include "app/rewards/resource_list.h"
 #include "app/widgets/text_lines.h"
 #include "battle/dungeon/dungeon_manager.h"
 #include "battle/prestige/prestage_lv_up_master.h"
@@ -11,7 +12,6 @@
 #include "foundation/master/text.h"
 #include "foundation/resources/resource_table_master.h"
 #include "foundation/save/global_save_data_manager.h"
-#include "app/rewards/resource_list.h"
 
 namespace {
 
@@ -59,7 +59,8 @@ void PrestageLvUpDialog::UpdateData() {
     const bool isOpen = GlobalSaveDataManager::GetDefaultDungeonMaxStage() >= next.open_stage;
     lvUpButton->SetText(isOpen ? Text("UI_STATUS_LV_UP")
                                : Text("UI_PRESTAGE_ABAILABLE_STAGE", next.open_stage, Text("ENEMY_DEFAULT")));
-    lvUpButton->SetInteractable(isOpen && ResourceTableMasterManager::Instance().IsHaveResource(next.resource_table_id));
+    lvUpButton->SetInteractable(isOpen &&
+                                ResourceTableMasterManager::Instance().IsHaveResource(next.resource_table_id));
 }
 
 void PrestageLvUpDialog::LvUp() {

@@ -4,6 +4,7 @@
 #include "app/analytics/analytics_manager.h"
 #include "app/audio/audio_manager.h"
 #include "app/global_menu/global_menu_manager.h"
+#include "app/toasts/notification_panel.h"
 #include "battle/clock/stage_pause.h"
 #include "battle/dungeon/dungeon_manager.h"
 #include "battle/enemy/enemy_manager.h"
@@ -15,12 +16,11 @@
 #include "battle/stage/stage_manager.h"
 #include "battle/status/percent.h"
 #include "battle/status/status_manager.h"
+#include "engine/scene/world.h"
 #include "foundation/master/const_master.h"
 #include "foundation/master/text.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "quests/log/log_manager.h"
-#include "engine/scene/world.h"
-#include "app/toasts/notification_panel.h"
 
 namespace {
 
@@ -46,7 +46,9 @@ PrestageOffer CurrentOffer() {
         .rewardType = type,
         .currentStage = Progress::GetCurrentStage(),
         .baseNum = StageManager::Instance().GetPrestageRewardBaseNum(),
-        .bonusPer = type == RELIC ? status.prestageRelicAddPer : type == DUNGEON_PT ? status.prestageDPAddPer : 0,
+        .bonusPer = type == RELIC        ? status.prestageRelicAddPer
+                    : type == DUNGEON_PT ? status.prestageDPAddPer
+                                         : 0,
         .videoPer = ConstMasterManager::Instance().GetInt("PRESTAGE_VIDEO_BONUS_PERCENTAGE", 0),
         .isAlreadySeeVideo = PrestageRecord::GetPrestageVideoState(),
         .bonusCrystalNum = bonusCrystals,

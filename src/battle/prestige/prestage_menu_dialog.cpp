@@ -2,6 +2,7 @@
 
 #include "app/ads/ad_manager.h"
 #include "app/analytics/analytics_manager.h"
+#include "app/dialogs/dialog.h"
 #include "app/dialogs/purchase_menu_dialog.h"
 #include "app/widgets/price_button.h"
 #include "app/widgets/text_lines.h"
@@ -9,6 +10,7 @@
 #include "battle/prestige/prestage_lv_up_dialog.h"
 #include "battle/prestige/prestage_lv_up_master.h"
 #include "battle/prestige/prestage_record.h"
+#include "engine/core/number_text.h"
 #include "engine/ui/ui.h"
 #include "foundation/assets/common_sprite_loader.h"
 #include "foundation/master/const_master.h"
@@ -16,8 +18,6 @@
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/time/disp_time_string.h"
-#include "app/dialogs/dialog.h"
-#include "engine/core/number_text.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ PrestageMenuDialog& PrestageMenuDialog::SetData(const PrestageOffer& offer) {
 }
 
 void PrestageMenuDialog::Show(std::function<void(RESULT_TYPE, int)> callback) {
-    MenuDialog::Show([this, callback](int number) { callback(static_cast<RESULT_TYPE>(number), returnStagePrestageLv); });
+    MenuDialog::Show(
+        [this, callback](int number) { callback(static_cast<RESULT_TYPE>(number), returnStagePrestageLv); });
 }
 
 Widget& PrestageMenuDialog::RewardTable(const PrestageOffer& offer) {
@@ -84,25 +85,29 @@ Widget& PrestageMenuDialog::RewardTable(const PrestageOffer& offer) {
 }
 
 Widget& PrestageMenuDialog::ReturnStageSection() {
-    minusButton = ui::IconButton("Sprite/ui/minus", theme.accent).MinWidth(theme.iconLarge).Compact().Named("returnStageMinus");
+    minusButton =
+        ui::IconButton("Sprite/ui/minus", theme.accent).MinWidth(theme.iconLarge).Compact().Named("returnStageMinus");
     minusButton->OnClick([this] { SelectReturnLv(returnStagePrestageLv - 1); });
-    plusButton = ui::IconButton("Sprite/ui/plus", theme.accent).MinWidth(theme.iconLarge).Compact().Named("returnStagePlus");
+    plusButton =
+        ui::IconButton("Sprite/ui/plus", theme.accent).MinWidth(theme.iconLarge).Compact().Named("returnStagePlus");
     plusButton->OnClick([this] { SelectReturnLv(returnStagePrestageLv + 1); });
     Button& lvUp = ui::Button(Text("UI_PRESTAGE_LV_TITLE"), theme.accent).Compact().Named("lvup").OnClick([this] {
         PrestageLvUpDialog::CreateInstance().Show(Guard([this] { UpdateReturnStageData(); }));
     });
-    returnStageContainer = ui::Inset(
-        ui::Row(ui::Label(Text("UI_PRESTAGE_RETURN_STAGE"), theme.caption).Grow(), lvUp),
-        ui::Row(minusButton, returnStageText = ui::Label(theme.heading).Centered().Grow(), plusButton));
+    returnStageContainer =
+        ui::Inset(ui::Row(ui::Label(Text("UI_PRESTAGE_RETURN_STAGE"), theme.caption).Grow(), lvUp),
+                  ui::Row(minusButton, returnStageText = ui::Label(theme.heading).Centered().Grow(), plusButton));
     return *returnStageContainer;
 }
 
 Widget& PrestageMenuDialog::CoolDownFooter(const PrestageOffer& offer) {
-    Label& time = ui::Message(Text("UI_PRESTAGE_DIALOG_TIME_TEXT", DispTimeString::GetTimeDispStringFromSec(offer.intervalSec),
-                                   DispTimeString::GetFullTimeDispStringFromSec(offer.remainTimerSec)));
+    Label& time =
+        ui::Message(Text("UI_PRESTAGE_DIALOG_TIME_TEXT", DispTimeString::GetTimeDispStringFromSec(offer.intervalSec),
+                         DispTimeString::GetFullTimeDispStringFromSec(offer.remainTimerSec)));
     PriceButton& reset = CrystalButton(Text("UI_BUTTON_PRESTAGE_TIMER_RESET"), offer.timeResetPrice);
     reset.Named("timeReset").OnClick([this, price = offer.timeResetPrice] {
-        ReportIfConfirmed(RESULT_TYPE::TIME_RESET, price, "UI_DIALOG_PRESTAGE_TIMER_RESET", "UI_BUTTON_PRESTAGE_TIMER_RESET");
+        ReportIfConfirmed(RESULT_TYPE::TIME_RESET, price, "UI_DIALOG_PRESTAGE_TIMER_RESET",
+                          "UI_BUTTON_PRESTAGE_TIMER_RESET");
     });
     return ui::Column(time.Ink(theme.gold), reset);
 }

@@ -6,5 +6,6 @@
 
 PrestageTutoMenuDialog::PrestageTutoMenuDialog() {
     AddHeader(ui::Image(SpriteLoader::LoadSpecialDialog("tuto_prestage")).AlignX(Align::Center));
-    SetData(Text("UI_PRESTAGE_TUTO_TITLE"), Text("UI_PRESTAGE_TUTO_BODY"), {Text("UI_BUTTON_CLOSE"), Text("UI_PRESTAGE_TUTO_BUTTON")}, true);
+    SetData(Text("UI_PRESTAGE_TUTO_TITLE"), Text("UI_PRESTAGE_TUTO_BODY"),
+            {Text("UI_BUTTON_CLOSE"), Text("UI_PRESTAGE_TUTO_BUTTON")}, true);
 }

@@ -5,6 +5,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/effects/ui_effect.h"
 #include "battle/clock/stage_state_manager.h"
+#include "battle/enemy/enemy_manager.h"
 #include "battle/skill/skill_manager.h"
 #include "battle/skill/skill_master.h"
 #include "battle/status/status_manager.h"
@@ -18,7 +19,6 @@
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
 #include "quests/log/log_manager.h"
-#include "battle/enemy/enemy_manager.h"
 
 namespace {
 

@@ -76,8 +76,8 @@ int RandomSeed() {
 /// The rows that a lookup of the pool gives for the next skill, without those already held.
 Pool Unheld(Pool (SkillRandomMasterManager::*lookup)(int, int, int) const) {
     const int groupId = DungeonManager::Instance().GetCurrentDungeonMaster().skill_random_group_id;
-    Pool rows =
-        (SkillRandomMasterManager::Instance().*lookup)(groupId, GlobalSaveDataManager::GetPrestageCount(), NextSkillNo());
+    Pool rows = (SkillRandomMasterManager::Instance().*lookup)(groupId, GlobalSaveDataManager::GetPrestageCount(),
+                                                               NextSkillNo());
     for (const SkillSaveData& slot : Slots()) {
         std::erase_if(rows, [&](const SkillRandomMaster* row) { return row->skill_id == slot.skillId; });
     }
@@ -148,7 +148,8 @@ int SkillManager::GetSkillReselectPrice() {
 }
 
 std::vector<SkillData> SkillManager::GetSelectSkillDataList() {
-    const auto choices = static_cast<std::size_t>(std::max(0, StatusManager::Instance().GetStatus().skillSelectChoiceNum));
+    const auto choices =
+        static_cast<std::size_t>(std::max(0, StatusManager::Instance().GetStatus().skillSelectChoiceNum));
     Pool offer = Unheld(&SkillRandomMasterManager::GetForceList);
     offer.resize(std::min(offer.size(), choices));
     Pool rest = Unheld(&SkillRandomMasterManager::GetRandomList);

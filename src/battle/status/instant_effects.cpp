@@ -1,14 +1,14 @@
 // The effects that skills and items fire once.
 
+#include "app/dialogs/menu_dialog.h"
 #include "battle/enemy/enemy_manager.h"
 #include "battle/field/pop_manager.h"
-#include "battle/stage/stage_data.h"
-#include "battle/status/status_manager.h"
-#include "foundation/wallet/game_money.h"
-#include "app/dialogs/menu_dialog.h"
 #include "battle/prestige/prestage_record.h"
 #include "battle/skill/skill_manager.h"
+#include "battle/stage/stage_data.h"
+#include "battle/status/status_manager.h"
 #include "foundation/master/text.h"
+#include "foundation/wallet/game_money.h"
 
 namespace {
 
@@ -44,9 +44,7 @@ void StatusManager::ExecEffect(const EffectData& effectData, int skillId) {
         SkillManager::Instance().RecoverAllSkillChargeSec();
         MenuDialog::SimpleShow(Text("UI_DIALOG_ITEM_USE_SKILL_RECOVER"));
         break;
-    case EffectType::EXEC_PRESTAGE_TIME_RECOVER:
-        PrestageRecord::ForceResetLastPrestageDate();
-        break;
+    case EffectType::EXEC_PRESTAGE_TIME_RECOVER: PrestageRecord::ForceResetLastPrestageDate(); break;
     default: break;
     }
 }

@@ -16,7 +16,8 @@ namespace {
 
 constexpr std::array kinds{
     Summon::Kind{"Prefab/summon/summon_1", "summon_flame", "hit", Summon::BALL_TYPE::NORMAL, 0.5f, {-2.1f, 0}},
-    Summon::Kind{"Prefab/summon/summon_2", "summon_storm", "summon_spark", Summon::BALL_TYPE::CRITICAL, 0.5f, {2.05f, 0.1f}},
+    Summon::Kind{
+        "Prefab/summon/summon_2", "summon_storm", "summon_spark", Summon::BALL_TYPE::CRITICAL, 0.5f, {2.05f, 0.1f}},
 };
 
 constexpr float damageInterval = 0.1f;

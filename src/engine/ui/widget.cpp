@@ -121,7 +121,8 @@ void Widget::LayOutAlone() {
     if (IsDestroyed()) return;
     if (!ParentWidget()) {
         Resize(Measure(unlimited));
-    } else if (everLaidOut && IsActive()) {
+    } else if (everLaidOut && IsActive() && !ParentWidget()->layoutStale) {
+        // A stale parent is about to do this, and with the new size.
         Resize(laidOutSize);
     }
 }

@@ -35,8 +35,9 @@ TEST_F(SkillRules, PricesGrowWithTheLevelAndTheOrderOfLearning) {
 }
 
 TEST_F(SkillRules, TheOfferIsLedByItsForcedRowAndKeepsUntilItIsRenewed) {
-    UseTable<SkillRandomMaster>("group_id,skill_id,weight,force_pop_prestage_count,force_pop_skill_no\n"
-                                "1,2,5,0,0\n1,3,5,0,0\n1,4,5,0,0\n1,5,5,0,0\n1,9,0,0,1\n2,7,99,0,0");
+    UseTable<SkillRandomMaster>(
+        "group_id,skill_id,weight,force_pop_prestage_count,force_pop_skill_no\n"
+        "1,2,5,0,0\n1,3,5,0,0\n1,4,5,0,0\n1,5,5,0,0\n1,9,0,0,1\n2,7,99,0,0");
     Random::Instance().Seed(5);
     const std::vector<int> first = Offer();
     EXPECT_EQ(Random::Instance().Next(), Random(5).Next()) << "the game's own source of chance was disturbed";

@@ -5,15 +5,15 @@
 #include "battle/enemy/enemy_asset_master.h"
 #include "battle/enemy/enemy_master.h"
 #include "battle/player/player_status_master.h"
+#include "battle/prestige/prestage_lv_up_master.h"
 #include "battle/skill/skill_master.h"
+#include "battle/skill/skill_random_master.h"
 #include "battle/stage/boss_master.h"
 #include "battle/stage/contents_force_master.h"
 #include "battle/stage/stage_asset_master.h"
 #include "battle/stage/system_disable_master.h"
 #include "battle/status/effect_master.h"
 #include "content_check/game_tables.h"
-#include "battle/skill/skill_random_master.h"
-#include "battle/prestige/prestage_lv_up_master.h"
 
 namespace {
 
