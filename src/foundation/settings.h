@@ -28,6 +28,11 @@ struct Settings {
     std::string socialPageUrl;
     std::string storePageUrl;
 
+    /// The form that the end-of-service dialog leads to, the one among the web pages when empty, and its field for the
+    /// user id.
+    std::string refundFormUrl;
+    std::string refundFormUserIdField = "userid";
+
     /// What the store and the server know this build as.
     std::string packageId = "game.lanterndeep";
     std::string appVersion = "1.0.0";
@@ -51,7 +56,7 @@ struct Settings {
     bool debugTranslateMode = false;
 
     /// Those that a settings file may give.
-    RECORD_FIELDS(serverUrl, contentUrl, webUrl, shareLink, socialPageUrl, storePageUrl, packageId, appVersion,
-                  recordPassword, videoAdUnitId, interstitialAdUnitId, bannerAdUnitId, attributionAppToken,
-                  achievementIds, analyticsFile)
+    RECORD_FIELDS(serverUrl, contentUrl, webUrl, shareLink, socialPageUrl, storePageUrl, refundFormUrl,
+                  refundFormUserIdField, packageId, appVersion, recordPassword, videoAdUnitId, interstitialAdUnitId,
+                  bannerAdUnitId, attributionAppToken, achievementIds, analyticsFile)
 };

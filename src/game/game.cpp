@@ -1,6 +1,6 @@
 #include "game/game.h"
 
-#include "app/audio/audio_manager.h"
+#include "app/scenes/app_delegate.h"
 #include "app/services/platform_host.h"
 #include "engine/assets/resources.h"
 #include "engine/core/random.h"
@@ -37,8 +37,7 @@ Game::Game(LaunchOptions options) : lock(options.settings.dataFolder) {
 Game::~Game() = default;
 
 void Game::Start(std::string firstScene) {
-    AudioManager::Instance(); // buttons click from the first screen on
     World::Instance().LoadScene(std::move(firstScene));
     RegisterBackKeyChains();
-    // TODO(app): run the start-up steps of `AppDelegate`.
+    AppDelegate::OnInitializeAfterSceneLoad();
 }

@@ -1,9 +1,16 @@
 #include "game/scenes.h"
 
+#include "app/download/download_progress.h"
+#include "app/start/lang_scene_manager.h"
+#include "app/start/start_scene_manager.h"
+#include "app/title/title_scene_manager.h"
 #include "engine/scene/world.h"
 
 void RegisterScenes() {
     World& world = World::Instance();
-    world.RegisterScene("lang", [] {}); // TODO(app): the entry scene, and the start, download and title scenes.
+    world.RegisterScene("lang", [] { Spawn<LangSceneManager>(); });
+    world.RegisterScene("start_scene", [] { Spawn<StartSceneManager>(); });
+    world.RegisterScene("asset_download", [] { Spawn<DownloadProgress>(); });
+    world.RegisterScene("title", [] { Spawn<TitleSceneManager>(); });
     world.RegisterScene("stage", AssembleStageScene);
 }

@@ -1,6 +1,7 @@
 #include "app/ads/ad_manager.h"
 #include "app/global_menu/global_menu_manager.h"
 #include "app/labo/labo_manager.h"
+#include "app/start/stage_version_checker.h"
 #include "battle/enemy/enemy_manager.h"
 #include "battle/field/pop_manager.h"
 #include "battle/field/tap_obj_manager.h"
@@ -15,6 +16,7 @@ void AssembleStageScene() {
     GlobalMenuManager::Instance();
     LaboManager::Instance();
     AdManager::Instance();
+    StageVersionChecker::Instance();
 
     // Whatever adds effects to the battle status, which the battle reads as it starts.
 

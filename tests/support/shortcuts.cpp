@@ -1,15 +1,37 @@
 #include "support/shortcuts.h"
 
 #include "app/dialogs/help_dialog_button.h"
+#include "app/download/download_plan.h"
+#include "app/terms/term_manager.h"
 #include "engine/core/json.h"
+#include "engine/core/record_json.h"
+#include "foundation/assets/bundle_files.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
 #include "support/test_server.h"
+
+namespace {
+
+void InstallContent(TestServer& server) {
+    const auto rows = FromJson<std::vector<AssetBundleIndexResponse>>(server.GetJson("assetBundle_index"));
+    UserAssetBundleData& record = UserAssetBundleData::Instance();
+    for (const AssetBundleIndexResponse& row : rows.value()) {
+        const AssetBundleData bundle = row.ToAssetBundleData();
+        bundle_files::Store(bundle, server.Get("release/android/" + row.file_name).body);
+        record.UpdateNewAssetBundles({bundle});
+        record.SetNewAssetBundleAsDownloaded(0);
+    }
+    record.SaveToFile();
+}
+
+} // namespace
 
 void SkipFirstStart(TestServer& server) {
     if (GlobalSaveDataManager::HasUserId()) return;
     GlobalSaveDataManager::SetUserId(server.GetJson("user_generateId")["user_id"].AsInt());
     SaveWrapper::SetBool("INIT_FLAG", true);
+    TermManager::SaveReadTermVersion();
+    InstallContent(server);
 }
 
 void SilencePopUps(TestServer& server) {

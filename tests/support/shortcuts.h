@@ -4,7 +4,7 @@ class TestServer;
 
 // What journeys do to an open game, so that each can begin where its own subject does.
 
-/// Leaves the save as the start and title screens would, unless they have.
+/// Leaves the save as the start, download and title screens would, unless they have.
 void SkipFirstStart(TestServer& server);
 
 /// Keeps shut everything that opens by itself. A feature that adds such a thing adds a line here.

@@ -105,8 +105,7 @@ void AudioManager::PlaySe(std::string_view name, float factor) {
 
 void AudioManager::PlayVoice(std::string_view name, float factor, bool stoppable) {
     if (voiceMuteMode) return;
-    const std::string bundle = fmt::format("voice_{}", name.substr(0, name.rfind('_')));
-    Audio::Instance().PlayVoice(Load(voiceClips, name, "Audio/VOICE/", bundle), voiceVolume * factor, stoppable);
+    Audio::Instance().PlayVoice(LoadVoice(name), voiceVolume * factor, stoppable);
 }
 
 void AudioManager::StopVoice() {
@@ -119,6 +118,10 @@ AudioClipPtr AudioManager::LoadBgm(std::string_view name) {
 
 AudioClipPtr AudioManager::LoadSe(std::string_view name) {
     return Load(seClips, name, "Audio/SE/", "se");
+}
+
+AudioClipPtr AudioManager::LoadVoice(std::string_view name) {
+    return Load(voiceClips, name, "Audio/VOICE/", fmt::format("voice_{}", name.substr(0, name.rfind('_'))));
 }
 
 AudioClipPtr AudioManager::Load(ClipTable& table, std::string_view name, std::string_view folder,

@@ -49,6 +49,7 @@ public:
     /// Loads a clip ahead of its use; null when there is none.
     AudioClipPtr LoadBgm(std::string_view name);
     AudioClipPtr LoadSe(std::string_view name);
+    AudioClipPtr LoadVoice(std::string_view name);
 
 private:
     using ClipTable = std::map<std::string, AudioClipPtr, std::less<>>;

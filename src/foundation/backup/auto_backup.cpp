@@ -1,16 +1,13 @@
 #include "foundation/backup/auto_backup.h"
 
+#include "app/download/asset_bundle_manager.h"
 #include "engine/core/clock.h"
-#include "foundation/master/const_master.h"
 #include "foundation/net/define.h"
 #include "foundation/net/network_helper.h"
-#include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
 
 bool AutoBackup::IsNeededAutoBackup() {
-    // TODO(foundation): ask AssetBundleManager::NeedSkipAssetVersionCheck, which has the same threshold.
-    const int minStage = ConstMasterManager::Instance().GetInt("ASSET_DOWNLOAD_MIN_STAGE");
-    if (GlobalSaveDataManager::GetDefaultDungeonMaxStage() < minStage) return false;
+    if (AssetBundleManager::NeedSkipAssetVersionCheck()) return false;
     return Clock::Instance().Now() > SaveWrapper::GetDate(AUTO_BACKUP_SCHEDULED_DATE);
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/net/network_helper.h"
 
+#include "app/dialogs/menu_dialog.h"
+#include "app/scenes/scene_manager.h"
 #include "engine/core/text.h"
 #include "engine/net/http_client.h"
 #include "engine/scene/singleton_component.h"
@@ -11,7 +13,8 @@ class SceneRequests final : public SingletonComponent<SceneRequests> {};
 class KeptRequests final : public SingletonComponent<KeptRequests, Lifetime::Run> {};
 
 void ShowMaintenanceDialog() {
-    // TODO(app): an unclosable MenuDialog with "UI_ERROR_DEVICE_CHANGE_BODY4", whose OK loads the start scene.
+    MenuDialog::SimpleShow(Text("UI_ERROR_DEVICE_CHANGE_BODY4"), MenuDialog::SIZE::NORMAL,
+                           SceneManager::LoadStartScene);
 }
 
 } // namespace

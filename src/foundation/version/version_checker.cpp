@@ -1,14 +1,17 @@
 #include "foundation/version/version_checker.h"
 
+#include "app/dialogs/menu_dialog.h"
 #include "foundation/net/define.h"
 #include "foundation/net/network_helper.h"
 #include "foundation/net/server_answers.h"
 #include "foundation/version/app_version.h"
+#include "platform/url_opener.h"
 
 namespace {
 
-void ShowVersionUpDialog(const std::string&) {
-    // TODO(app): an unclosable MenuDialog "DIALOG_VERSION_UP_TITLE" / "_BODY", whose OK opens the store's address.
+void ShowVersionUpDialog(const std::string& storeUrl) {
+    MenuDialog::SimpleShow(Text("DIALOG_VERSION_UP_TITLE"), Text("DIALOG_VERSION_UP_BODY"), MenuDialog::SIZE::NORMAL,
+                           [storeUrl] { platform::UrlOpener::Instance().Open(storeUrl); });
 }
 
 } // namespace
@@ -25,6 +28,8 @@ void VersionChecker::CheckVersion(std::function<void(RESULT_TYPE)> callback) {
     });
 }
 
-void VersionChecker::ShowNetworkRetryDialog(std::function<void()>) {
-    // TODO(app): a MenuDialog "UI_DIALOG_NETWORK_RETRY", whose button "UI_BUTTON_NETWORK_RETRY" calls back.
+void VersionChecker::ShowNetworkRetryDialog(std::function<void()> callback) {
+    MenuDialog::CreateInstance()
+        .SetDataSingleButtonDialog("", Text("UI_DIALOG_NETWORK_RETRY"), Text("UI_BUTTON_NETWORK_RETRY"))
+        .Show([callback = std::move(callback)](int) { callback(); });
 }

@@ -18,7 +18,8 @@ GameMoneyText& GameMoneyText::SetDuration(Seconds length) {
 
 void GameMoneyText::OnCreate() {
     NotificationManager::Regist<OnGameMoneyChanged>(*this, [this](const OnGameMoneyChanged& event) {
-        if (event.TYPE == type) count.Start(currentNum, event.VALUE, duration);
+        // The event's own amount may be another dungeon's, or one that an earlier listener has changed again.
+        if (event.TYPE == type) count.Start(currentNum, GameMoney::Get(type), duration);
     });
 }
 

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <zip.h>
 
 #include "engine/assets/bundle.h"
 #include "engine/assets/resources.h"
@@ -9,6 +8,7 @@
 #include "engine/render/sprite_node.h"
 #include "support/scene_fixture.h"
 #include "support/temp_folder.h"
+#include "support/zip.h"
 
 namespace {
 
@@ -16,17 +16,6 @@ constexpr Pixel green{0, 255, 0, 255};
 
 class Assets : public SceneFixture {
 protected:
-    std::string Zip(const std::map<std::string, std::string>& files, int method = ZIP_CM_STORE) {
-        const std::filesystem::path path = folder.Path() / "bundle.zip";
-        zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-        for (const auto& [name, bytes] : files) {
-            zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-            zip_set_file_compression(archive, zip_file_add(archive, name.c_str(), source, 0), method, 1);
-        }
-        zip_close(archive);
-        return ReadFile(path).value();
-    }
-
     TempFolder folder;
 };
 

@@ -1,0 +1,45 @@
+#include "app/download/download_progress.h"
+
+#include "app/download/download_pages.h"
+#include "engine/core/random.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "foundation/layers.h"
+#include "foundation/master/const_master.h"
+#include "foundation/master/text.h"
+
+namespace {
+
+Widget& SomethingToLookAt() {
+    const int tipsRate = ConstMasterManager::Instance().GetInt("ASSETDOWNLOAD_TIPS_RATE", 0);
+    if (Random::Instance().Range(1, 101) <= tipsRate && AssetDownloadTipsScroll::HasTips()) {
+        return Make<AssetDownloadTipsScroll>();
+    }
+    return Make<AssetDownloadImageScroll>();
+}
+
+} // namespace
+
+DownloadProgress::DownloadProgress() : Canvas({layers::stage_ui}) {
+    Add(ui::Image("Sprite/title/background").Tint(theme.dimmed));
+    Add(panel = ui::Panel(SomethingToLookAt(), progressBar = ui::Gauge(),
+                          status = ui::Label(Text("UI_ASSET_DOWNLOADING"), theme.heading).Centered())
+                    .Width(theme.sheetWidth));
+    HideDownloading();
+}
+
+void DownloadProgress::ShowDownloading() {
+    panel->SetActive(true);
+    UpdateDownloadProgress(0);
+}
+
+void DownloadProgress::UpdateDownloadProgress(float progress) {
+    progressBar->SetValue(progress);
+}
+
+void DownloadProgress::FinishDownload(std::function<void()> onScreenTouched) {
+    UpdateDownloadProgress(1);
+    status->Ink(theme.gold).SetText(Text("UI_ASSET_DOWNLOAD_FINISH"));
+    Tween(status).FadeTo(0.5f, 0.7s).Ease(Ease::InOutSine).Yoyo();
+    Add(ui::Cover().Tint(theme.clear).Named("screen").OnClick(std::move(onScreenTouched)));
+}

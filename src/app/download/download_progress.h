@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/canvas.h"
+
+class Gauge;
+class Label;
+
+/// The download screen: a bar, and tips or pictures to leaf through while it fills.
+class DownloadProgress final : public Canvas {
+public:
+    DownloadProgress();
+
+    void ShowDownloading();
+    void HideDownloading() { panel->SetActive(false); }
+    /// From 0 to 1.
+    void UpdateDownloadProgress(float progress);
+    /// Says that it is over, and calls back on a tap anywhere.
+    void FinishDownload(std::function<void()> onScreenTouched);
+
+private:
+    Handle<Widget> panel;
+    Handle<Gauge> progressBar;
+    Handle<Label> status;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/dialogs/menu_dialog.h"
+
+/// Says that the service has ended. In Japanese, where the law asks for it, it also leads to the refund form.
+class EndOfAppDialog final : public MenuDialog {
+public:
+    EndOfAppDialog();
+
+private:
+    void OnMainButtonDown();
+
+    Handle<Widget> notice;
+    Handle<Widget> refundExplanation;
+    Handle<Button> mainButton;
+    int count = 0;
+};

@@ -1,0 +1,109 @@
+#include "app/download/download_plan.h"
+#include "engine/assets/resources.h"
+#include "engine/scene/world.h"
+#include "foundation/save/global_save_data_manager.h"
+#include "foundation/save/save_wrapper.h"
+#include "support/journey.h"
+#include "support/shortcuts.h"
+#include "support/zip.h"
+
+namespace {
+
+TEST(DownloadPlan, SizesAreSummedWithAGuessForTheUnlistedAndShownInTheirUnit) {
+    const std::vector<AssetBundleData> three{{"a"}, {"b"}, {"c"}};
+    const std::pair<AssetInfo, std::string> cases[] = {
+        {{}, "600.0KB"},
+        {{{"a", 1048575}, {"b", 0}, {"c", 0}}, "1024.0KB"},
+        {{{"a", 1048575}, {"b", 1}, {"c", 0}, {"not due", 9999999}}, "1.0MB"},
+        {{{"a", 1 << 30}, {"b", 1 << 30}, {"c", 1 << 30}}, "3072.0MB"},
+    };
+    for (const auto& [sizes, shown] : cases)
+        EXPECT_EQ(DownloadSizeText(CalcAssetDownloadSizeInByte(sizes, three)), shown);
+}
+
+class DownloadJourney : public Journey {
+protected:
+    void PrepareVeteran() {
+        SkipFirstStart(server);
+        GlobalSaveDataManager::UpdateMaxStage(30);
+        SaveWrapper::SetBool("CLEAN_MASTER_CAUTION_FLAG_SAVE_KEY", true);
+    }
+
+    /// Returns its size.
+    std::int64_t Publish(const std::string& bundle, const std::map<std::string, std::string>& files) {
+        const std::string bytes = Zip(files);
+        WriteFile(published.Path() / (bundle + ".zip"), bytes);
+        server.Operate({"publish", "--file", published.Path() / (bundle + ".zip")});
+        return std::ssize(bytes);
+    }
+
+    void AcceptDownloadOf(std::int64_t size) {
+        Expect(Text("UI_CONFIRM_DL_ASSET", DownloadSizeText(size)));
+        Tap(Text("UI_BUTTON_OK"));
+    }
+
+    TempFolder published;
+};
+IN_BOTH_LANGUAGES(DownloadJourney);
+
+TEST_P(DownloadJourney, NewTablesArriveOnceAndGoWithTheCache) {
+    PrepareVeteran();
+    std::string texts = Resources::Instance().Read("Master/StringMasterTableAsset.csv").value();
+    texts.insert(texts.find('\n') + 1, "UI_TITLE_BUTTON_START,Onward,Onward\n");
+    const std::int64_t size = Publish("master", {{"StringMasterTableAsset.csv", texts}});
+    UseConstant("ASSETDOWNLOAD_TIPS_RATE", 100);
+    Launch();
+    AcceptDownloadOf(size);
+    Expect(Text("UI_ASSET_DOWNLOAD_FINISH"));
+    Shot("download_tips");
+    Tap("#screen");
+    Expect("Onward");
+
+    Restart();
+    Expect("Onward");
+
+    UseConstant("ASSETDOWNLOAD_TIPS_RATE", 0);
+    Tap("#cache");
+    Tap(Text("UI_BUTTON_OK"));
+    WaitForScene("asset_download");
+    EXPECT_NE(Text("UI_TITLE_BUTTON_START"), "Onward");
+    Tap(Text("UI_BUTTON_OK"));
+    Expect(Text("UI_ASSET_DOWNLOAD_FINISH"));
+    Shot("download_pictures");
+}
+
+TEST_P(DownloadJourney, AFailedDownloadAsksOnlyForWhatIsLeftAndThenReturnsToTheBattle) {
+    PrepareVeteran();
+    EnterBattle();
+    Wait(0.5s);
+    const std::int64_t later = Publish("a_later", {{"file", std::string(30'000, 'a')}});
+    const std::int64_t sooner = Publish("b_sooner", {{"file", std::string(70'000, 'b')}});
+    server.Cut("a_later-");
+    Suspend();
+    Resume();
+    AcceptDownloadOf(later + sooner);
+    Tap(Text("UI_BUTTON_NETWORK_RETRY"));
+
+    server.AnswerWith("a_later-", "no bundle at all");
+    AcceptDownloadOf(later);
+    Tap(Text("UI_BUTTON_NETWORK_RETRY"));
+
+    server.Mend();
+    AcceptDownloadOf(later);
+    Tap("#screen");
+    WaitForScene("stage");
+}
+
+TEST_P(DownloadJourney, ARefusedBundleLeadsToTheTitleAndANewPlayerIsNotAsked) {
+    Launch();
+    WaitForScene("title");
+
+    GlobalSaveDataManager::UpdateMaxStage(30);
+    server.Fail("stamp-", 404);
+    Restart();
+    Tap(Text("UI_BUTTON_OK"));
+    Tap(Text("UI_BUTTON_NETWORK_RETRY"));
+    WaitForScene("title");
+}
+
+} // namespace
