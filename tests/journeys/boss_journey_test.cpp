@@ -77,8 +77,7 @@ TEST_P(BossJourney, TimeRunsOutUnderAMenuAndTheRevengeWaitsAcrossARestart) {
     Expect(Text("UI_REMAIN_TIMES", 3));
     Tap("#VIDEO");
     Expect("#close_ad");
-    Wait(6s);
-    Tap("#close_ad");
+    Tap(Text("PLATFORM_AD_COLLECT"));
     WaitUntil([&] { return CanTap("#close"); }, 20s);
     Tap("#close");
     Expect(Text("UI_REMAIN_TIMES", 2));
@@ -110,6 +109,24 @@ TEST_P(BossJourney, TimeAwayIsChargedAndARestartLosesTheFight) {
     WaitForCountdown();
     SpendSeconds(-3600);
     Expect(Text("UI_BOSS_LOSE_TITLE"));
+}
+
+TEST_P(BossJourney, ASecondLossAtTheFrontierPointsToThePrestige) {
+    MeetBoss(60);
+    SpendSeconds(60);
+    Tap("#REVENGE_START");
+    WaitForCountdown();
+    SpendSeconds(60);
+    Expect("#PrestageTutoMenuDialog");
+    Tap("#PrestageTutoMenuDialog/1");
+    Expect(Text("UI_PRESTAGE_TUTO_DIALOG_PLACE_CONFIRM"));
+    Tap("#ImageMenuDialog/1");
+
+    Tap("#REVENGE_START");
+    WaitForCountdown();
+    SpendSeconds(60);
+    Tap("#PrestageTutoMenuDialog/2");
+    Expect("#PrestageMenuDialog");
 }
 
 TEST_P(BossJourney, LeavingDuringTheIntroPutsNoEnemyIntoTheOtherDungeon) {

@@ -6,6 +6,7 @@
 
 #include "app/dialogs/dialog.h"
 #include "battle/dungeon/dungeon_manager.h"
+#include "battle/player/player_status_manager.h"
 #include "battle/stage/stage_manager.h"
 #include "battle/status/status_manager.h"
 #include "engine/core/files.h"
@@ -47,7 +48,7 @@ void PayKill(const StageData& record, const BigInt& seconds, Log& log) {
 }
 
 std::string LevelLines() {
-    return ""; // TODO(battle): the levels.
+    return fmt::to_string(fmt::join(PlayerStatusManager::DebugGetAllLvTextList(), "\n"));
 }
 
 } // namespace
@@ -81,7 +82,7 @@ void StageManager::DebugProgressStage() {
         }
         currentStageData = GetNewStageData(GlobalSaveDataManager::GetCurrentStage() + 1);
         StageDataStore::SetCurrentStageData(*currentStageData);
-        // TODO(battle): level up.
+        for (std::string& line : PlayerStatusManager::DebugAutoLvUp()) log.push_back(std::move(line));
         log.emplace_back(separator);
     }
     bossCountdown.RunOut();

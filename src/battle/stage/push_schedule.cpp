@@ -4,6 +4,7 @@
 
 #include "app/reminders/local_notification.h"
 #include "battle/dungeon/dungeon_manager.h"
+#include "battle/prestige/prestage_record.h"
 #include "engine/core/clock.h"
 #include "engine/core/number_text.h"
 #include "foundation/master/text.h"
@@ -32,7 +33,7 @@ void RegistLocalNotification(int nextStoryPlayStage) {
     // TODO(economy): ReturnBonus, when its coins are full.
     const int cleared = GlobalSaveDataManager::GetCurrentStage();
     if (cleared >= DungeonManager::GetPrestageAvailableStage()) {
-        // TODO(battle): ReTraining.
+        Remind(ReTraining, Seconds(PrestageRecord::GetPrestageRemainSec()));
     }
     if (nextStoryPlayStage > cleared) {
         Remind(NextStory, storyReminderDelay, Text("NOTIFICATION_NEXT_STORY", nextStoryPlayStage - cleared));

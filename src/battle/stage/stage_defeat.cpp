@@ -7,6 +7,8 @@
 #include "battle/clock/stage_pause.h"
 #include "battle/enemy/enemy_manager.h"
 #include "battle/field/pooling_particle.h"
+#include "battle/prestige/prestage_manager.h"
+#include "battle/prestige/prestage_tuto_menu_dialog.h"
 #include "battle/stage/push_schedule.h"
 #include "battle/stage/stage_backdrop.h"
 #include "battle/stage/stage_hud.h"
@@ -133,8 +135,8 @@ void StageManager::CheckAndDispBossLoseTutoDialog() {
     const bool isStuck = stage == GetLastLoseStage() &&
                          stage == GlobalSaveDataManager::GetDefaultDungeonMaxStage() + 1 &&
                          GlobalSaveDataManager::GetPrestageCount() < seasonedPrestageCount;
-    if (isStuck) {
-        AnswerPrestageHint(1); // TODO(battle): ask first.
+    if (isStuck && PrestageManager::IsCanPrestage()) {
+        Spawn<PrestageTutoMenuDialog>().Show(Guard([this](int pressed) { AnswerPrestageHint(pressed); }));
     } else {
         SetLastLoseStage(stage);
         StagePause::Release(overlayMenu);
@@ -143,10 +145,10 @@ void StageManager::CheckAndDispBossLoseTutoDialog() {
 
 Routine StageManager::AnswerPrestageHint(int pressed) {
     StagePause::Release(overlayMenu);
-    if (pressed == 2) {
+    if (pressed == PrestageTutoMenuDialog::showPrestage) {
         co_await NextFrame();
         GlobalMenuManager::Instance().ForceShowMenu("PLAYER");
-        // TODO(battle): the prestige dialog.
+        PrestageManager::Instance().ForceShowPrestageDialog();
     } else {
         ImageMenuDialog::CreateInstance()
             .SetImage(SpriteLoader::LoadSpecialDialog("tuto_lvup"))
