@@ -132,6 +132,6 @@ void PlayerMenuPanel::UpdateLvUpButtonStatus() {
         row->purchaseButton->SetInteractable(isAffordable);
         row->newObj->SetActive(isAffordable && row->lv == (row->type == skillRow ? 0 : 1));
         row->autoButton->SetText(Player::GetAutoLvUpButtonText())
-            .SetStyle(Player::GetPlayerLvUpAutoState() ? theme.positive : theme.secondary);
+            .SetStyle(Player::GetPlayerLvUpAutoState() ? theme.positive : theme.tab);
     }
 }

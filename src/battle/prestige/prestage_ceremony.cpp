@@ -13,9 +13,9 @@ namespace {
 // effects/eff_prestage.json keeps time with these, and is drawn about the same point.
 constexpr Seconds dusk = 0.8s;
 constexpr Seconds flare = 1s;
-constexpr Vec2 emblemPlace{0, 270};
+constexpr Vec2 emblemPlace{0, -20}; // clear of the toast
 constexpr float emblemSide = 176;
-constexpr float emblemRise = 420;
+constexpr float emblemRise = 260;
 constexpr float raysSide = 760;
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/analytics/analytics_manager.h"
 #include "app/audio/audio_manager.h"
 #include "app/global_menu/global_menu_manager.h"
+#include "app/scenes/scene_manager.h"
 #include "app/toasts/notification_panel.h"
 #include "battle/clock/stage_pause.h"
 #include "battle/dungeon/dungeon_manager.h"
@@ -16,7 +17,6 @@
 #include "battle/stage/stage_manager.h"
 #include "battle/status/percent.h"
 #include "battle/status/status_manager.h"
-#include "engine/scene/world.h"
 #include "foundation/master/const_master.h"
 #include "foundation/master/text.h"
 #include "foundation/save/global_save_data_manager.h"
@@ -178,6 +178,5 @@ Routine PrestageManager::LeaveScene() {
         AdManager::Instance().ShowInterstitial();
         co_await 0.5s;
     }
-    // TODO(app): the router's ExecSecneChange(PRESTAGE), in place of this line.
-    World::Instance().LoadScene("stage");
+    SceneManager::Instance().ExecSecneChange(SceneManager::FROM_TYPE::PRESTAGE);
 }

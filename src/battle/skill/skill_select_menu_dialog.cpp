@@ -20,7 +20,7 @@ constexpr int rouletteSteps = 30;
 constexpr Seconds rouletteStep = 0.05s;
 constexpr float tickVolume = 0.6f;
 // Tall enough for any skill, so that the dialog keeps still while the roulette spins.
-constexpr float rowHeight = 156;
+constexpr float rowHeight = 172;
 constexpr float reselectWidth = 260;
 
 } // namespace
