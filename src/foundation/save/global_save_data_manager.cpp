@@ -7,6 +7,7 @@
 #include "app/analytics/adjust_manager.h"
 #include "app/analytics/analytics_manager.h"
 #include "app/services/external_sdk.h"
+#include "battle/dungeon/dungeon_master.h"
 #include "engine/core/random.h"
 #include "foundation/save/save_events.h"
 #include "foundation/save/save_wrapper.h"
@@ -70,8 +71,8 @@ void GlobalSaveDataManager::SetCurrentDungeonId(int dungeonId) {
 }
 
 void GlobalSaveDataManager::SetCurrentDungeonIdToDefault() {
-    // TODO(battle): store the id of DungeonMasterManager's default row, and this one only when that is 0.
-    SetCurrentDungeonId(DEFAULT_DUNGEON_DUNGEON_ID);
+    const int listed = DungeonMasterManager::Instance().GetDefaultData().dungeon_id;
+    SetCurrentDungeonId(listed != 0 ? listed : DEFAULT_DUNGEON_DUNGEON_ID);
 }
 
 int GlobalSaveDataManager::GetCurrentStage(int dungeonId) {
