@@ -8,6 +8,7 @@
 #include "battle/player/player_status_manager.h"
 #include "battle/skill/skill_bar.h"
 #include "battle/stage/stage_manager.h"
+#include "collection/servant/servant_manager.h"
 #include "game/scenes.h"
 
 // Managers start in the order in which they are made here, and all are made before the first one starts.
@@ -19,6 +20,7 @@ void AssembleStageScene() {
     StageVersionChecker::Instance();
 
     // Whatever adds effects to the battle status, which the battle reads as it starts.
+    ServantManager::Instance(); // last of these, as the others may ask for its shuffle
 
     // The battle; the stage loop comes last, as its start announces to all the others.
     TapObjManager::Instance();

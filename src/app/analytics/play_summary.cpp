@@ -1,4 +1,6 @@
 #include "app/analytics/analytics_manager.h"
+#include "collection/servant/servant_deck.h"
+#include "collection/servant/servant_roster.h"
 #include "engine/core/crypto.h"
 #include "engine/core/encoding.h"
 #include "engine/core/text.h"
@@ -8,9 +10,10 @@
 #include "foundation/save/save_wrapper.h"
 
 void AnalyticsManager::SendUserLog() {
-    // TODO(collection): add the ids of the servants and artifacts above level 0, in table order, and those in the
-    // decks.
-    SendUserLog({.maxStage = GlobalSaveDataManager::GetDefaultDungeonMaxStage()});
+    // TODO(collection): add the ids of the artifacts above level 0, in table order, and those in the decks.
+    SendUserLog({.servants = ServantRoster::GetOwnedServantIds(),
+                 .maxStage = GlobalSaveDataManager::GetDefaultDungeonMaxStage(),
+                 .servantDeck = ServantDeck::GetAllServantIdsInDeck()});
 }
 
 void AnalyticsManager::SendUserLog(const PlaySummary& summary) {

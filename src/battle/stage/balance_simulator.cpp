@@ -9,6 +9,7 @@
 #include "battle/player/player_status_manager.h"
 #include "battle/stage/stage_manager.h"
 #include "battle/status/status_manager.h"
+#include "collection/servant/servant_deck.h"
 #include "engine/core/files.h"
 #include "engine/scene/world.h"
 #include "foundation/net/define.h"
@@ -33,7 +34,8 @@ BigInt DamagePerSecond(const StageData& record, Log& log) {
     const bool isMetal = record.enemyType == EnemyType::metal;
     const BigInt player =
         isMetal ? 1 : ball * (record.enemyType == EnemyType::boss ? bossBallsPerSecond : ballsPerSecond);
-    const BigInt servants; // TODO(collection): the deck's damage per second; against metal, its shots per second.
+    const BigInt servants = isMetal ? BigInt(SaturateToInt(ServantDeck::GetServantBallPerSec()))
+                                    : ServantDeck::GetServantDamagePerSec(true);
     log.push_back(fmt::format("player {}/s, servants {}/s", player, servants));
     return player + servants;
 }

@@ -21,6 +21,7 @@
 #include "battle/stage/timer_gauge.h"
 #include "battle/status/percent.h"
 #include "battle/status/status_manager.h"
+#include "collection/servant/servant_manager.h"
 #include "foundation/master/text.h"
 #include "foundation/net/define.h"
 #include "foundation/save/global_save_data_manager.h"
@@ -130,7 +131,7 @@ Routine StageManager::EnterHardQuest() {
         // The climb counts as begun, so that a restart cannot draw another party.
         SetIsExistEnemy(true);
         StageDataStore::SetCurrentStageData(*currentStageData);
-        // TODO(collection): play the deck's shuffle animation, and wait for its end.
+        co_await ServantManager::Instance().ExecServantShuffle();
     }
     AudioManager::Instance().PlaySe("alert");
     co_await Spawn<StageIntro>(StageIntro::Kind::HardQuest, Text("UI_INTRO_TIME_LIMIT", mode.seconds)).Play();

@@ -7,6 +7,7 @@
 #include "battle/skill/skill_manager.h"
 #include "battle/stage/stage_data.h"
 #include "battle/status/status_manager.h"
+#include "collection/servant/servant_manager.h"
 #include "foundation/master/text.h"
 #include "foundation/wallet/game_money.h"
 
@@ -24,9 +25,7 @@ void PayCoins(int count) {
 void StatusManager::ExecEffect(const EffectData& effectData, int skillId) {
     const int per = GetExecArg(effectData, skillId);
     switch (effectData.effect_type) {
-    case EffectType::EXEC_SERVANT_ALL_ATTACK:
-        // TODO(collection): ServantManager's ExecAllServantAttack().
-        break;
+    case EffectType::EXEC_SERVANT_ALL_ATTACK: ServantManager::Instance().ExecAllServantAttack(); break;
     case EffectType::EXEC_KILL_ENEMY: EnemyManager::Instance().ForceKillEnemey(); break;
     case EffectType::EXEC_HP_PER_DAMAGE:
         EnemyManager::Instance().OnDamageHit(EnemyManager::Instance().GetEnemyPerHp(per), EnemyManager::SKILL_PER,

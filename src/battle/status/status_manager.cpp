@@ -5,6 +5,7 @@
 #include "battle/player/player_status_master.h"
 #include "battle/stage/battle_mode.h"
 #include "battle/status/status_fold.h"
+#include "collection/servant/servant_roster.h"
 #include "engine/core/clock.h"
 #include "engine/scene/time.h"
 
@@ -16,7 +17,7 @@ StatusBasis CurrentBasis() {
     const int attackLv = std::min(GlobalSaveDataManager::GetPlayerLv(attack), levels.GetMaxLv(attack));
     StatusBasis basis{.attack = levels.Get(attack, attackLv).value,
                       .criticalPer = levels.Get(critical, 1).value.ToInt()};
-    // TODO(collection): basis.servantHaveNum = ServantManager's GetServantHaveNum().
+    basis.servantHaveNum = ServantRoster::GetServantHaveNum();
     return basis;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "battle/status/effect_data.h"
@@ -8,7 +9,8 @@
 /// A servant at one level, as the stage and the screens use it. It is built on demand and never saved.
 struct UserServantData {
     float GetAttackPerSecond() const { return attack / masterData->attack_interval; }
-    // TODO(collection): HaveEffectCategory(categories, notOpened), the lists' skill filter.
+    /// Whether it has an effect of one of these filter categories; one that is not open yet counts if `notOpened`.
+    bool HaveEffectCategory(const std::vector<std::string>& categoryNames, bool notOpened) const;
 
     /// Never null in a record that was built.
     const ServantMaster* masterData = nullptr;

@@ -54,6 +54,11 @@ std::optional<std::string> AssetBundleCache::LoadDataTable(std::string_view data
     return Read(Name(dataName, "Asset.csv"), "master", "Master/");
 }
 
+bool AssetBundleCache::HasAudioClip(std::string_view audioName, std::string_view resourcePath,
+                                    std::string_view assetBundleName) {
+    return Read(Name(audioName, ".ogg"), assetBundleName, resourcePath).has_value();
+}
+
 AudioClipPtr AssetBundleCache::LoadAudioClip(std::string_view audioName, std::string_view resourcePath,
                                              std::string_view assetBundleName) {
     std::string bytes = Read(Name(audioName, ".ogg"), assetBundleName, resourcePath).value_or("");

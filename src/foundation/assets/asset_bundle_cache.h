@@ -55,12 +55,13 @@ public:
     Sprite LoadBountyBanner(std::string_view fileName);
     Sprite LoadCollaboration(std::string_view bundleName, std::string_view fileName);
 
+    /// For a clip that may well be absent: no miss is reported.
+    bool HasAudioClip(std::string_view audioName, std::string_view resourcePath, std::string_view assetBundleName);
     AudioClipPtr LoadAudioClip(std::string_view audioName, std::string_view resourcePath,
                                std::string_view assetBundleName);
 
     // What a `Figure` is made from.
     std::shared_ptr<const FigureModel> LoadSdCharacterPrefab(std::string_view prefabName);
-    // TODO(collection): the same by servant id and by servant row, from the row's prefab.
     std::shared_ptr<const FigureModel> LoadEnemy(std::string_view prefabName);
     /// Null when there is none, as story characters have no stand-in.
     std::shared_ptr<const FigureModel> LoadStoryCharacterPrefab(std::string_view prefabName);

@@ -2,6 +2,7 @@
 
 #include "collection/material/material_manager.h"
 #include "collection/material/material_master.h"
+#include "collection/servant/servant_roster.h"
 #include "foundation/assets/asset_bundle_cache.h"
 #include "foundation/assets/common_sprite_loader.h"
 #include "foundation/master/string_master.h"
@@ -29,10 +30,14 @@ ResourceKind Currency(GameMoney::TYPE currency, std::string textKey = {}) {
 }
 
 ResourceKind Servant(int id) {
+    const ServantMaster* row = ServantMasterManager::Instance().Find(&ServantMaster::servant_id, id);
+    if (!row) return {};
     ResourceKind kind;
     kind.counting = Counting::Single;
     kind.icon = [id] { return AssetBundleCache::Instance().LoadCharacterIcon(id); };
-    // TODO(collection): no row gives {}; backdrop and frame; grant adds it, or pays its duplicate reward when owned.
+    kind.backdrop = [row] { return AssetBundleCache::Instance().LoadCharacterIconBackground(row->bg_sprite_id); };
+    kind.frame = [row] { return AssetBundleCache::Instance().LoadCharacterIconFrame(row->frame_sprite_id); };
+    kind.grant = [id](int) { ServantRoster::GrantServant(id); };
     // TODO(collection): showDetail is the look-only detail at the highest level, with "RANK_MAX_PREVIEW_NOTICE".
     return kind;
 }
