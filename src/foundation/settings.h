@@ -27,6 +27,8 @@ struct Settings {
     std::string shareLink;
     std::string socialPageUrl;
     std::string storePageUrl;
+    /// When empty, the front page of the web pages.
+    std::string officialSiteUrl;
 
     /// The form that the end-of-service dialog leads to, the one among the web pages when empty, and its field for the
     /// user id.
@@ -56,7 +58,7 @@ struct Settings {
     bool debugTranslateMode = false;
 
     /// Those that a settings file may give.
-    RECORD_FIELDS(serverUrl, contentUrl, webUrl, shareLink, socialPageUrl, storePageUrl, refundFormUrl,
+    RECORD_FIELDS(serverUrl, contentUrl, webUrl, shareLink, socialPageUrl, storePageUrl, officialSiteUrl, refundFormUrl,
                   refundFormUserIdField, packageId, appVersion, recordPassword, videoAdUnitId, interstitialAdUnitId,
                   bannerAdUnitId, attributionAppToken, achievementIds, analyticsFile)
 };

@@ -2,17 +2,22 @@
 
 #include "app/back_key/back_key_listener.h"
 #include "app/back_key/back_key_lookups.h"
+#include "app/config/config_menu_manager.h"
 #include "app/dialogs/button_menu_dialog.h"
 #include "app/dialogs/input_canvas.h"
 #include "app/dialogs/purchase_menu_dialog.h"
 #include "app/global_menu/global_menu_manager.h"
 #include "app/labo/labo_manager.h"
+#include "app/news/news_manager.h"
+#include "app/news/server_news_manager.h"
+#include "app/pop_ups/special_dialog.h"
 #include "app/rewards/resource_tips_dialog.h"
 #include "app/rewards/reward_menu_dialog.h"
 #include "battle/boxes/video_box_menu_dialog.h"
 #include "battle/prestige/prestage_lv_up_dialog.h"
 #include "battle/prestige/prestage_menu_dialog.h"
 #include "battle/skill/skill_select_menu_dialog.h"
+#include "collection/material/material_manager.h"
 #include "economy/roulette/video_reward_roulette_canvas.h"
 
 // Every list here runs from what lies on top to what lies beneath, and ends at the first link that uses the press.
@@ -84,10 +89,11 @@ bool HideShopMenu() {
 bool HideConfigMenu() {
     // TODO(economy): HidePanel of the present box.
     if (HideComponent<ResourceTipsDialog>()) return true;
-    // TODO(collection): HidePanel of the material list.
+    if (HidePanel<MaterialManager>()) return true;
     // TODO(quests): HidePanel of the play statistics.
     // TODO(economy): HidePanel of the VIP panel.
-    return HideComponent<ButtonMenuDialog>();
+    return HidePanel<NewsManager>() || HidePanel<ServerNewsManager>() || HideComponent<ButtonMenuDialog>() ||
+           HidePanel<ConfigMenuManager>();
 }
 
 bool HideLabo() {
@@ -124,6 +130,7 @@ bool HideTopmostInBattle() {
     if (HideConfigMenu()) return true;
     // TODO(economy): HideComponent of the alchemy dialog.
     if (IsOpened<LaboManager>() && HideLabo()) return true;
+    if (HideComponent<SpecialDialog>()) return true;
     return GlobalMenuManager::Instance().Hide();
 }
 

@@ -1,4 +1,5 @@
 #include "app/ads/ad_manager.h"
+#include "app/config/config_menu_manager.h"
 #include "app/global_menu/global_menu_manager.h"
 #include "app/labo/labo_manager.h"
 #include "app/start/stage_version_checker.h"
@@ -16,6 +17,7 @@ void AssembleStageScene() {
     // The shell.
     GlobalMenuManager::Instance();
     LaboManager::Instance();
+    ConfigMenuManager::Instance();
     AdManager::Instance();
     StageVersionChecker::Instance();
 

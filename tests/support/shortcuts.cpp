@@ -1,13 +1,18 @@
 #include "support/shortcuts.h"
 
+#include <limits>
+
 #include "app/dialogs/help_dialog_button.h"
 #include "app/download/download_plan.h"
+#include "app/pop_ups/special_dialog_manager.h"
+#include "app/pop_ups/special_dialog_master.h"
 #include "app/terms/term_manager.h"
 #include "engine/core/json.h"
 #include "engine/core/record_json.h"
 #include "foundation/assets/bundle_files.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
+#include "support/tables.h"
 #include "support/test_server.h"
 
 namespace {
@@ -38,4 +43,8 @@ void SilencePopUps(TestServer& server) {
     server.AnswerWith("news_get", "[]");
     server.AnswerWith("article_index", "[]");
     HelpDialogButton::SaveKey("lab");
+    UseConstant("NEWS_POP_UP_MIN_STAGE", std::numeric_limits<int>::max());
+    SaveWrapper::SetBool("REVIEW_DIALOG_OPENED", true);
+    for (const SpecialDialogMaster& row : SpecialDialogMasterManager::Instance().GetAll())
+        SpecialDialogManager::SetFlag(row);
 }

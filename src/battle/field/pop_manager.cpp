@@ -1,6 +1,7 @@
 #include "battle/field/pop_manager.h"
 
 #include "app/events/notification_manager.h"
+#include "app/pop_ups/special_dialog_manager.h"
 #include "battle/clock/stage_state_manager.h"
 #include "battle/field/ball.h"
 #include "battle/field/field_layout.h"
@@ -206,7 +207,7 @@ Routine PopManager::ForceTap(bool coins, std::function<void()> callback) {
 void PopManager::minusAlreadyPopObjCount(std::string_view tag, int minusNum) {
     const int left = save.AddAlreadyPopCount(tag, -minusNum);
     if (left <= fewBalls && tag == Ball::normalTag && !std::exchange(isCheckPopObjMinSpDialog, true)) {
-        // TODO(app): SpecialDialogManager's CheckAndDispDialog(POP_OBJ_MIN).
+        SpecialDialogManager::Instance().CheckAndDispDialog(SpecialDialogManager::TIMING_TYPE::POP_OBJ_MIN);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/global_menu/global_menu_manager.h"
 #include "app/global_menu/menu_bar.h"
 #include "app/panels/menu_item_container.h"
+#include "app/pop_ups/special_dialog_manager.h"
 #include "app/widgets/marks.h"
 #include "battle/dungeon/dungeon_manager.h"
 #include "battle/player/player_menu_panel.h"
@@ -162,7 +163,7 @@ void PlayerStatusManager::OnSkillChosen(MenuItemContainer& row, int skillId) {
     SkillManager::Instance().AddNewSkill(skillId, row.id);
     GameMoney::Use(price, coins);
     CelebratePurchase(row, "player_level_up");
-    // TODO(app): SpecialDialogManager's CheckAndDispDialog(SKILL_GET, -1).
+    SpecialDialogManager::Instance().CheckAndDispDialog(SpecialDialogManager::TIMING_TYPE::SKILL_GET);
 }
 
 void PlayerStatusManager::OnSkillLvUpButtonClick(MenuItemContainer& row) {
@@ -188,7 +189,7 @@ void PlayerStatusManager::UpdateMenuButtonMark() {
     menu.Mark(playerTab).SetOn(canLearnSkill || CanBuyLevel(attack));
     if (canLearnSkill && !SaveWrapper::GetBool(skillNoticeKey)) {
         SaveWrapper::SetBool(skillNoticeKey, true);
-        // TODO(app): SpecialDialogManager's CheckAndDispDialog(SKILL_OPEN, -1).
+        SpecialDialogManager::Instance().CheckAndDispDialog(SpecialDialogManager::TIMING_TYPE::SKILL_OPEN);
     }
 }
 

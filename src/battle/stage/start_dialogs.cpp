@@ -1,5 +1,8 @@
 #include "battle/stage/start_dialogs.h"
 
+#include "app/news/news_manager.h"
+#include "app/news/server_news_manager.h"
+#include "app/pop_ups/special_dialog_manager.h"
 #include "battle/clock/stage_pause.h"
 #include "battle/stage/battle_mode.h"
 
@@ -14,14 +17,9 @@ bool OfferTutorialGacha() {
     return false;
 }
 
-bool OfferReview() {
-    // TODO(app): the review prompt; true when it opens now.
-    return false;
-}
-
 void ShowNews() {
     // TODO(quests): return here while the bounty or the hard-quest menu is showing, or is about to open itself.
-    // TODO(app): the news pop-up of limited content.
+    NewsManager::Instance().CheckAndShowPopUpNews();
 }
 
 } // namespace
@@ -30,17 +28,18 @@ void OnSceneStart(const BattleMode& mode) {
     StagePause::Hold(forceProgress, StagePause::panel);
     const bool dialogsAllowed = mode.IsDungeon() && !OfferTutorialGacha();
     const bool bonusShown = CheckMonthBonus(dialogsAllowed);
-    const bool newsAllowed = dialogsAllowed && !bonusShown && !OfferReview();
+    const bool newsAllowed = dialogsAllowed && !bonusShown && !SpecialDialogManager::OpenReviewDialogIfNeeded();
     StagePause::Release(forceProgress);
     if (newsAllowed) ShowNews();
 }
 
 void CheckServerNotices() {
-    // TODO(app): the server's special-dialog check, then its news pop-up.
+    SpecialDialogManager::Instance().CheckAndDispServerDialog();
+    ServerNewsManager::Instance().CheckAndShowPopUpNews();
 }
 
 void OnStageStart() {
-    // TODO(app): the special-dialog check for "STAGE_START".
+    SpecialDialogManager::Instance().CheckAndDispDialog(SpecialDialogManager::TIMING_TYPE::STAGE_START);
 }
 
 bool CheckMonthBonus(bool) {

@@ -58,6 +58,11 @@ std::string Define::SHARE_URL() {
     return OrStorePage(Settings::Instance().shareLink);
 }
 
+std::string Define::OFFICIAL_SITE_URL() {
+    const std::string& site = Settings::Instance().officialSiteUrl;
+    return site.empty() ? Page("index.html") : site;
+}
+
 std::string Define::SOCIAL_PAGE_URL() {
     return OrStorePage(Settings::Instance().socialPageUrl);
 }

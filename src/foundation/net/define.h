@@ -113,6 +113,7 @@ public:
     // Other links
     static std::string MAINTENANCE_URL();
     static std::string SHARE_URL();
+    static std::string OFFICIAL_SITE_URL();
     static std::string SOCIAL_PAGE_URL();
     static std::string STORE_PAGE_URL();
 

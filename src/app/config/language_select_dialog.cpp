@@ -1,0 +1,29 @@
+#include "app/config/language_select_dialog.h"
+
+#include "app/scenes/scene_manager.h"
+
+using Language = StringMasterManager::Language;
+
+LanguageSelectDialog::LanguageSelectDialog() {
+    SetTitle(Text("UI_CONFIG_LANGUAGE"));
+    SetBody(Text("UI_LANGUAGE_SELECT_BODY"));
+    SetClosable();
+    AddFooter(ui::Row(LanguageButton(Language::Japanese, "UI_LANGUAGE_JAPANESE"),
+                      LanguageButton(Language::English, "UI_LANGUAGE_ENGLISH"))
+                  .Equal());
+}
+
+Button& LanguageSelectDialog::LanguageButton(Language language, std::string_view nameKey) {
+    return ui::Button(Text(nameKey), theme.primary)
+        .Named(std::string(EnumName(language)))
+        .Interactable(language != StringMasterManager::CurrentLanguage())
+        .OnClick([this, language] { Select(language); });
+}
+
+void LanguageSelectDialog::Select(Language language) {
+    StringMasterManager::SetLanguage(language);
+    // TODO(story): reload the story texts.
+    // TODO(online): reload the banned words; do the rest once RankingManager::SendUserProfile reports, however it went.
+    Hide();
+    SceneManager::LoadScene("stage");
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/panels/scroll_menu_panel.h"
+
+struct ServerNewsData;
+
+/// A card for each of the operator's articles.
+class ServerNewsPanel final : public ScrollMenuPanel {
+public:
+    ServerNewsPanel();
+
+    void Clear();
+    void AddArticle(const ServerNewsData& article, bool isNew);
+};

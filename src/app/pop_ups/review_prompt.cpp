@@ -1,0 +1,45 @@
+#include "app/dialogs/menu_dialog.h"
+#include "app/pop_ups/special_dialog_manager.h"
+#include "app/scenes/scene_manager.h"
+#include "foundation/device/store_review.h"
+#include "foundation/save/save_wrapper.h"
+
+namespace {
+
+constexpr std::string_view openedKey = "REVIEW_DIALOG_OPENED";
+constexpr int yes = 2;
+
+/// The titles of its buttons are the texts of the same key with "_NO" and "_YES".
+void Ask(const std::string& key, void (*onYes)(), void (*onNo)() = nullptr) {
+    MenuDialog::CreateInstance()
+        .SetData("", Text(key), {Text(key + "_NO"), Text(key + "_YES")}, false)
+        .Show([onYes, onNo](int pressed) {
+            if (const auto next = pressed == yes ? onYes : onNo) next();
+        });
+}
+
+bool HasClearedFirstBeginnerRank() {
+    // TODO(quests): BeginnerMissionManager's IsCleared(1).
+    return false;
+}
+
+} // namespace
+
+bool SpecialDialogManager::OpenReviewDialogIfNeeded() {
+    if (SaveWrapper::GetBool(openedKey) || !HasClearedFirstBeginnerRank()) return false;
+    OpenReviewDialog();
+    return true;
+}
+
+void SpecialDialogManager::OpenReviewDialog() {
+    SaveWrapper::SetBool(openedKey, true);
+    Ask("UI_REVIEW_HAVE_FUN_BODY", OpenConfirmReview, OpenConfirmFeedback);
+}
+
+void SpecialDialogManager::OpenConfirmFeedback() {
+    Ask("UI_REVIEW_FEEDBACK", [] { SceneManager::OpenHelp(); });
+}
+
+void SpecialDialogManager::OpenConfirmReview() {
+    Ask("UI_REVIEW_CONFIRM_REVIEW", [] { framework::Platform::GotoReview(); });
+}

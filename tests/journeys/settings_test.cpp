@@ -1,0 +1,118 @@
+#include "app/config/config.h"
+#include "app/config/config_menu_manager.h"
+#include "app/reminders/local_notification.h"
+#include "battle/clock/stage_timer.h"
+#include "engine/scene/world.h"
+#include "foundation/device/battery_mode.h"
+#include "foundation/device/vibration.h"
+#include "foundation/master/string_master.h"
+#include "foundation/save/global_save_data_manager.h"
+#include "foundation/wallet/game_money.h"
+#include "platform/notification_center.h"
+#include "platform/url_opener.h"
+#include "support/journey.h"
+
+namespace {
+
+using enum Config::CONFIG_TYPE;
+
+class SettingsJourney : public Journey {
+protected:
+    void OpenSettings() {
+        Wait(0.5s);
+        Tap("#CONFIG");
+        Wait(0.3s);
+    }
+    bool HasRow(std::string_view type) const { return World::Instance().FindByName(type) != nullptr; }
+};
+IN_BOTH_LANGUAGES(SettingsJourney);
+
+TEST_P(SettingsJourney, VolumesSwitchesAndLanguageSurviveARestart) {
+    EnterBattle();
+    OpenSettings();
+    EXPECT_TRUE(StageTimer::Instance().IsPause());
+    EXPECT_EQ(HasRow("TWITTER"), IsJapanese());
+    Shot("settings");
+
+    Tap("#se");
+    Tap("#NOTIFICATION");
+    Tap("#VIBRATION");
+    Expect(Text("UI_CONFIG_VIBRATION", Text("UI_CONFIG_FLAG_ON")));
+    Tap("#LOW_BATTERY");
+    Shot("settings_low_battery");
+    Back();
+    Tap("#ROULETTE");
+    Expect(Text("UI_DIALOG_CONFIG_ROULETTE_DESC"));
+    Back();
+
+    Tap("#LANGUAGE");
+    Shot("settings_language");
+    Tap(IsJapanese() ? "#English" : "#Japanese");
+    OpenSettings();
+    EXPECT_EQ(HasRow("TWITTER"), !IsJapanese());
+    Back();
+    EXPECT_FALSE(StageTimer::Instance().IsPause());
+
+    RestartIntoBattle();
+    EXPECT_EQ(StringMasterManager::IsLangJa(), !IsJapanese());
+    EXPECT_FLOAT_EQ(Config::GetConfigValue(SE), 0.5f);
+    EXPECT_FLOAT_EQ(Config::GetConfigValue(BGM), 1);
+    EXPECT_FALSE(Config::GetFlag(ROULETTE));
+    EXPECT_TRUE(LocalNotification::MuteMode());
+    EXPECT_TRUE(BatteryMode::IsLow());
+    EXPECT_EQ(Vibration::GetCurrentMode(), Vibration::MODE::ON);
+}
+
+TEST_P(SettingsJourney, RemindersAreScheduledOnlyWhileSwitchedOn) {
+    EnterBattle();
+    OpenSettings();
+    const auto scheduledInTheBackground = [this] {
+        Suspend();
+        const std::size_t count = platform::NotificationCenter::Instance().Scheduled().size();
+        Resume();
+        return count;
+    };
+    EXPECT_GT(scheduledInTheBackground(), 0u);
+    Tap("#NOTIFICATION");
+    EXPECT_EQ(scheduledInTheBackground(), 0u);
+}
+
+TEST_P(SettingsJourney, EveryLinkLeadsToAPageOfTheServer) {
+    EnterBattle();
+    OpenSettings();
+    for (const char* row : {"#HELP", "#REVIEW", "#OFFICIAL_SITE", "#CREDIT"}) Tap(row);
+    const std::vector<std::string>& opened = platform::UrlOpener::Instance().Opened();
+    ASSERT_EQ(opened.size(), 4u);
+    for (const std::string& url : opened) EXPECT_TRUE(server.Get(url.substr(server.Url().size())).Succeeded()) << url;
+
+    Tap("#MATERIAL");
+    Back();
+    Tap("#USER_ID");
+    Expect(std::to_string(GlobalSaveDataManager::GetUserId()));
+    Back();
+    Tap("#GOTO_TITLE");
+    Shot("settings_end");
+    Back();
+    EXPECT_TRUE(ConfigMenuManager::Instance().IsOpened());
+}
+
+TEST_P(SettingsJourney, ARepairIsAppliedOnce) {
+    constexpr auto crystals = GameMoney::TYPE::IAP_ITEM;
+    EnterBattle();
+    server.Operate({"repair", std::to_string(GlobalSaveDataManager::GetUserId()), GameMoney::GetSaveKey(crystals),
+                    "bigint", "500"});
+    const auto repair = [this] {
+        OpenSettings();
+        Tap("#SAVE_REFRESH");
+        Shot("settings_repair");
+        Tap(Text("UI_BUTTON_OK"));
+        ExpectGone("#SAVE_REFRESH");
+    };
+    repair();
+    Expect("500");
+    GameMoney::Use(120, crystals);
+    repair();
+    EXPECT_EQ(GameMoney::Get(crystals), 380);
+}
+
+} // namespace
