@@ -34,7 +34,6 @@ void RunInWindow(Application& application, const LoopOptions& options) {
     while (!world.IsQuitRequested()) {
         for (const WindowRequest request : pump.Poll()) Obey(application, request);
         if (world.IsSuspended()) {
-            if (options.whileSuspended) options.whileSuspended();
             std::this_thread::sleep_for(suspendedNap);
             lastFrame = Stopwatch::now(); // the time away is no part of the next frame
             continue;

@@ -9,8 +9,6 @@ struct LoopOptions {
     std::string title;
     /// Asked each frame.
     std::function<int()> framesPerSecond = [] { return 60; };
-    /// Runs about ten times a second while the window is minimised, when nothing else does.
-    std::function<void()> whileSuspended;
 };
 
 /// Plays in a window, with sound, until it is closed, the process is interrupted or the game asks to quit.
