@@ -12,6 +12,7 @@
 #include "foundation/save/save_events.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/settings.h"
+#include "quests/log/log_manager.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void GlobalSaveDataManager::UpdateMaxStage(int stage, int dungeonId) {
     if (stage > GetMaxStage(dungeonId)) {
         SaveWrapper::SetInt(GetMaxStageSaveKey(dungeonId), stage);
         if (inDefaultDungeon) {
-            // TODO(quests): LogManager::AddLog(MAX_STAGE_UPDATE, 1).
+            LogManager::AddLog(LogManager::MAX_STAGE_UPDATE, 1);
             AnalyticsManager::SendFunnelEvent(AnalyticsManager::FunnelEventType::StageClear, stage);
         }
         using framework::ExternalSdk::PlayGames;

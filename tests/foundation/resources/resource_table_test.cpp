@@ -1,3 +1,5 @@
+#include "app/events/notification_manager.h"
+#include "engine/scene/world.h"
 #include "foundation/resources/resource_table_master.h"
 #include "foundation/wallet/game_money.h"
 #include "support/rules_fixture.h"
@@ -39,6 +41,14 @@ TEST_F(ResourceTable, ABundleIsAffordableOnlyAsAWhole) {
         GameMoney::Set(crystals, IAP_ITEM);
         EXPECT_EQ(Bundles().IsHaveResource(bundle), affordable) << bundle << " with " << crystals;
     }
+}
+
+TEST_F(ResourceTable, ADuplicateRewardThatLeadsBackToItselfIsPaidOnce) {
+    NotificationManager::Regist<OnGameMoneyChanged>(Spawn(), [&](const auto&) { Bundles().GrantDuplicateReward(5); });
+    Bundles().GrantDuplicateReward(5);
+    EXPECT_EQ(GameMoney::Get(RELIC), 5);
+    Bundles().GrantDuplicateReward(5);
+    EXPECT_EQ(GameMoney::Get(RELIC), 10);
 }
 
 TEST_F(ResourceTable, SpendingPassesOverARowThatIsNotCovered) {
