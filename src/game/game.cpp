@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "app/download/asset_bundle_manager.h"
 #include "app/scenes/app_delegate.h"
 #include "app/services/platform_host.h"
 #include "engine/assets/resources.h"
@@ -32,6 +33,8 @@ Game::Game(LaunchOptions options) : lock(options.settings.dataFolder) {
     if (options.seed) Random::Instance().Seed(*options.seed);
     InstallPlatformHost();
     RegisterScenes();
+    // An old download must never hide an edit of the content.
+    if (embeddedServer) AssetBundleManager::ClearCacheIfStuck();
 }
 
 Game::~Game() = default;

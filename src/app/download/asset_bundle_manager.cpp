@@ -1,5 +1,7 @@
 #include "app/download/asset_bundle_manager.h"
 
+#include <algorithm>
+
 #include "app/dialogs/menu_dialog.h"
 #include "app/download/download_progress.h"
 #include "app/terms/term_manager.h"
@@ -63,6 +65,18 @@ void AssetBundleManager::ClearAllCache() {
     RemovePath(UserAssetBundleData::SavePath());
     bundle_files::Clear();
     DestroyMasterInstances();
+}
+
+void AssetBundleManager::ClearCacheIfStuck() {
+    if (!FileExists(UserAssetBundleData::SavePath())) return;
+    const auto isStuck = [](const AssetBundleIndexResponse& row) {
+        const AssetBundleData offered = row.ToAssetBundleData();
+        const AssetBundleData* held = UserAssetBundleData::Instance().Find(offered.Name());
+        return held && held->hash != offered.hash && (held->version >= offered.version || NeedSkipAssetVersionCheck());
+    };
+    const HttpResponse response = HttpClient::Fetch(HttpRequest::Get(Define::SERVER_ASSET_BUNDLE_VERSION_JSON_URL()));
+    const auto rows = Decode<std::vector<AssetBundleIndexResponse>>(response);
+    if (rows && std::ranges::any_of(*rows, isStuck)) ClearAllCache();
 }
 
 Routine AssetBundleManager::FetchSizes(SceneManager::FROM_TYPE fromType) {

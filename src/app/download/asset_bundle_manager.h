@@ -28,6 +28,9 @@ public:
     static void DestroyMasterInstances();
     /// Forgets and deletes all that was downloaded.
     static void ClearAllCache();
+    /// Clears the cache if a bundle in it differs from the server's and yet would not be replaced: it came from another
+    /// server, whose versions do not compare, or the player is too new to be asked. Blocks for the server's answer.
+    static void ClearCacheIfStuck();
 
 private:
     Routine FetchSizes(SceneManager::FROM_TYPE fromType);
