@@ -17,7 +17,10 @@
 #include "battle/prestige/prestage_lv_up_dialog.h"
 #include "battle/prestige/prestage_menu_dialog.h"
 #include "battle/skill/skill_select_menu_dialog.h"
+#include "collection/charm/omamori_manager.h"
 #include "collection/material/material_manager.h"
+#include "collection/mining/material_mining_manager.h"
+#include "collection/mining/material_mining_panel.h"
 #include "economy/roulette/video_reward_roulette_canvas.h"
 
 // Every list here runs from what lies on top to what lies beneath, and ends at the first link that uses the press.
@@ -99,13 +102,12 @@ bool HideConfigMenu() {
 bool HideLabo() {
     // Each of these counts only while its feature `IsOpened`, and ends with the feature's own `HidePanel`.
     // TODO(quests): normal quests: HideComponent<QuestLevelMenuDialog>.
-    // TODO(collection): mining: HideComponent<MaterialMiningLvUpDialog>.
+    if (HideComponent<MaterialMiningLvUpDialog>() || HidePanel<MaterialMiningManager>()) return true;
     // TODO(quests): bounties: HideAnyDetailDialog, HideComponent<GachaProvideRateMenuDialog>, HideGachaDialog.
     // TODO(online): tournament: HideBbsDialog, HideRanking, the guide, prepare, status and select-magus dialogs.
     // TODO(quests): hard quests: as bounties but HideChampionGachaDialog; then charms, HideBbsDialog, HideRanking.
     // TODO(collection): collection book: HideAnyDetailDialog, HideRewardDialog.
-    // TODO(collection): the charm panel.
-    return false;
+    return HidePanel<OmamoriManager>();
 }
 
 bool HideTopmostInBattle() {

@@ -9,6 +9,9 @@
 #include "battle/player/player_status_manager.h"
 #include "battle/skill/skill_bar.h"
 #include "battle/stage/stage_manager.h"
+#include "collection/charm/omamori_manager.h"
+#include "collection/item/item_manager.h"
+#include "collection/mining/material_mining_manager.h"
 #include "collection/servant/servant_manager.h"
 #include "game/scenes.h"
 
@@ -23,6 +26,11 @@ void AssembleStageScene() {
 
     // Whatever adds effects to the battle status, which the battle reads as it starts.
     ServantManager::Instance(); // last of these, as the others may ask for its shuffle
+    ItemManager::Instance();
+    OmamoriManager::Instance();
+
+    // The features of the Labo.
+    MaterialMiningManager::Instance();
 
     // The battle; the stage loop comes last, as its start announces to all the others.
     TapObjManager::Instance();

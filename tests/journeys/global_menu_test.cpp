@@ -103,6 +103,7 @@ TEST_P(GlobalMenuJourney, TheLaboExplainsItselfOnceAndRoutesItsTiles) {
     Tap("#bounty");
     EXPECT_EQ(opened, 1);
 
+    labo.RemoveButtonMarkDispFlag("MATERIAL_MINING"); // given while no trip is under way
     labo.AddButtonMarkDispFlag("one");
     labo.AddButtonMarkDispFlag("another");
     labo.RemoveButtonMarkDispFlag("one");

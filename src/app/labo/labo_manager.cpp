@@ -20,15 +20,15 @@ class LaboPanel final : public ScrollMenuPanel {
 public:
     LaboPanel() : ScrollMenuPanel(Text("UI_GLOBAL_MENU_LABO"), Form::Tab) {
         Rows().Columns(tilesInARow);
-        AddTile("quest_normal", theme.sky);     // TODO(quests): connect the normal quests.
-        AddTile("quest_hard", theme.bad);       // TODO(quests): connect the hard quests.
-        AddTile("bounty", theme.gold);          // TODO(quests): connect the bounties.
-        AddTile("material_mining", theme.good); // TODO(collection): connect the mining panel.
-        AddTile("omamori", theme.pink);         // TODO(collection): connect the charm panel.
-        AddTile("dictionary", theme.violet);    // TODO(collection): connect the collection book.
-        AddTile("tournament", theme.gold);      // TODO(online): connect it, and refresh its mark when the Labo opens.
-        AddTile("bbs", theme.sky);              // TODO(online): connect board "LABO_BBS", id 0, posts from stage 300.
-        AddTile("story_maker", theme.pink);     // TODO(story): connect the story maker, through `LeaveBattle`.
+        AddTile("quest_normal", theme.sky); // TODO(quests): connect the normal quests.
+        AddTile("quest_hard", theme.bad);   // TODO(quests): connect the hard quests.
+        AddTile("bounty", theme.gold);      // TODO(quests): connect the bounties.
+        AddTile("material_mining", theme.good);
+        AddTile("omamori", theme.pink);
+        AddTile("dictionary", theme.violet); // TODO(collection): connect the collection book.
+        AddTile("tournament", theme.gold);   // TODO(online): connect it, and refresh its mark when the Labo opens.
+        AddTile("bbs", theme.sky);           // TODO(online): connect board "LABO_BBS", id 0, posts from stage 300.
+        AddTile("story_maker", theme.pink);  // TODO(story): connect the story maker, through `LeaveBattle`.
     }
 
     LaboTile* FindTile(std::string_view buttonName) {
@@ -78,6 +78,11 @@ void LaboManager::AddButtonMarkDispFlag(const std::string& reason) {
 void LaboManager::RemoveButtonMarkDispFlag(const std::string& reason) {
     buttonMarkDispFlagList.erase(reason);
     UpdateMenuButtonMark();
+}
+
+void LaboManager::MarkTile(std::string_view buttonName, const std::string& reason, bool isOn) {
+    Tile(buttonName).Mark().SetOn(isOn);
+    isOn ? AddButtonMarkDispFlag(reason) : RemoveButtonMarkDispFlag(reason);
 }
 
 void LaboManager::UpdateMenuButtonMark() {

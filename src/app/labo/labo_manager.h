@@ -24,6 +24,8 @@ public:
 
     void AddButtonMarkDispFlag(const std::string& reason);
     void RemoveButtonMarkDispFlag(const std::string& reason);
+    /// Sets a tile's mark, and gives or withdraws that reason along with it.
+    void MarkTile(std::string_view buttonName, const std::string& reason, bool isOn);
 
 private:
     void OnCreate() override;

@@ -7,6 +7,7 @@
 #include "battle/field/pop_manager.h"
 #include "battle/stage/stage_manager.h"
 #include "battle/status/status_manager.h"
+#include "collection/item/item_manager.h"
 #include "economy/roulette/video_reward_master.h"
 #include "engine/core/random.h"
 #include "foundation/master/const_master.h"
@@ -25,8 +26,8 @@ BigInt VideoMoneyPerCoin() {
     return StatusManager::Instance().GetVideoBoxMoneyPerCoin(StageManager::Instance().GetCurrentStageMoneyPerCoin());
 }
 
-void PayRoulettePrize(const VideoRewardMaster& row, const BigInt& moneyPerCoin, [[maybe_unused]] int randomItemIndex,
-                      std::optional<Vec2> place, [[maybe_unused]] Vec2 itemPlace) {
+void PayRoulettePrize(const VideoRewardMaster& row, const BigInt& moneyPerCoin, int randomItemIndex,
+                      std::optional<Vec2> place, Vec2 itemPlace) {
     PopManager& pop = PopManager::Instance();
     const Vec2 point = place.value_or(field::enemyDropPopPos);
     const POP_OBJ_DROP_TYPE dropType = place ? POP_OBJ_DROP_TYPE::REPLACE : POP_OBJ_DROP_TYPE::ENEMY;
@@ -39,8 +40,9 @@ void PayRoulettePrize(const VideoRewardMaster& row, const BigInt& moneyPerCoin, 
         if (extra.resource_type == "RELIC") pop.PopRewardObj(RELIC, extra.count, point, dropType, {});
         if (extra.resource_type == "MATERIAL")
             pop.PopRewardObjMaterial(extra.resource_type_arg, extra.count, point, dropType);
-        // TODO(collection): for "ITEM", drop at itemPlace the material that ItemManager's GetRandomItem gives at
-        // randomItemIndex.
+        if (extra.resource_type != "ITEM") continue;
+        if (const auto drawn = ItemManager::GetRandomMaterial(extra.resource_type_arg, randomItemIndex))
+            pop.PopRewardObjMaterial(drawn->resource_type_arg, drawn->count, itemPlace);
     }
 }
 

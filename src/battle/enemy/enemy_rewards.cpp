@@ -4,6 +4,7 @@
 #include "battle/field/pop_manager.h"
 #include "battle/stage/stage_data.h"
 #include "battle/status/status_manager.h"
+#include "collection/item/item_manager.h"
 
 void ExecEnemyRewardGet(const StageData& record) {
     const StatusManager& status = StatusManager::Instance();
@@ -21,6 +22,8 @@ void ExecEnemyRewardGet(const StageData& record) {
             pops.PopMaterialObj(materialId, 1);
         }
     }
-    // TODO(collection): when dropItemId is a "random" item, draw one row of its resource table and drop it if a
-    // MATERIAL.
+    if (record.dropItemId == 0) return;
+    if (const auto rare = ItemManager::GetRandomMaterial(record.dropItemId)) {
+        pops.PopMaterialObj(rare->resource_type_arg, rare->count);
+    }
 }

@@ -5,6 +5,7 @@
 #include "app/reminders/local_notification.h"
 #include "battle/dungeon/dungeon_manager.h"
 #include "battle/prestige/prestage_record.h"
+#include "collection/mining/material_mining_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/number_text.h"
 #include "foundation/master/text.h"
@@ -38,7 +39,7 @@ void RegistLocalNotification(int nextStoryPlayStage) {
     if (nextStoryPlayStage > cleared) {
         Remind(NextStory, storyReminderDelay, Text("NOTIFICATION_NEXT_STORY", nextStoryPlayStage - cleared));
     }
-    // TODO(collection): Work, when a running mining trip ends.
+    if (MaterialMiningManager::IsDuringMining()) Remind(Work, Seconds(MaterialMiningManager::GetMiningEndRemainSec()));
     // TODO(quests): RecoverQuestLife, RecoverHardQuestLife and RecoverBountyLife, when each stamina is full.
     if (GlobalSaveDataManager::GetDefaultDungeonMaxStage() >= loginBonusOpenStage) {
         const DateTime now = Clock::Instance().Now();

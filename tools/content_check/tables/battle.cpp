@@ -50,8 +50,7 @@ void DeclareEnemies(ContentCheck& check) {
         .Sound("bgm", "BGM")
         .RefersTo("drop_table_id", "DropTableMaster", "drop_table_id")
         .Rule<BossMaster>([](const BossMaster& row) { return row.limit_sec > 0 ? "" : "a boss needs a time limit"; });
-    // TODO(collection): item_id refers to a "random" item.
-    check.Table<EnemyMaster>().Unique("enemy_type");
+    check.Table<EnemyMaster>().Unique("enemy_type").RefersTo("item_id", "ItemMaster", "item_id");
     check.Table<DropTableMaster>().RefersTo("drop_type_arg", "MaterialMaster", "material_id");
     check.Table<EnemyAssetMaster>().Figure("prefab", "enemy_stage");
 }

@@ -8,8 +8,8 @@
 namespace {
 
 std::string JudgeResourceType(const ResourceTableMaster& row) {
-    constexpr std::string_view types[] = {"SERVANT", "ARTIFACT", "MATERIAL",  "TITLE",      "STAMP", "CRYSTAL",
-                                          "RELIC",   "GOD_BALL", "GOD_JUICE", "DUNGEON_PT", "VIP_PT"};
+    constexpr std::string_view types[] = {"SERVANT", "ARTIFACT", "MATERIAL",  "TITLE",      "STAMP",  "CRYSTAL",
+                                          "RELIC",   "GOD_BALL", "GOD_JUICE", "DUNGEON_PT", "VIP_PT", "ITEM"};
     return std::ranges::count(types, row.resource_type) ? "" : "a bundle cannot hold " + row.resource_type;
 }
 
@@ -22,5 +22,7 @@ void DeclareFoundationTables(ContentCheck& check) {
     check.Table<ResourceTableMaster>()
         .Rule<ResourceTableMaster>(JudgeResourceType)
         .Where("resource_type", "MATERIAL")
-        .RefersTo("resource_type_arg", "MaterialMaster", "material_id");
+        .RefersTo("resource_type_arg", "MaterialMaster", "material_id")
+        .Where("resource_type", "ITEM")
+        .RefersTo("resource_type_arg", "ItemMaster", "item_id");
 }

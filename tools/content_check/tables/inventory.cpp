@@ -1,6 +1,41 @@
+#include "collection/charm/omamori_master.h"
+#include "collection/item/item_master.h"
 #include "collection/material/material_master.h"
+#include "collection/mining/material_mining_master.h"
 #include "content_check/game_tables.h"
+
+namespace {
+
+std::string JudgeTrip(const MaterialMiningLvTableMaster& row) {
+    if (row.mining_min <= 0) return "a trip needs a length";
+    return row.mining_num_min <= row.mining_num_max ? "" : "the least yield is above the greatest";
+}
+
+} // namespace
 
 void DeclareInventoryTables(ContentCheck& check) {
     check.Table<MaterialMaster>().Unique("material_id").Text("name_key").Text("description_key");
+    check.Table<ItemMaster>()
+        .Unique("item_id")
+        .Text("name_key")
+        .Sprite("image", "resources_atlas")
+        .RefersTo("effect_id", "EffectMaster", "effect_id")
+        .RefersTo("resource_table_id", "ResourceTableMaster", "resource_table_id");
+    check.Table<OmamoriMaster>()
+        .Unique("omamori_id")
+        .Text("name_key")
+        .Sprite("icon_sprite", "resources_atlas")
+        .RefersTo("effect_id", "EffectMaster", "effect_id")
+        .RefersTo("lv_table_id", "OmamoriLvTableMaster", "lv_table_id");
+    check.Table<OmamoriLvTableMaster>().Unique("lv_table_id", "lv");
+    check.Table<MaterialMiningMaster>()
+        .Unique("mining_id")
+        .Text("name_key")
+        .Sprite("icon_sprite", "resources_atlas")
+        .RefersTo("material_id", "MaterialMaster", "material_id")
+        .RefersTo("lv_table_id", "MaterialMiningLvTableMaster", "lv_table_id");
+    check.Table<MaterialMiningLvTableMaster>()
+        .Unique("lv_table_id", "lv")
+        .RefersTo("resource_table_id", "ResourceTableMaster", "resource_table_id")
+        .Rule<MaterialMiningLvTableMaster>(JudgeTrip);
 }
