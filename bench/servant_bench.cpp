@@ -19,14 +19,16 @@ class LargeRoster final {
 public:
     LargeRoster() {
         Settings::Instance().dataFolder = folder.Path();
-        std::string servants = "servant_id,sort_id,rarity,attribute,battle_type,attack_coef,attack_interval,max_lv_base,"
-                               "base_id,effect_id,bg_sprite_id,frame_sprite_id\n";
+        std::string servants =
+            "servant_id,sort_id,rarity,attribute,battle_type,attack_coef,attack_interval,max_lv_base,"
+            "base_id,effect_id,bg_sprite_id,frame_sprite_id\n";
         std::string effects = "effect_id,desc_key,up_num_key,effect_type,effect_arg_base,effect_arg_lv_coef,open_lv\n";
         for (int id = 1; id <= servantCount; ++id) {
-            servants += fmt::format("{0},{0},{1},{2},{3},{1},2,100,1,{0},{1},{1}\n", id, id % 5 + 1, id % 8 + 1, id % 4 + 1);
+            servants +=
+                fmt::format("{0},{0},{1},{2},{3},{1},2,100,1,{0},{1},{1}\n", id, id % 5 + 1, id % 8 + 1, id % 4 + 1);
             for (const int openLv : {1, 10, 30, 60}) {
-                effects += fmt::format("{},EFFECT_DESC_BOSS_COIN_DROP_ADD,EFFECT_UP_PERCENT,BOSS_COIN_DROP_ADD,9,2,{}\n",
-                                       id, openLv);
+                effects += fmt::format(
+                    "{},EFFECT_DESC_BOSS_COIN_DROP_ADD,EFFECT_UP_PERCENT,BOSS_COIN_DROP_ADD,9,2,{}\n", id, openLv);
             }
             ServantManager::SetServantLv(id, id % 90 + 1);
         }

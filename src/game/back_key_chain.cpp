@@ -21,6 +21,7 @@
 #include "collection/material/material_manager.h"
 #include "collection/mining/material_mining_manager.h"
 #include "collection/mining/material_mining_panel.h"
+#include "collection/servant/servant_sort_filter_dialog.h"
 #include "economy/roulette/video_reward_roulette_canvas.h"
 
 // Every list here runs from what lies on top to what lies beneath, and ends at the first link that uses the press.
@@ -122,6 +123,7 @@ bool HideTopmostInBattle() {
     // TODO(online): HideMenuDialogFamily<ShareMenuDialog>(byCloseButton).
     // TODO(collection): HideMenuDialogFamily<CustomSkillConfirmDialog>(byCancelButton).
     if (CancelTextEntry()) return true;
+    if (HideComponent<ServantSortFilterDialog>() || HideComponent<ServantAutomaticKnittingDialog>()) return true;
     // TODO(economy): HideComponent<ReturnBonusDialog>.
     if (IsShowing(PLAYER) && HidePlayerMenu()) return true;
     if (IsShowing(SERVANT) && HideServantMenu()) return true;

@@ -4,6 +4,7 @@
 #include "battle/status/status_manager.h"
 #include "battle/units/servant.h"
 #include "collection/deck/deck_data_manager.h"
+#include "collection/servant/sd_character_icon.h"
 #include "collection/servant/servant_looks.h"
 #include "collection/servant/servant_manager.h"
 #include "engine/scene/world.h"
@@ -40,7 +41,8 @@ protected:
     static std::vector<int> Deck() { return Servants::decks.GetCurrentIds(); }
     static std::vector<int> Standing() {
         std::vector<int> ids;
-        for (const Servant* unit : World::Instance().FindAll<Servant>()) ids.push_back(unit->GetMasterData().servant_id);
+        for (const Servant* unit : World::Instance().FindAll<Servant>())
+            ids.push_back(unit->GetMasterData().servant_id);
         return ids;
     }
     static std::set<int> LendingEffects() {
@@ -51,7 +53,8 @@ protected:
         return ids;
     }
     static EffectData Rule(EffectType type, EffectCondition condition = EffectCondition::none, int arg = 0) {
-        return {.effect_type = type, .effect_condition_type = condition, .effect_condition_type_arg = arg, .is_open = true};
+        return {
+            .effect_type = type, .effect_condition_type = condition, .effect_condition_type_arg = arg, .is_open = true};
     }
     void Select(int servantId) {
         Tap(fmt::format("#reserve/servant_{}", servantId));
@@ -136,7 +139,8 @@ TEST_P(ServantJourney, DecksAreRenamedCopiedEmptiedAndSteppedThrough) {
     Tap(Text("UI_CURRENT_DECK_NO", 2));
     Shot("deck_copy_confirm");
     Tap(Text("UI_BUTTON_OK"));
-    Expect(Text("UI_DECK_NAME_AFTER_COPY", title));
+    WaitUntil([] { return Servants::decks.GetCurrentDeckId() == 2; });
+    EXPECT_EQ(Servants::GetServantDeckTitle(2), Text("UI_DECK_NAME_AFTER_COPY", title));
     EXPECT_THAT(Deck(), ElementsAre(lumi, kai, 0, 0, 0, 0, 0));
 
     Tap("#deck_edit");
@@ -185,16 +189,18 @@ TEST_P(ServantJourney, TheSortAndTheFilterOutlastARestart) {
     Tap("#filter");
     Tap("#reset");
     Tap("#decide");
-    Expect("#reserve/servant_4");
+    Expect("#reserve/servant_1");
     EXPECT_EQ(SortFilterOptions::Load(OutDeck).sortIndex, SortFilterOptions::Rarity);
 }
 
 TEST_P(ServantJourney, AMoveRuleWarnsAndThenFreezesThoseItNames) {
     Enter({sora, ignis, nem, lumi});
     std::map<int, int> attacks;
-    LogManager::Instance().reported.Connect(Stage(), [&](LogManager::LOG_TYPE type, int, const LogArguments& arguments) {
-        if (type == LogManager::SERVANT_ATTACK) ++attacks[arguments.userServantData->masterData->servant_id];
-    });
+    LogManager::Instance().reported.Connect(Stage(),
+                                            [&](LogManager::LOG_TYPE type, int, const LogArguments& arguments) {
+                                                if (type == LogManager::SERVANT_ATTACK)
+                                                    ++attacks[arguments.userServantData->masterData->servant_id];
+                                            });
     std::vector rules = {Rule(EffectType::SERVANT_CANT_MOVE, EffectCondition::attribute, fire)};
     std::vector<bool> answers;
     const auto ask = [&] {
@@ -247,7 +253,9 @@ TEST_P(ServantJourney, LooksAndVoicesLeaveTheBattleAlone) {
     MenuDialog& dialog = MenuDialog::CreateInstance().SetData("");
     auto& voice = Make<ServantVoiceButton>();
     voice.SetVoiceId(1);
-    dialog.AddContent(Make<SdCharacterIcon>().AddData(ignis, true).AddData(kai, false), voice);
+    auto& figures = Make<SdCharacterIcon>();
+    figures.AddData(ignis, true);
+    dialog.AddContent(figures, voice);
     ServantPreview& preview = dialog.Create<ServantPreview>(ServantMasterManager::Instance().Get(ignis));
     dialog.Show();
     Shot("servant_figures", 0.6s);

@@ -22,13 +22,12 @@ MenuDialog& DeckChooser(const DeckSet& decks, int leftOut = 0) {
 }
 
 /// Asks before one deck overwrites another. The titles are the player's own words, and so no markup.
-class DeckCopyDialog final : public MenuDialog {
-public:
-    DeckCopyDialog(const std::string& from, const std::string& to) : MenuDialog(SIZE::LARGE) {
-        SetDataOkCancelDialog("", Text("UI_DIALOG_DECK_COPY_CONFIRM", from, to));
-        bodyText->Plain();
-    }
-};
+MenuDialog& CopyQuestion(const std::string& from, const std::string& to) {
+    MenuDialog& dialog = MenuDialog::CreateInstance(MenuDialog::SIZE::LARGE);
+    dialog.SetDataOkCancelDialog("", Text("UI_DIALOG_DECK_COPY_CONFIRM", from, to));
+    dialog.Content().GetInChildren<Label>()->Plain();
+    return dialog;
+}
 
 Button& StepButton(std::string_view picture) {
     return ui::IconButton(picture, theme.secondary).Compact();
@@ -96,7 +95,7 @@ Routine DeckBar::ExecDeckCopy() {
     co_await explanation.Ask();
     const int deckId = co_await DeckChooser(decks, decks.GetCurrentDeckId()).Ask();
     if (deckId == 0) co_return;
-    MenuDialog& question = Spawn<DeckCopyDialog>(decks.GetDeckTitle(), decks.GetDeckTitle(deckId));
+    MenuDialog& question = CopyQuestion(decks.GetDeckTitle(), decks.GetDeckTitle(deckId));
     const int answer = co_await question.Ask();
     if (answer != MenuDialog::ok) co_return;
     decks.CopyCurrentDeckTo(deckId);

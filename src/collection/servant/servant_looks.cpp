@@ -3,9 +3,8 @@
 #include <fmt/format.h>
 
 #include "app/audio/audio_manager.h"
-#include "battle/units/servant.h"
 #include "collection/servant/servant_look_master.h"
-#include "collection/servant/servant_roster.h"
+#include "collection/servant/servant_master.h"
 #include "engine/animation/figure.h"
 #include "engine/core/random.h"
 #include "engine/ui/showcase.h"
@@ -15,14 +14,11 @@
 
 namespace {
 
-constexpr float popUpZoom = 120;
-constexpr Vec2 popUpFigureSize{150, 190};
-
 constexpr int lastVoiceNumber = 30;
 
 constexpr Vec2 pageSize{540, 702};
-constexpr float actorZoom = 330;
-constexpr float actorLift = 60;
+constexpr float actorZoom = 285;
+constexpr float actorLift = 80;
 constexpr int blinkTrack = 1;
 constexpr Seconds blinkInterval = 3s;
 
@@ -40,19 +36,8 @@ ServantLargeIllust& ServantLargeIllust::UpdateIllust(const ServantMaster& master
     return *this;
 }
 
-SdCharacterIcon::SdCharacterIcon() {
-    Add(sdParent = ui::Row().JustifyItems(Justify::Center).Gap(0));
-}
-
-SdCharacterIcon& SdCharacterIcon::AddData(int servantId, bool playAnimationOnInit) {
-    Showcase& container = sdParent->Add(ui::Showcase(popUpZoom).Size(popUpFigureSize.x, popUpFigureSize.y));
-    Servant& figure = container.Show(Servant::ForDisplay(ServantRoster::GetUserServantDataFromLv(servantId, 1, 0, 0)));
-    if (playAnimationOnInit) figure.PlayAnimation();
-    return *this;
-}
-
 ServantVoiceButton::ServantVoiceButton() : Button(theme.round) {
-    SetIcon("Sprite/resources_atlas/config_voice").Silent().Named("voice").Active(false);
+    SetIcon("Sprite/resources_atlas/config_voice").Silent().AlignX(Align::Center).Named("voice").Active(false);
 }
 
 void ServantVoiceButton::SetVoiceId(int voiceId) {

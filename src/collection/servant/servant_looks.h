@@ -7,7 +7,6 @@
 #include "engine/ui/ui.h"
 
 class Figure;
-class Showcase;
 struct ServantMaster;
 
 /// A servant's illustration between its backdrop and its frame. Give it a width or a height to show it smaller.
@@ -21,17 +20,6 @@ private:
     Handle<Image> background;
     Handle<Image> illust;
     Handle<Image> frame;
-};
-
-/// A row of servants' figures for a pop-up. They leave the battle alone.
-class SdCharacterIcon final : public Chainable<SdCharacterIcon, Widget> {
-public:
-    SdCharacterIcon();
-
-    SdCharacterIcon& AddData(int servantId, bool playAnimationOnInit);
-
-private:
-    Handle<Box> sdParent;
 };
 
 /// Plays any of the numbered clips of a servant's voice. It is hidden while it has no voice.

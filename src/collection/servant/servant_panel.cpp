@@ -17,6 +17,7 @@ using CallType = SortFilterOptions::CallType;
 using SelectMenuMode = ServantManager::SelectMenuMode;
 
 constexpr float frameSide = 76;
+constexpr float frameRowHeight = 148;
 constexpr int listColumns = 5;
 /// Lets the tap that began the set mode pass.
 constexpr Seconds setModeGrace = 0.1s;
@@ -55,7 +56,7 @@ ServantPanel::ServantPanel() : MenuPanel(Text("UI_SERVANT_PANEL_TITLE"), Form::T
 Widget& ServantPanel::MakeFrames() {
     // As tall with labels as without, so that the list stays put.
     Box& row = ui::Row().Equal().Gap(theme.gapTiny).AlignItems(Align::Start).Padding(0, theme.gapSmall);
-    row.MinHeight(frameSide + theme.iconSmall + theme.gapLarge);
+    row.MinHeight(frameRowHeight);
     for (int frameNo = 0; frameNo < ServantManager::frameCount; ++frameNo) {
         auto& button = Make<ServantSelectButton>(frameSide);
         button.frameId = frameNo;

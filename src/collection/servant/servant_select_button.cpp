@@ -8,10 +8,8 @@
 
 namespace {
 
-// Shares of the portrait's side.
-constexpr float attributeShare = 0.34f;
-constexpr float bonusTextShare = 0.2f;
-constexpr float bonusLiftShare = 0.16f;
+constexpr float attributeShare = 0.34f; // of the portrait's side
+constexpr float bonusTextSize = 17;
 
 std::string GetUserDataLvText(int lv) {
     return Text("UI_STATUS_LV_NUM", lv);
@@ -21,9 +19,11 @@ std::string GetUserDataLvText(int lv) {
 
 ServantSelectButton::ServantSelectButton(float side) : SelectButton(side) {
     attributeImage = ui::Icon(side * attributeShare).At(Anchor::TopLeft, {-theme.gapTiny, theme.gapTiny}).Active(false);
-    addPerText = ui::Label(theme.outlined).FontSize(side * bonusTextShare).Ink(theme.good).MaxWidth(side).Active(false);
+    addPerText = ui::Label(theme.small).FontSize(bonusTextSize).Ink(theme.good).Centered().Active(false);
     portrait->Add(attributeImage);
-    portrait->Add(addPerText->At(Anchor::BottomRight, {0, side * bonusLiftShare}));
+    // Under the level, where it hides no face.
+    Node& column = *text->Parent();
+    column.Add(ui::Column(text, addPerText).Gap(0));
 }
 
 ServantSelectButton& ServantSelectButton::InstantiateSelectButton(int servantId, std::string label,
@@ -72,7 +72,8 @@ void ServantSelectButton::SetSelectButtonData(const UserServantData& servant, bo
     SetId(row.servant_id, isPlayChangeAnimation);
     lvUpMarkObj->SetActive(false);
     const int addPer = StatusManager::Instance().GetServantAddPer(row);
-    addPerText->Active(addPer > 0).SetText(Text("UI_PLUS_NUM_PER", addPer));
+    // It keeps its room, as the cells of a list are all as tall.
+    addPerText->Active(true).SetText(Text("UI_PLUS_NUM_PER", addPer)).visible = addPer > 0;
 }
 
 void ServantSelectButton::SetSelectButtonLvUpState(const UserServantData& servant) {

@@ -21,18 +21,21 @@ using enum GameMoney::TYPE;
 class ServantRules : public RulesFixture {
 protected:
     ServantRules() {
-        UseTable<ServantMaster>("servant_id,sort_id,rarity,attribute,battle_type,attack_coef,attack_interval,"
-                                "max_lv_base,base_id,duplicate_reward,duplication_id,effect_id\n"
-                                "1,1,2,3,1,1,1,3,1,30,1,1\n"
-                                "2,2,1,1,2,3,2,3,1,50,0,2\n"
-                                "3,3,2,2,3,0.5,0.25,2,1,25,0,0\n"
-                                "4,4,3,1,4,1,4,3,1,25,0,0\n");
+        UseTable<ServantMaster>(
+            "servant_id,sort_id,rarity,attribute,battle_type,attack_coef,attack_interval,"
+            "max_lv_base,base_id,duplicate_reward,duplication_id,effect_id\n"
+            "1,1,2,3,1,1,1,3,1,30,1,1\n"
+            "2,2,1,1,2,3,2,3,1,50,0,2\n"
+            "3,3,2,2,3,0.5,0.25,2,1,25,0,0\n"
+            "4,4,3,1,4,1,4,3,1,25,0,0\n");
         UseTable<ServantBaseMaster>("base_id,lv,attack,resource_table_id\n1,1,1,1\n1,2,2,1\n1,3,10,1\n");
         UseTable<ServantDuplicationMaster>("id,count,attack_bonus\n1,0,9\n1,5,2\n1,1,1.25\n1,3,1.5\n");
-        UseTable<ResourceTableMaster>("resource_table_id,resource_type,resource_type_arg,count\n"
-                                      "1,RELIC,0,10\n2,SERVANT,2,1\n");
-        UseTable<EffectMaster>("effect_id,effect_type,effect_condition_type,effect_condition_type_arg,open_lv\n"
-                               "1,ALL_SERVANT_DAMAGE_ADD,attribute,3,1\n2,ALL_SERVANT_DAMAGE_ADD,attribute,1,2\n");
+        UseTable<ResourceTableMaster>(
+            "resource_table_id,resource_type,resource_type_arg,count\n"
+            "1,RELIC,0,10\n2,SERVANT,2,1\n");
+        UseTable<EffectMaster>(
+            "effect_id,effect_type,effect_condition_type,effect_condition_type_arg,open_lv\n"
+            "1,ALL_SERVANT_DAMAGE_ADD,attribute,3,1\n2,ALL_SERVANT_DAMAGE_ADD,attribute,1,2\n");
         UseConstant("SERVANT_DUPLICATION_LIMIT_GODBALL", 50);
     }
 
@@ -107,8 +110,9 @@ TEST_F(ServantRules, ListsSortByTheirKeyWithTiesBySortId) {
 }
 
 TEST_F(ServantRules, ListsFilterByTraitAndEffect) {
-    UseTable<EffectFilterMaster>("category_name,effect_type,effect_condition_type,effect_condition_type_arg\n"
-                                 "ANY,ALL_SERVANT_DAMAGE_ADD,attribute,-1\nFIRE,ALL_SERVANT_DAMAGE_ADD,attribute,1\n");
+    UseTable<EffectFilterMaster>(
+        "category_name,effect_type,effect_condition_type,effect_condition_type_arg\n"
+        "ANY,ALL_SERVANT_DAMAGE_ADD,attribute,-1\nFIRE,ALL_SERVANT_DAMAGE_ADD,attribute,1\n");
     OwnAll();
     SortFilterOptions option;
     option.attributeIgnore = {3};
