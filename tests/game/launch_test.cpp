@@ -43,6 +43,7 @@ TEST_F(Launching, WhatIsWrongIsNamedInOneMessage) {
         {{"--settings", File("typo.json", R"({"serverURL": ""})")}, "no setting serverURL"},
         {{"--settings", File("type.json", R"({"achievementIds": 3})")}, "setting achievementIds"},
         {{"--data", File("file", "") + "/data"}, "file/data cannot be written"},
+        {{"--data", std::filesystem::path(File("es2", "")).parent_path()}, "cannot be written"},
     };
     for (const auto& wrong : cases) {
         EXPECT_THAT([&] { Game game(Options(wrong.first)); },

@@ -1,6 +1,7 @@
 #include <regex>
 
 #include "app/terms/term_manager.h"
+#include "collection/servant/servant_roster.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "foundation/net/define.h"
@@ -166,6 +167,7 @@ TEST_P(TitleJourney, ABanOrTheEndOfTheServiceBarsTheStart) {
 TEST_P(TitleJourney, ATransferCodeMovesTheSaveOnceAndSurvivesTheAutomaticBackup) {
     PrepareVeteran();
     GameMoney::Set(321, GameMoney::TYPE::IAP_ITEM);
+    ServantRoster::AddServant(5);
     const int veteran = UserId();
     LaunchToTitle();
     const std::string password = BackUp();
@@ -194,6 +196,7 @@ TEST_P(TitleJourney, ATransferCodeMovesTheSaveOnceAndSurvivesTheAutomaticBackup)
     EXPECT_EQ(UserId(), veteran);
     EXPECT_EQ(GlobalSaveDataManager::GetCurrentStage(), 60);
     EXPECT_EQ(GameMoney::Get(GameMoney::TYPE::IAP_ITEM), 321);
+    EXPECT_TRUE(ServantRoster::IsHaveServant(5));
 
     SwitchToNewDevice();
     LaunchToTitle();
