@@ -23,6 +23,7 @@
 #include "collection/mining/material_mining_panel.h"
 #include "collection/servant/servant_sort_filter_dialog.h"
 #include "economy/roulette/video_reward_roulette_canvas.h"
+#include "online/share/share_menu_dialog.h"
 
 // Every list here runs from what lies on top to what lies beneath, and ends at the first link that uses the press.
 
@@ -120,7 +121,7 @@ bool HideTopmostInBattle() {
     if (HideComponent<PurchaseMenuDialog>()) return true;
     if (HideComponent<RewardMenuDialog>()) return true;
     if (HideMenuDialogFamily<VideoBoxMenuDialog>(byCancelButton)) return true;
-    // TODO(online): HideMenuDialogFamily<ShareMenuDialog>(byCloseButton).
+    if (HideMenuDialogFamily<ShareMenuDialog>(byCloseButton)) return true;
     // TODO(collection): HideMenuDialogFamily<CustomSkillConfirmDialog>(byCancelButton).
     if (CancelTextEntry()) return true;
     if (HideComponent<ServantSortFilterDialog>() || HideComponent<ServantAutomaticKnittingDialog>()) return true;

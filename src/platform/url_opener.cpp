@@ -34,4 +34,9 @@ bool UrlOpener::Open(const std::string& url) {
     return !HasDisplay() || SDL_OpenURL(url.c_str()) == 0;
 }
 
+bool UrlOpener::OpenInApp(const std::string& link) {
+    opened.push_back(link);
+    return false;
+}
+
 } // namespace platform

@@ -13,6 +13,9 @@ public:
     /// Addresses may come from the server, so anything but a plain http or https one is refused. False when the page
     /// was not opened.
     bool Open(const std::string& url);
+    /// Hands a link of the game's own making to the app that it names. A desktop has no such apps, so this only
+    /// remembers the link and answers false.
+    bool OpenInApp(const std::string& link);
 
     /// The addresses that were accepted, oldest first.
     const std::vector<std::string>& Opened() const { return opened; }

@@ -3,9 +3,16 @@
 #include "battle/field/pop_manager.h"
 #include "battle/stage/stage_manager.h"
 #include "economy/roulette/video_reward_master.h"
+#include "engine/core/files.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "foundation/net/define.h"
 #include "foundation/wallet/game_money.h"
+#include "online/share/share_manager.h"
+#include "online/share/share_menu_dialog.h"
 #include "platform/ads/ad_network.h"
+#include "platform/share_sheet.h"
+#include "platform/url_opener.h"
 #include "support/battle_journey.h"
 #include "support/playfield.h"
 
@@ -126,17 +133,70 @@ TEST_P(RewardBoxJourney, AnInterstitialThatDoesNotLoadCanBeRetried) {
     EXPECT_GE(GameMoney::Get(MONEY), CoinsWorth(1));
 }
 
-TEST_P(RewardBoxJourney, AShareBoxOpensForCrystalsOnlyIfTheyAreThere) {
-    UseConstant("SHARE_BOX_SKIP_CRYSTAL", 3);
-    UseConstant("SHARE_BOX_REWARD_COIN", 4);
-    GameMoney::Set(5, IAP_ITEM);
-    EnterStage();
-    for (const int coins : {4, 0}) {
-        PopManager::Instance().ForcePopShareBox();
-        World::Instance().Find<AdBoxObj>()->OnShareAnswered(AdBoxObj::ShareAnswer::CRYSTAL);
-        EXPECT_EQ(Collect(MONEY), CoinsWorth(coins));
-        EXPECT_EQ(GameMoney::Get(IAP_ITEM), 2);
+class ShareBoxJourney : public RewardBoxJourney {
+protected:
+    void EnterStage() {
+        UseConstant("SHARE_BOX_SKIP_CRYSTAL", 3);
+        UseConstant("SHARE_BOX_REWARD_COIN", 4);
+        GameMoney::Set(5, IAP_ITEM);
+        RewardBoxJourney::EnterStage();
     }
+
+    void OpenBox() {
+        PopManager::Instance().ForcePopShareBox();
+        World::Instance().Find<AdBoxObj>()->Tap();
+        Expect(Text("UI_DIALOG_SHARE_TITLE"));
+    }
+
+    static const auto& Posts() { return platform::ShareSheet::Instance().Posts(); }
+};
+IN_BOTH_LANGUAGES(ShareBoxJourney);
+
+TEST_P(ShareBoxJourney, SharingSendsAPictureWithoutTheDialogAndPaysOnce) {
+    EnterStage();
+    OpenBox();
+    Shot("share_box");
+    const std::string withDialog = Renderer::Instance().CapturePng();
+    Tap("#share");
+    WaitUntil([] { return !Posts().empty(); });
+    EXPECT_THAT(Posts()[0].text, testing::EndsWith(Define::SHARE_URL() + "\n" + Text("SHARE_COMMON_HASHTAG")));
+    EXPECT_THAT(ReadFile(Posts()[0].picture).value_or(""), testing::StartsWith("\x89PNG"));
+    EXPECT_NE(ReadFile(Posts()[0].picture), withDialog);
+    World::Instance().Find<ShareMenuDialog>()->OnButtonClick("share");
+    Shot("share_sheet", 0.1s);
+    Tap(Text("PLATFORM_CLOSE"));
+    EXPECT_EQ(Collect(MONEY), CoinsWorth(4));
+    EXPECT_EQ(Posts().size(), 1u);
+}
+
+TEST_P(ShareBoxJourney, APictureThatCannotBeWrittenIsLeftOut) {
+    EnterStage();
+    WriteFile(DataFolder() / "screenShotNormal.png" / "in_the_way", "");
+    OpenBox();
+    Tap("#line");
+    Tap(Text("PLATFORM_CLOSE"));
+    EXPECT_EQ(Collect(MONEY), CoinsWorth(4));
+    EXPECT_TRUE(Posts().at(0).picture.empty());
+    EXPECT_TRUE(platform::UrlOpener::Instance().Opened().empty());
+
+    ShareManager::ShareText("a b", "", ShareManager::SHARE_TYPE::LINE);
+    EXPECT_THAT(platform::UrlOpener::Instance().Opened().at(0), testing::StartsWith("line://msg/text/a+b%0A"));
+}
+
+TEST_P(ShareBoxJourney, ItOpensForCrystalsOnlyIfTheyAreThere) {
+    EnterStage();
+    OpenBox();
+    Tap("#crystal");
+    Tap(Text("UI_BUTTON_USE_CRYSTAL"));
+    EXPECT_EQ(Collect(MONEY), CoinsWorth(4));
+
+    OpenBox();
+    Tap("#crystal");
+    Wait(0.5s);
+    EXPECT_FALSE(Sees(Text("UI_DIALOG_USE_CRYSTAL")));
+    Back();
+    EXPECT_EQ(Collect(MONEY), CoinsWorth(0));
+    EXPECT_EQ(GameMoney::Get(IAP_ITEM), 2);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "foundation/net/define.h"
 #include "foundation/net/network_helper.h"
 #include "foundation/resources/resource_table_master.h"
+#include "online/share/share_manager.h"
 
 namespace {
 
@@ -148,10 +149,13 @@ void SpecialDialog::OnButtonClick(std::string_view buttonName) {
     // TODO(economy): "crystal_roulette_provide_rate" calls ShopManager::ShowCrystalRouletteProvideRateDialog.
 }
 
-Routine SpecialDialog::ExecShare([[maybe_unused]] std::string buttonName) {
+Routine SpecialDialog::ExecShare(std::string buttonName) {
     const std::string text = co_await NetworkHelper(*this).GetText(Define::SERVER_SHARE_TEXT_URL());
     if (text.empty()) co_return;
-    // TODO(online): ShareManager::ShareText(text, Define::SHARE_URL(), the button's type); on success, ExecAction.
+    const auto onShared = Guard([this, buttonName](bool shared) {
+        if (shared) ExecAction(buttonName);
+    });
+    ShareManager::ShareText(text, Define::SHARE_URL(), ShareManager::TypeOfButton(buttonName), onShared);
 }
 
 void SpecialDialog::ExecAction(std::string_view buttonName) {

@@ -15,7 +15,6 @@ struct VideoRewardMaster;
 class AdBoxObj final : public TapObjBase {
 public:
     using AD_BOX_TYPE = ::AD_BOX_TYPE;
-    enum class ShareAnswer { CANCEL, SHARE, CRYSTAL };
 
     static constexpr float destroySec = 15;
 
@@ -24,8 +23,6 @@ public:
     static std::string_view TagOf(AD_BOX_TYPE type);
 
     void Tap() override;
-    /// Ends the offer of a share box.
-    void OnShareAnswered(ShareAnswer answer);
 
     const AD_BOX_TYPE type;
 
@@ -54,6 +51,7 @@ private:
     Routine WaitUntilInterstitialAdLoaded(Seconds maxSec);
     Routine ShowLoadingCover(Seconds waitTime);
     void OnInterstitialClosed(const InterstitialReward& reward);
+    void OfferShare();
 
     Node& halo;
     Tween beckoning;

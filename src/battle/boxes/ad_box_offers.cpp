@@ -15,6 +15,7 @@
 #include "foundation/master/const_master.h"
 #include "foundation/numbers/num_string_converter.h"
 #include "foundation/wallet/game_money.h"
+#include "online/share/share_menu_dialog.h"
 #include "quests/log/log_manager.h"
 
 namespace {
@@ -54,9 +55,7 @@ void AdBoxObj::MakeOffer() {
     if (type == INTERSTITIAL) {
         ShowInstAd();
     } else if (type == SHARE) {
-        // TODO(online): a ShareMenuDialog (SHARE_BOX_REWARD_COIN stage coins, price SHARE_BOX_SKIP_CRYSTAL) gives this
-        // answer.
-        OnShareAnswered(ShareAnswer::CANCEL);
+        OfferShare();
     } else {
         const VideoRewardMaster& row = VideoRewardMasterManager::Instance().GetRandomResult("stage", 0);
         if (type == NO_AD || AdManager::IsVideoSkip()) return OnGetReward(VideoMoneyPerCoin(), row);
@@ -155,16 +154,23 @@ void AdBoxObj::OnInterstitialClosed(const InterstitialReward& reward) {
     AdManager::Instance().PreloadInterstitialAd();
 }
 
-void AdBoxObj::OnShareAnswered(ShareAnswer answer) {
-    const ConstMasterManager& constants = ConstMasterManager::Instance();
-    const bool isEarned = answer == ShareAnswer::SHARE ||
-                          (answer == ShareAnswer::CRYSTAL &&
-                           GameMoney::Use(constants.GetInt("SHARE_BOX_SKIP_CRYSTAL"), GameMoney::TYPE::IAP_ITEM));
-    if (!isEarned) return Finish();
-    PlayBoxOpenAnimation([this, coins = constants.GetInt("SHARE_BOX_REWARD_COIN")] {
-        Leave(/*isTap=*/true);
-        PopManager::Instance().PopRewardObj(PopManager::REWARD_POP_OBJ_TYPE::COIN, coins, position,
-                                            StageManager::Instance().GetCurrentStageMoneyPerCoin());
+void AdBoxObj::OfferShare() {
+    using Result = ShareMenuDialog::RESULT_TYPE;
+    const int coins = ConstMasterManager::Instance().GetInt("SHARE_BOX_REWARD_COIN");
+    const int price = ConstMasterManager::Instance().GetInt("SHARE_BOX_SKIP_CRYSTAL");
+    const BigInt moneyPerCoin = StageManager::Instance().GetCurrentStageMoneyPerCoin();
+    const auto onAnswer = Guard([=, this](Result result) {
+        const bool isEarned =
+            result == Result::SHARE || (result == Result::CRYSTAL && GameMoney::Use(price, GameMoney::TYPE::IAP_ITEM));
+        if (!isEarned) return Finish();
+        PlayBoxOpenAnimation([=, this] {
+            Leave(/*isTap=*/true);
+            PopManager::Instance().PopRewardObj(PopManager::REWARD_POP_OBJ_TYPE::COIN, coins, position, moneyPerCoin);
+        });
+        ResumeStageState();
     });
-    ResumeStageState();
+    ShareMenuDialog::CreateInstance()
+        .SetRewardMoneyString(NumStringConverter::NumConvertToDispString(moneyPerCoin * coins))
+        .SetPrice(price)
+        .Show(onAnswer);
 }

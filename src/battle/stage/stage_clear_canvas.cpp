@@ -8,6 +8,7 @@
 #include "foundation/layers.h"
 #include "foundation/master/text.h"
 #include "foundation/net/define.h"
+#include "online/share/share_manager.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ Routine StageClearCanvas::FadeOut() {
 }
 
 void StageClearCanvas::Share() const {
-    [[maybe_unused]] const std::string text = Text("SHARE_TEXT_STAGE_CLEAR", stageData.stage + 1,
-                                                   DungeonManager::Instance().GetEnemyName(), stageData.bossName);
-    // TODO(online): share the text with Define::SHARE_URL() and a capture of the screen, to every target.
+    const std::string text = Text("SHARE_TEXT_STAGE_CLEAR", stageData.stage + 1,
+                                  DungeonManager::Instance().GetEnemyName(), stageData.bossName);
+    ShareManager::ShareFullCapture(text, Define::SHARE_URL());
 }
