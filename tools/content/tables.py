@@ -7,6 +7,7 @@ import sys
 import traceback
 from collections import defaultdict
 
+import stories
 from sources import SourceError, read_csv
 
 
@@ -23,7 +24,7 @@ def generate(source):
 def to_csv(columns, rows):
     """A column that is named more than once is written once, and a row that lacks it has an empty cell."""
     text = io.StringIO()
-    writer = csv.DictWriter(text, list(dict.fromkeys(columns)), lineterminator="\n")
+    writer = csv.DictWriter(text, list(dict.fromkeys(columns)), extrasaction="ignore", lineterminator="\n")
     writer.writeheader()
     for row in rows:
         writer.writerow({name: int(cell) if isinstance(cell, bool) else cell for name, cell in row.items()})
@@ -54,4 +55,7 @@ def build(content):
             all_columns += columns
             all_rows += rows
         tables[f"{name}TableAsset.csv"] = to_csv(all_columns, all_rows)
+    for name, rows in stories.read_tables(content).items():
+        tables[f"{name}TableAsset.csv"] = to_csv(stories.COLUMNS, rows)
+        generated[f"stories/{name}.csv"] = to_csv([stories.PLACE_COLUMN, *stories.COLUMNS], rows)
     return tables, generated
