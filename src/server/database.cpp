@@ -81,10 +81,19 @@ void Database::Transaction(const std::function<void()>& work) {
     }
 }
 
+sqlite3_stmt* Database::Prepared(Sql sql) {
+    auto& statement = statements.try_emplace(sql.text, nullptr, sqlite3_finalize).first->second;
+    if (!statement) {
+        sqlite3_stmt* compiled = nullptr;
+        Check(sqlite3_prepare_v2(connection.get(), sql.text, -1, &compiled, nullptr));
+        statement.reset(compiled);
+    }
+    return statement.get();
+}
+
 std::vector<Json> Database::Execute(Sql sql, std::initializer_list<Parameter> parameters) {
-    sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(connection.get(), sql.text, -1, &statement, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+    sqlite3_stmt* statement = Prepared(sql);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> resetter(statement, sqlite3_reset);
     if (sqlite3_bind_parameter_count(statement) != std::ssize(parameters)) {
         throw std::logic_error(fmt::format("Wrong number of arguments for: {}", sql.text));
     }

@@ -7,12 +7,14 @@
 #include <initializer_list>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "engine/core/json.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace server {
 
@@ -87,11 +89,14 @@ private:
         }
     }
 
+    sqlite3_stmt* Prepared(Sql sql);
     std::vector<Json> Execute(Sql sql, std::initializer_list<Parameter> parameters);
     int Changes() const;
     void Check(int result) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    /// By the address of their text. Compiling one costs more than running it.
+    std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> statements;
 };
 
 } // namespace server

@@ -10,6 +10,7 @@ Family RepairFamily();
 Family BundleFamily();
 Family NewsFamily();
 Family TextFamily();
+Family RankingFamily();
 Family WebFamily();
 
 std::vector<Family> AllFamilies() {
@@ -23,6 +24,7 @@ std::vector<Family> AllFamilies() {
         BundleFamily(),
         NewsFamily(),
         TextFamily(),
+        RankingFamily(),
         WebFamily(),
     };
     // clang-format on

@@ -57,6 +57,11 @@ std::vector<Family> AllFamilies();
 /// The JSON file `server/<name>` of the built content; null when there is none. Throws when it is not JSON.
 Json ReadContentJson(const Context& context, const std::string& name);
 
+/// The rows of a CSV file of the built content, each an object of texts under the header's names; none without it.
+std::vector<Json> ReadContentCsv(const Context& context, const std::filesystem::path& file);
+/// The same for one of the game's tables, such as "QuestMaster".
+std::vector<Json> ReadMasterTable(const Context& context, std::string_view table);
+
 /// Runs a subcommand for each object of the list in `server/<name>`, with the object's members as its arguments.
 void RunForSamples(Context& context, const std::string& name, std::string (*command)(Context&, const Fields&));
 
