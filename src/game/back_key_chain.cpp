@@ -23,6 +23,9 @@
 #include "collection/mining/material_mining_panel.h"
 #include "collection/servant/servant_sort_filter_dialog.h"
 #include "economy/roulette/video_reward_roulette_canvas.h"
+#include "online/profile/profile_edit_menu_dialog.h"
+#include "online/ranking/ranking_dialogs.h"
+#include "online/ranking/ranking_list_menu_dialog.h"
 #include "online/share/share_menu_dialog.h"
 
 // Every list here runs from what lies on top to what lies beneath, and ends at the first link that uses the press.
@@ -50,16 +53,18 @@ bool HideAnyDetailDialog() {
     return false;
 }
 
+bool HideProfileEditor() {
+    return HideComponent<UserTitleEditDialog>() || HideComponent<ProfileEditMenuDialog>();
+}
+
 bool HideBbsDialog() {
-    // TODO(online): HideComponent of UserTitleEditDialog, ProfileEditMenuDialog, BbsMenuDialog.
-    return false;
+    // TODO(online): last, HideComponent<BbsMenuDialog>.
+    return HideProfileEditor();
 }
 
 bool HideRanking() {
-    // TODO(online): HideComponent<ProfileEditMenuDialog>.
-    if (HideAnyDetailDialog()) return true;
-    // TODO(online): HideComponent of RankingDetailMenuDialog, RankingListMenuDialog, RankingRewardMenuDialog.
-    return false;
+    return HideProfileEditor() || HideAnyDetailDialog() || HideComponent<RankingDetailMenuDialog>() ||
+           HideComponent<RankingListMenuDialog>() || HideComponent<RankingRewardMenuDialog>();
 }
 
 bool HidePlayerMenu() {
@@ -117,7 +122,7 @@ bool HideTopmostInBattle() {
     // TODO(economy): Exists of the gacha result animation, then of the gacha result screen.
     // TODO(collection): Exists of the custom-skill roulette dialog.
     if (Exists<VideoRewardRouletteCanvas>()) return true;
-    // TODO(online): HideMenuDialogFamily<DamageRankingMenuDialog>(byCloseButton).
+    if (HideMenuDialogFamily<DamageRankingMenuDialog>(byCloseButton)) return true;
     if (HideComponent<PurchaseMenuDialog>()) return true;
     if (HideComponent<RewardMenuDialog>()) return true;
     if (HideMenuDialogFamily<VideoBoxMenuDialog>(byCancelButton)) return true;

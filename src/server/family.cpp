@@ -1,7 +1,7 @@
 #include "server/family.h"
 
-#include "engine/core/files.h"
 #include "engine/core/csv.h"
+#include "engine/core/files.h"
 
 namespace server {
 

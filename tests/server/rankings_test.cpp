@@ -16,7 +16,8 @@ using testing::ElementsAre;
 
 constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
 
-Json Page(const TestServer& server, const std::string& type, int typeId, int user, const std::string& position = "top") {
+Json Page(const TestServer& server, const std::string& type, int typeId, int user,
+          const std::string& position = "top") {
     return server.GetJson(fmt::format("ranking_getRankListAndSelfRank?rankingtype={}&typeid={}&userid={}&rankpos={}",
                                       type, typeId, user, position));
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/master/string_master.h"
+#include "online/profile/user_title_frame.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ ResourceList& ResourceList::SetCosts(int bundleId) {
 
 ResourceTitleContainer& ResourceTitleContainer::SetTitle(int titleId) {
     DestroyChildren();
-    // TODO(online): the title in its own frame, in place of this ribbon.
-    Add(ui::Tag(StringMasterManager::GetUserTitle(titleId), theme.violet).AlignX(Align::Center));
+    Add(Make<UserTitleFrame>().SetTitle(titleId).AlignX(Align::Center));
     return *this;
 }
 

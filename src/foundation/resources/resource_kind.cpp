@@ -5,8 +5,12 @@
 #include "collection/servant/servant_roster.h"
 #include "foundation/assets/asset_bundle_cache.h"
 #include "foundation/assets/common_sprite_loader.h"
+#include "foundation/assets/sprite_loader.h"
 #include "foundation/master/string_master.h"
 #include "foundation/numbers/num_string_converter.h"
+#include "foundation/resources/resource_table_master.h"
+#include "online/profile/title_master.h"
+#include "online/profile/user_title_data.h"
 
 namespace {
 
@@ -65,11 +69,17 @@ ResourceKind Material(int id) {
 }
 
 ResourceKind Title(int id) {
+    const TitleMaster* row = TitleMasterManager::Instance().Get(id);
+    if (!row) return {};
     ResourceKind kind;
     kind.counting = Counting::Single;
     kind.name = [] { return Text("DEFINE_TITLE"); };
     kind.description = [id] { return StringMasterManager::GetUserTitle(id); };
-    // TODO(online): no row gives {}; the icon of its rarity; grant adds it, or calls GrantDuplicateReward when owned.
+    kind.icon = [row] { return SpriteLoader::LoadTitleIcon(row->rarity); };
+    kind.grant = [row](int) {
+        if (!UserTitleData::Instance().HasTitle(row->id)) return UserTitleData::Instance().AddTitle(row->id);
+        ResourceTableMasterManager::Instance().GrantDuplicateReward(row->duplicate_reward_id);
+    };
     return kind;
 }
 

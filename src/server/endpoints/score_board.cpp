@@ -44,7 +44,8 @@ ScoreBoard::ScoreBoard(Context& context, BoardKey boardKey) : context(context), 
                                   key.year, key.typeId);
     isNew = found.IsNull();
     if (isNew) {
-        found = context.db.Value("INSERT INTO boards VALUES (NULL, ?, ?, ?) RETURNING id", key.type, key.typeId, key.year);
+        found =
+            context.db.Value("INSERT INTO boards VALUES (NULL, ?, ?, ?) RETURNING id", key.type, key.typeId, key.year);
     }
     id = found.AsInt64();
 }
@@ -138,7 +139,8 @@ Json ScoreBoard::Entries(const std::vector<Json>& places, std::string_view langu
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (i == 0 || places[i]["score"] != places[tieStart]["score"]) {
             // The page may begin in the middle of a tie, so only from its second score on can ranks be counted off.
-            rank = tieStart == 0 ? RankOf(places[i]["score"].AsInt64()) : rank + static_cast<std::int64_t>(i - tieStart);
+            rank =
+                tieStart == 0 ? RankOf(places[i]["score"].AsInt64()) : rank + static_cast<std::int64_t>(i - tieStart);
             tieStart = i;
         }
         entries.Add(Entry(places[i], rank, language));

@@ -23,6 +23,8 @@ void DeclareFoundationTables(ContentCheck& check) {
         .Rule<ResourceTableMaster>(JudgeResourceType)
         .Where("resource_type", "MATERIAL")
         .RefersTo("resource_type_arg", "MaterialMaster", "material_id")
+        .Where("resource_type", "TITLE")
+        .RefersTo("resource_type_arg", "TitleMaster", "id")
         .Where("resource_type", "ITEM")
         .RefersTo("resource_type_arg", "ItemMaster", "item_id");
 }

@@ -1,0 +1,215 @@
+#include "online/ranking/ranking_manager.h"
+
+#include <algorithm>
+
+#include "app/covers/loading_cover_canvas.h"
+#include "battle/status/status_manager.h"
+#include "collection/charm/omamori_manager.h"
+#include "collection/servant/servant_manager.h"
+#include "engine/core/utf8.h"
+#include "engine/scene/world.h"
+#include "foundation/master/string_master.h"
+#include "foundation/net/define.h"
+#include "foundation/net/network_helper.h"
+#include "foundation/save/global_save_data_manager.h"
+#include "foundation/save/save_wrapper.h"
+#include "foundation/wallet/game_money.h"
+#include "online/profile/user_title_data.h"
+
+namespace {
+
+constexpr std::string_view PLAYER_NAME_SAVE_KEY = "PLAYER_NAME_SAVE_KEY";
+constexpr std::string_view PLAYER_COMMENT_SAVE_KEY = "PLAYER_COMMENT_SAVE_KEY";
+
+// Far above what an honest server or player sends, and still cheap to draw.
+constexpr std::size_t mostRows = 200;
+constexpr std::size_t mostEquips = 64;
+constexpr int longestText = 200;
+constexpr int highestLevel = 9999;
+
+struct ServerTeamData {
+    int team_no = 0;
+    RECORD_FIELDS(team_no)
+};
+
+struct ServerTeamScoreData {
+    int score = 0;
+    RECORD_FIELDS(score)
+};
+
+/// Covers the screen until the returned callback runs.
+template <class Answer>
+NetworkHelper::Callback<Answer> BehindCover(NetworkHelper::Callback<Answer> callback) {
+    return [cover = Handle(Spawn<LoadingCoverCanvas>()), callback = std::move(callback)](const Answer& answer) {
+        if (cover) cover->Destroy();
+        callback(answer);
+    };
+}
+
+template <class Answer>
+void Fetch(std::string url, NetworkHelper::Callback<Answer> callback) {
+    NetworkHelper::Instance().GetJson<Answer>(std::move(url), BehindCover<Answer>(std::move(callback)));
+}
+
+void Post(std::string url, const RequestFields& form, RankingManager::SentCallback callback) {
+    NetworkHelper::Instance().Post(std::move(url), form, callback ? BehindCover<bool>(std::move(callback)) : nullptr);
+}
+
+std::string OwnEquipJson() {
+    UserEquipDataList equips{ServantManager::Instance().GetEquipDataList()};
+    // TODO(collection): the artifacts come before the charms.
+    std::ranges::copy(OmamoriManager::GetEquipDataList(), std::back_inserter(equips.list));
+    equips.list.push_back({"servant_attack", 0, ServantManager::GetCurrentDeckAllServantAttack()});
+    const int artifactBonus = StatusManager::Instance().GetEffectArgSumFromFromType(
+        StatusManager::FROM_TYPE::ARTIFACT, EffectType::PLAYER_NORMAL_DAMAGE_ADD);
+    equips.list.push_back({"artifact_attack", 0, artifactBonus});
+    return ToJson(equips).Dump();
+}
+
+RequestFields ScoreForm(std::string_view rankingType, int typeId, const TextArgument& score, int lifeRecoverCount) {
+    RequestFields form = RankingManager::GetProfileDictionary();
+    form.insert(
+        form.end(),
+        {{"rankingtype", rankingType}, {"typeid", typeId}, {"score", score}, {"recovercount", lifeRecoverCount}});
+    return form;
+}
+
+std::string ListUrl(std::string_view rankingType, int typeId, RankingManager::RANKING_POS_TYPE posType) {
+    return WithQuery(Define::SERVER_RANKING_GET_RANK_LIST_AND_SELF_RANK_URL(),
+                     {{"rankingtype", rankingType},
+                      {"typeid", typeId},
+                      {"userid", GlobalSaveDataManager::GetUserId()},
+                      {"rankpos", posType == RankingManager::RANKING_POS_TYPE::TOP ? "top" : "self"}});
+}
+
+/// Reads the equipment, and cuts whatever a stranger may have blown up down to a harmless size.
+void Unpack(UserProfileData& profile) {
+    profile.name = utf8::Left(profile.name, longestText);
+    profile.comment = utf8::Left(profile.comment, longestText);
+    profile.equip_list = ParseJson<UserEquipDataList>(profile.equip_json).value_or(UserEquipDataList()).list;
+    profile.equip_list.resize(std::min(profile.equip_list.size(), mostEquips));
+    for (UserEquipData& equip : profile.equip_list) {
+        if (equip.type == "servant" || equip.type == "artifact") equip.lv = std::clamp(equip.lv, 1, highestLevel);
+    }
+}
+
+} // namespace
+
+std::string RankingManager::GetSavedName() {
+    return SaveWrapper::GetString(PLAYER_NAME_SAVE_KEY);
+}
+
+std::string RankingManager::GetPlayerComment() {
+    return SaveWrapper::GetString(PLAYER_COMMENT_SAVE_KEY);
+}
+
+void RankingManager::SetPlayerName(std::string_view name) {
+    SaveWrapper::SetString(PLAYER_NAME_SAVE_KEY, name);
+}
+
+void RankingManager::SetPlayerComment(std::string_view comment) {
+    SaveWrapper::SetString(PLAYER_COMMENT_SAVE_KEY, comment);
+}
+
+std::string RankingManager::NameOrDefault(std::string name) {
+    return name.empty() ? Text("PLAYER_DEFAULT_NAME") : name;
+}
+
+std::string RankingManager::UserIdText(int userId) {
+    constexpr int shownDigits = 100'000;
+    return Text("UI_BBS_USER_ID", fmt::format("{:05}", userId % shownDigits));
+}
+
+RequestFields RankingManager::GetProfileDictionary() {
+    // TODO(quests): "playsec" and "playday" are PlayDataManager's GetPlaySec and GetPlayDay.
+    // TODO(collection): "customskill" and "customskill_count" come from ServantExtraDataManager.
+    return {{"appid", Define::APP_ID},
+            {"userid", GlobalSaveDataManager::GetUserId()},
+            {"lang", StringMasterManager::GetLangName()},
+            {"name", GetPlayerName()},
+            {"comment", GetPlayerComment()},
+            {"maxstage", GlobalSaveDataManager::GetDefaultDungeonMaxStage()},
+            {"playsec", 0},
+            {"purchasesum", 0},
+            {"clockcheat", 0},
+            {"vip", GameMoney::Get(GameMoney::TYPE::VIP_PT).ToString()},
+            {"playday", 0},
+            {"god_ball", GameMoney::Get(GameMoney::TYPE::GOD_BALL).ToString()},
+            {"customskill", ""},
+            {"customskill_count", 0},
+            {"equipjson", OwnEquipJson()},
+            {"title", UserTitleData::Instance().CurrentTitle}};
+}
+
+void RankingManager::SendUserProfile(SentCallback callback) {
+    Post(Define::SERVER_RANKING_UPDATE_PROFILE_URL(), GetProfileDictionary(), std::move(callback));
+}
+
+void RankingManager::SendRankingScore(std::string_view rankingType, int typeId, const TextArgument& score,
+                                      int lifeRecoverCount, SentCallback callback) {
+    SendRankingScoreFromPostData(ScoreForm(rankingType, typeId, score, lifeRecoverCount), std::move(callback));
+}
+
+void RankingManager::SendRankingScoreWithYear(std::string_view rankingType, int typeId, int score, int year,
+                                              int lifeRecoverCount, SentCallback callback) {
+    RequestFields form = ScoreForm(rankingType, typeId, score, lifeRecoverCount);
+    form.emplace_back("year", year);
+    SendRankingScoreFromPostData(form, std::move(callback));
+}
+
+void RankingManager::SendRankingScoreFromPostData(const RequestFields& form, SentCallback callback) {
+    Post(Define::SERVER_RANKING_SEND_SCORE_URL(), form, std::move(callback));
+}
+
+void RankingManager::GetRankListAndSelfRank(std::string_view rankingType, int typeId, RANKING_POS_TYPE posType,
+                                            ListCallback callback) {
+    GetRankListAndSelfRankFromUrl(ListUrl(rankingType, typeId, posType), std::move(callback));
+}
+
+void RankingManager::GetRankListAndSelfRankWithYear(std::string_view rankingType, int typeId, RANKING_POS_TYPE posType,
+                                                    int year, ListCallback callback) {
+    GetRankListAndSelfRankFromUrl(WithQuery(ListUrl(rankingType, typeId, posType), {{"year", year}}),
+                                  std::move(callback));
+}
+
+void RankingManager::GetRankListAndSelfRankFromUrl(std::string url, ListCallback callback) {
+    Fetch<ServerRankingData>(std::move(url), [callback](ServerRankingData answer) {
+        answer.rank_list.resize(std::min(answer.rank_list.size(), mostRows));
+        for (UserRankingData& entry : answer.rank_list) Unpack(entry.user_data);
+        if (answer.self_data) Unpack(answer.self_data->user_data);
+        callback(answer);
+    });
+}
+
+void TeamManager::GetJoinTeamNo(std::string_view teamType, int typeId, int maxMember,
+                                std::function<void(int)> callback) {
+    const RequestFields query = {{"teamtype", teamType},
+                                 {"typeid", typeId},
+                                 {"maxmember", maxMember},
+                                 {"userid", GlobalSaveDataManager::GetUserId()}};
+    GetJoinTeamNoFromUrl(WithQuery(Define::SERVER_TEAM_GET_JOIN_TEAM_NO_URL(), query), std::move(callback));
+}
+
+void TeamManager::GetJoinTeamNoFromUrl(std::string url, std::function<void(int)> callback) {
+    Fetch<ServerTeamData>(std::move(url), [callback](const ServerTeamData& team) { callback(team.team_no); });
+}
+
+void TeamManager::UpdateTeamScore(int teamId, std::string_view calcRankingType, int calcTypeId,
+                                  std::string_view updateRankingType, int updateTypeId,
+                                  RankingManager::SentCallback callback) {
+    const RequestFields form = {{"appid", Define::APP_ID},
+                                {"lang", StringMasterManager::GetLangName()},
+                                {"teamid", teamId},
+                                {"calcrankingtype", calcRankingType},
+                                {"updaterankingtype", updateRankingType},
+                                {"calctypeid", calcTypeId},
+                                {"updatetypeid", updateTypeId}};
+    Post(Define::SERVER_TEAM_SEND_SCORE_URL(), form, std::move(callback));
+}
+
+void TeamManager::GetTeamScore(int teamId, std::string_view rankingType, int typeId,
+                               std::function<void(int)> callback) {
+    const RequestFields query = {{"teamid", teamId}, {"rankingtype", rankingType}, {"typeid", typeId}};
+    Fetch<ServerTeamScoreData>(WithQuery(Define::SERVER_TEAM_GET_SCORE_URL(), query),
+                               [callback](const ServerTeamScoreData& team) { callback(team.score); });
+}
