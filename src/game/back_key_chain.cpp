@@ -22,7 +22,13 @@
 #include "collection/mining/material_mining_manager.h"
 #include "collection/mining/material_mining_panel.h"
 #include "collection/servant/servant_sort_filter_dialog.h"
-#include "economy/roulette/video_reward_roulette_canvas.h"
+#include "economy/alchemy/alchemy_shop_dialog.h"
+#include "economy/crystal_roulette/provide_rate_menu_dialog.h"
+#include "economy/login_bonus/login_bonus_dialogs.h"
+#include "economy/presents/present_manager.h"
+#include "economy/return_bonus/return_bonus_dialog.h"
+#include "economy/roulette/roulette_canvas.h"
+#include "economy/vip/vip_manager.h"
 #include "online/profile/profile_edit_menu_dialog.h"
 #include "online/ranking/ranking_dialogs.h"
 #include "online/ranking/ranking_list_menu_dialog.h"
@@ -67,6 +73,12 @@ bool HideRanking() {
            HideComponent<RankingListMenuDialog>() || HideComponent<RankingRewardMenuDialog>();
 }
 
+bool HideLoginBonus() {
+    return HideMenuDialogFamily<LoginBonusTitleMenuDialog>({.single = true}) ||
+           HideMenuDialogFamily<RewardVideoMenuDialog>(byCloseButton) ||
+           HideMenuDialogFamily<LoginBonusNoticeMenuDialog>({.single = true});
+}
+
 bool HidePlayerMenu() {
     if (Exists<SkillSelectMenuDialog>()) return true;
     return HideMenuDialogFamily<PrestageLvUpDialog>(byCloseButton) || HideComponent<PrestageMenuDialog>();
@@ -92,16 +104,16 @@ bool HideGachaMenu() {
 }
 
 bool HideShopMenu() {
-    // TODO(economy): first, HideComponent of ProvideRateMenuDialog, GachaContentsMenuDialog.
+    // TODO(economy): first, HideComponent of GachaContentsMenuDialog.
     return HideBbsDialog() || HideAnyDetailDialog();
 }
 
 bool HideConfigMenu() {
-    // TODO(economy): HidePanel of the present box.
+    if (HidePanel<PresentManager>()) return true;
     if (HideComponent<ResourceTipsDialog>()) return true;
     if (HidePanel<MaterialManager>()) return true;
     // TODO(quests): HidePanel of the play statistics.
-    // TODO(economy): HidePanel of the VIP panel.
+    if (HidePanel<VipManager>()) return true;
     return HidePanel<NewsManager>() || HidePanel<ServerNewsManager>() || HideComponent<ButtonMenuDialog>() ||
            HidePanel<ConfigMenuManager>();
 }
@@ -121,7 +133,7 @@ bool HideTopmostInBattle() {
     if (HideMenuDialog()) return true;
     // TODO(economy): Exists of the gacha result animation, then of the gacha result screen.
     // TODO(collection): Exists of the custom-skill roulette dialog.
-    if (Exists<VideoRewardRouletteCanvas>()) return true;
+    if (FindComponentInScene<RouletteCanvas>(Match::AnySubclass)) return true;
     if (HideMenuDialogFamily<DamageRankingMenuDialog>(byCloseButton)) return true;
     if (HideComponent<PurchaseMenuDialog>()) return true;
     if (HideComponent<RewardMenuDialog>()) return true;
@@ -131,6 +143,7 @@ bool HideTopmostInBattle() {
     if (CancelTextEntry()) return true;
     if (HideComponent<ServantSortFilterDialog>() || HideComponent<ServantAutomaticKnittingDialog>()) return true;
     // TODO(economy): HideComponent<ReturnBonusDialog>.
+    if (HideComponent<ProvideRateMenuDialog>() || HideComponent<ReturnBonusDialog>() || HideLoginBonus()) return true;
     if (IsShowing(PLAYER) && HidePlayerMenu()) return true;
     if (IsShowing(SERVANT) && HideServantMenu()) return true;
     if (IsShowing(ARTIFACT) && HideArtifactMenu()) return true;
@@ -138,7 +151,7 @@ bool HideTopmostInBattle() {
     if (IsShowing(GACHA) && HideGachaMenu()) return true;
     if (IsShowing(SHOP) && HideShopMenu()) return true;
     if (HideConfigMenu()) return true;
-    // TODO(economy): HideComponent of the alchemy dialog.
+    if (HideComponent<AlchemyConfirmDialog>() || HideComponent<AlchemyShopDialog>()) return true;
     if (IsOpened<LaboManager>() && HideLabo()) return true;
     if (HideComponent<SpecialDialog>()) return true;
     return GlobalMenuManager::Instance().Hide();

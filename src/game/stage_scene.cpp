@@ -13,6 +13,10 @@
 #include "collection/item/item_manager.h"
 #include "collection/mining/material_mining_manager.h"
 #include "collection/servant/servant_manager.h"
+#include "economy/alchemy/alchemy_shop_manager.h"
+#include "economy/presents/present_manager.h"
+#include "economy/return_bonus/return_bonus_manager.h"
+#include "economy/vip/vip_manager.h"
 #include "game/scenes.h"
 
 // Managers start in the order in which they are made here, and all are made before the first one starts.
@@ -23,8 +27,10 @@ void AssembleStageScene() {
     ConfigMenuManager::Instance();
     AdManager::Instance();
     StageVersionChecker::Instance();
+    PresentManager::Instance();
 
     // Whatever adds effects to the battle status, which the battle reads as it starts.
+    VipManager::Instance();
     ServantManager::Instance(); // last of these, as the others may ask for its shuffle
     ItemManager::Instance();
     OmamoriManager::Instance();
@@ -39,4 +45,8 @@ void AssembleStageScene() {
     PlayerStatusManager::Instance();
     Spawn<SkillBar>();
     StageManager::Instance();
+
+    // The buttons at the battle's side, which depend on the status as the stage loop's start leaves it.
+    ReturnBonusManager::Instance();
+    AlchemyShopManager::Instance();
 }

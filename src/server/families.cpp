@@ -9,6 +9,7 @@ Family BackupFamily();
 Family RepairFamily();
 Family BundleFamily();
 Family NewsFamily();
+Family PresentFamily();
 Family TextFamily();
 Family RankingFamily();
 Family WebFamily();
@@ -23,6 +24,7 @@ std::vector<Family> AllFamilies() {
         RepairFamily(),
         BundleFamily(),
         NewsFamily(),
+        PresentFamily(),
         TextFamily(),
         RankingFamily(),
         WebFamily(),

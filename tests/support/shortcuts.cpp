@@ -7,6 +7,7 @@
 #include "app/pop_ups/special_dialog_manager.h"
 #include "app/pop_ups/special_dialog_master.h"
 #include "app/terms/term_manager.h"
+#include "economy/login_bonus/login_bonus_manager.h"
 #include "engine/core/json.h"
 #include "engine/core/record_json.h"
 #include "foundation/assets/bundle_files.h"
@@ -42,6 +43,8 @@ void SkipFirstStart(TestServer& server) {
 void SilencePopUps(TestServer& server) {
     server.AnswerWith("news_get", "[]");
     server.AnswerWith("article_index", "[]");
+    server.AnswerWith("present_index", "[]");
+    SaveWrapper::SetDate(LoginBonusManager::lastDateKey, DateTime::Max());
     HelpDialogButton::SaveKey("lab");
     UseConstant("NEWS_POP_UP_MIN_STAGE", std::numeric_limits<int>::max());
     SaveWrapper::SetBool("REVIEW_DIALOG_OPENED", true);

@@ -13,6 +13,8 @@
 #include "battle/field/pop_manager.h"
 #include "battle/stage/stage_save.h"
 #include "collection/material/material_manager.h"
+#include "economy/presents/present_manager.h"
+#include "economy/vip/vip_manager.h"
 #include "foundation/backup/save_refresh_manager.h"
 #include "foundation/device/store_review.h"
 #include "foundation/net/define.h"
@@ -84,9 +86,10 @@ void ConfirmGoToTitle() {
 
 void RunConfigAction(std::string_view type) {
     const std::map<std::string_view, void (*)()> actions{
-        // TODO(economy): "PRESENT" opens the present box, and "VIP" the VIP panel.
         // TODO(quests): "STATUS" opens the play statistics.
         // TODO(story): "STORY_REPLAY" opens the replay scene, through `LeaveBattle`.
+        {"PRESENT", [] { PresentManager::Instance().ShowMenuPanel(); }},
+        {"VIP", [] { VipManager::Instance().ShowMenuPanel(); }},
         {"MATERIAL", [] { MaterialManager::Instance().ShowMenuPanel(); }},
         {"NEWS", ChooseNews},
         {"LANGUAGE", [] { LanguageSelectDialog::Open().Initialize(); }},

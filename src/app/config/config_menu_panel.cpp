@@ -6,6 +6,7 @@
 #include "app/config/config_master.h"
 #include "app/config/config_menu_manager.h"
 #include "app/widgets/marks.h"
+#include "economy/presents/present_manager.h"
 #include "engine/core/text.h"
 #include "engine/ui/slider.h"
 #include "foundation/assets/sprite_loader.h"
@@ -48,7 +49,7 @@ public:
     void Refresh() {
         const auto setting = ConfigMenuManager::SwitchOf(master);
         titleText->SetText(setting ? Text(master.title_key, StateText(*setting)) : Text(master.title_key));
-        // TODO(economy): the "PRESENT" row hands `badge` to PresentManager::SetConfigMenuBadgeObj.
+        if (master.type == "PRESENT") PresentManager::Instance().SetConfigMenuBadgeObj(*badge);
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "battle/field/pop_manager.h"
 #include "battle/stage/stage_manager.h"
 #include "collection/servant/sd_character_icon.h"
+#include "economy/crystal_roulette/crystal_roulette.h"
 #include "engine/animation/particle_effect.h"
 #include "engine/ui/showcase.h"
 #include "foundation/assets/common_sprite_loader.h"
@@ -116,6 +117,10 @@ void SpecialDialog::AddButtons() {
                           NamedButton("line", Text("SP_DIALOG_SHARE_CHAT"), theme.accent),
                           NamedButton("facebook", Text("SP_DIALOG_SHARE_FRIENDS"), theme.accent))
                       .Equal());
+    } else if (master.button_type == "ROULETTE_RATE") {
+        AddFooter(ui::Row(NamedButton("crystal_roulette_provide_rate", Text("UI_ROULETTE_RATE_TITLE"), theme.secondary),
+                          NamedButton("yes", Text(master.button_title_key_1), theme.primary))
+                      .Equal());
     } else {
         Button& ok = NamedButton("yes", Text(master.button_title_key_1), theme.primary);
         AddFooter(ok.MinWidth(loneButtonWidth).AlignX(Align::Center));
@@ -146,7 +151,7 @@ void SpecialDialog::OnButtonClick(std::string_view buttonName) {
     if (buttonName == "close" || buttonName == "no" || buttonName == "yes") Hide();
     if (buttonName == "yes") ExecAction(buttonName);
     if (buttonName == "line" || buttonName == "facebook" || buttonName == "twitter") ExecShare(std::string(buttonName));
-    // TODO(economy): "crystal_roulette_provide_rate" calls ShopManager::ShowCrystalRouletteProvideRateDialog.
+    if (buttonName == "crystal_roulette_provide_rate") CrystalRoulette::ShowCrystalRouletteProvideRateDialog();
 }
 
 Routine SpecialDialog::ExecShare(std::string buttonName) {

@@ -25,7 +25,7 @@ struct SpecialDialogMaster {
     std::string prefab;
     std::string image;
     std::string text_key;
-    /// "YES_NO", "SOCIAL" or "OK".
+    /// "YES_NO", "SOCIAL", "OK", or "ROULETTE_RATE" for an OK beside the crystal roulette's rates.
     std::string button_type;
     /// "kai" has him speak in Lumi's place.
     std::string chara_image;

@@ -10,6 +10,7 @@
 #include "battle/prestige/prestage_lv_up_dialog.h"
 #include "battle/prestige/prestage_lv_up_master.h"
 #include "battle/prestige/prestage_record.h"
+#include "economy/vip/vip_manager.h"
 #include "engine/core/number_text.h"
 #include "engine/ui/ui.h"
 #include "foundation/assets/common_sprite_loader.h"
@@ -35,8 +36,7 @@ PriceButton& CrystalButton(std::string caption, int price) {
 }
 
 bool IsDoubleOffered(const PrestageOffer& offer) {
-    // TODO(economy): VipManager's GetVipRank() in place of this.
-    const int vipRank = 0;
+    const int vipRank = VipManager::Instance().GetVipRank();
     return offer.rewardType != GameMoney::TYPE::NONE &&
            vipRank >= ConstMasterManager::Instance().GetInt("PRESTAGE_DOUBLE_VIP_LV", 0);
 }

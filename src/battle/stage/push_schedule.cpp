@@ -6,9 +6,12 @@
 #include "battle/dungeon/dungeon_manager.h"
 #include "battle/prestige/prestage_record.h"
 #include "collection/mining/material_mining_manager.h"
+#include "economy/login_bonus/login_bonus_manager.h"
+#include "economy/return_bonus/return_bonus_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/number_text.h"
 #include "foundation/master/text.h"
+#include "foundation/net/define.h"
 #include "foundation/save/global_save_data_manager.h"
 
 namespace {
@@ -17,7 +20,6 @@ using enum NotificationChannelData::NotificationType;
 
 constexpr Seconds storyReminderDelay = 12h;
 constexpr Seconds loginBonusReminderTime = 17h;
-constexpr int loginBonusOpenStage = 150;
 constexpr int comeBackCount = 6;
 
 template <class... Message>
@@ -31,7 +33,7 @@ void RegistLocalNotification(int nextStoryPlayStage) {
     LocalNotification::ResetAllLocalNotifications();
     if (LocalNotification::MuteMode()) return;
 
-    // TODO(economy): ReturnBonus, when its coins are full.
+    if (Define::IS_RETURN_BONUS_AVAILABLE) Remind(ReturnBonus, Seconds(ReturnBonusManager::GetRemainSecToFull()));
     const int cleared = GlobalSaveDataManager::GetCurrentStage();
     if (cleared >= DungeonManager::GetPrestageAvailableStage()) {
         Remind(ReTraining, Seconds(PrestageRecord::GetPrestageRemainSec()));
@@ -41,7 +43,7 @@ void RegistLocalNotification(int nextStoryPlayStage) {
     }
     if (MaterialMiningManager::IsDuringMining()) Remind(Work, Seconds(MaterialMiningManager::GetMiningEndRemainSec()));
     // TODO(quests): RecoverQuestLife, RecoverHardQuestLife and RecoverBountyLife, when each stamina is full.
-    if (GlobalSaveDataManager::GetDefaultDungeonMaxStage() >= loginBonusOpenStage) {
+    if (LoginBonusManager::IsLoginBonusAvailable()) {
         const DateTime now = Clock::Instance().Now();
         Remind(LoginBonus, now.Date().AddDays(1) + loginBonusReminderTime - now);
     }

@@ -3,6 +3,7 @@
 #include "battle/enemy/hp_gauge.h"
 #include "battle/stage/battle_mode.h"
 #include "battle/stage/revenge_obj_box.h"
+#include "battle/stage/stage_side_bar.h"
 #include "battle/stage/timer_gauge.h"
 #include "engine/animation/particle_effect.h"
 #include "engine/core/number_text.h"
@@ -98,6 +99,7 @@ Routine StageHud::PlayLoseTitle(std::string verdict) {
 
 void StageHud::SetWaitingRevangeStageState(bool waiting) {
     revengeBox->SetActive(waiting);
+    StageSideBar::Instance().SetLowered(waiting);
     upperCover->Active(waiting).alpha = coverAlpha;
     revengeTitle->Active(waiting).position = {0, verdictRest};
     SetBarVisibility(!waiting);

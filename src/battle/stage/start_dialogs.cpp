@@ -5,6 +5,8 @@
 #include "app/pop_ups/special_dialog_manager.h"
 #include "battle/clock/stage_pause.h"
 #include "battle/stage/battle_mode.h"
+#include "economy/login_bonus/login_bonus_manager.h"
+#include "economy/pass/monthly_bonus.h"
 
 namespace start_dialogs {
 namespace {
@@ -42,14 +44,12 @@ void OnStageStart() {
     SpecialDialogManager::Instance().CheckAndDispDialog(SpecialDialogManager::TIMING_TYPE::STAGE_START);
 }
 
-bool CheckMonthBonus(bool) {
-    // TODO(economy): the 30-day pass's check, which says whether it showed a dialog.
-    return false;
+bool CheckMonthBonus(bool dialogAllowed) {
+    return MonthlyBonus::CheckMonthlyBonusState(dialogAllowed);
 }
 
 void CheckLoginBonus(const BattleMode& mode) {
-    if (!mode.IsDungeon()) return;
-    // TODO(economy): the login bonus's check, while that is available.
+    if (mode.IsDungeon() && LoginBonusManager::IsLoginBonusAvailable()) LoginBonusManager::Instance().CheckLoginBonus();
 }
 
 } // namespace start_dialogs

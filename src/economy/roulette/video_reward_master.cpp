@@ -2,21 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/random.h"
+#include "economy/roulette/roulette_draw.h"
 
 const VideoRewardMaster& VideoRewardMasterManager::GetRandomResult(std::string_view videoType, int run) const {
-    const std::vector<const VideoRewardMaster*> prizes = Get(videoType);
-    int total = 0;
-    for (const VideoRewardMaster* prize : prizes) {
-        if (run != 0 && prize->force_time == run) return *prize;
-        total += prize->weight;
-    }
-    int draw = Random::Instance().Range(0, total);
-    for (const VideoRewardMaster* prize : prizes) {
-        draw -= prize->weight;
-        if (draw < 0) return *prize;
-    }
-    return prizes.empty() ? Default() : *prizes.front();
+    return DrawRoulette(Get(videoType), Default(), run);
 }
 
 int VideoRewardMasterManager::GetMinNum(std::string_view videoType) const {

@@ -1,0 +1,37 @@
+#include "battle/stage/stage_side_bar.h"
+
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "foundation/layers.h"
+
+namespace {
+
+constexpr int overTheHud = 1;
+constexpr float topDrop = 228;
+constexpr float revengeDrop = 310;
+constexpr float buttonWidth = 104;
+constexpr float pictureSide = 80;
+constexpr float backingAlpha = 0.6f;
+constexpr float captionFontSize = 19;
+
+} // namespace
+
+void StageSideBar::OnCreate() {
+    Spawn<Canvas>(Sorting{layers::stage_ui, overTheHud})
+        .Add(column = ui::Column().Gap(theme.gapSmall).At(Anchor::TopLeft, {theme.gapSmall, -topDrop}));
+}
+
+Button& StageSideBar::AddButton(std::string name, std::string_view picture, std::string caption) {
+    Label& label = ui::Label(std::move(caption), theme.outlined).FontSize(captionFontSize).MaxWidth(buttonWidth);
+    Widget& face =
+        ui::Stack(ui::Icon(picture, pictureSide)).Background(theme.circle.Tinted(theme.shade.WithAlpha(backingAlpha)));
+    return column->Add(ui::Button(theme.bare, ui::Column(face, label).Gap(0).Centered())
+                           .Named(std::move(name))
+                           .Width(buttonWidth)
+                           .Active(false));
+}
+
+void StageSideBar::SetLowered(bool isLowered) {
+    column->StopTasks();
+    Tween(column).MoveTo({0, isLowered ? -revengeDrop : 0}, 0.3s);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/singleton_component.h"
+
+class Box;
+class Button;
+
+/// The picture buttons down the left edge of the battle, for offers that come and go. Inactive ones leave no gap.
+class StageSideBar final : public SingletonComponent<StageSideBar> {
+public:
+    /// The button is inactive at first.
+    Button& AddButton(std::string name, std::string_view picture, std::string caption);
+    /// Moves the buttons down, out of the way of the revenge panel, or back.
+    void SetLowered(bool isLowered);
+
+private:
+    void OnCreate() override;
+
+    Handle<Box> column;
+};

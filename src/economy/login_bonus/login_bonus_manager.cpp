@@ -1,0 +1,166 @@
+#include "economy/login_bonus/login_bonus_manager.h"
+
+#include <utility>
+
+#include "app/ads/ad_manager.h"
+#include "app/analytics/analytics_manager.h"
+#include "app/dialogs/dialog.h"
+#include "app/pop_ups/special_dialog_manager.h"
+#include "battle/clock/stage_pause.h"
+#include "battle/clock/stage_timer.h"
+#include "economy/login_bonus/login_bonus_dialogs.h"
+#include "engine/core/clock.h"
+#include "foundation/net/define.h"
+#include "foundation/save/global_save_data_manager.h"
+#include "foundation/save/save_wrapper.h"
+
+namespace {
+
+constexpr const char* countKey = "LOGIN_BONUS_GET_COUNT_SAVE_KEY";
+constexpr const char* sheetKey = "LOGIN_BONUS_SHEET_ID_SAVE_KEY";
+constexpr const char* wheelPauseReason = "LOGIN_BONUS_DIALOG";
+constexpr const char* videoPauseReason = "DURING_VIDEO_TIMER_STOP_FLAG";
+
+} // namespace
+
+bool LoginBonusManager::IsLoginBonusAvailable() {
+    return GlobalSaveDataManager::GetDefaultDungeonMaxStage() >= openStage;
+}
+
+void LoginBonusManager::CheckLoginBonus(std::function<void()> callback) {
+    if (isDuringLoginBonus || Clock::Instance().Now().Date() <= GetLastGetDate().Date()) {
+        if (callback) callback();
+        return;
+    }
+    isDuringLoginBonus = true;
+    onFinished = std::move(callback);
+    ExecLoginBonus();
+}
+
+void LoginBonusManager::ExecLoginBonus() {
+    Spawn<LoginBonusTitleMenuDialog>().Show([this](int) {
+        // Before the draw, or quitting at the sight of a poor prize would earn another.
+        UpdateLastGetDate();
+        ExecRoulette(true);
+    });
+}
+
+void LoginBonusManager::ExecRoulette(bool isFirstTime) {
+    const LoginBonusMasterManager& table = LoginBonusMasterManager::Instance();
+    const LoginBonusMaster& prize = table.GetRandomResult(GetGetCount() + 1);
+    const int bundleId = prize.resource_table_id;
+    // Granted now, so that quitting during the spin loses nothing.
+    ResourceTableMasterManager::Instance().ExecGetResource(bundleId, false);
+
+    StagePause::Hold(wheelPauseReason, StagePause::modal);
+    auto& wheel = Spawn<LoginBonusRouletteCanvas>();
+    wheel.SetData(table.GetAll());
+    wheel.StartAnimation(prize.id, [this, isFirstTime, bundleId] {
+        StagePause::Release(wheelPauseReason);
+        const ResourceTableMasterManager& bundles = ResourceTableMasterManager::Instance();
+        if (!isFirstTime) return bundles.ShowRewardMenuDialog(bundleId, "", [this] { OnRouletteOver(); });
+        auto& offer = Spawn<RewardVideoMenuDialog>();
+        offer.SetRewardList(bundles.GetList(bundleId));
+        OfferRespin(offer);
+    });
+}
+
+void LoginBonusManager::OfferRespin(RewardVideoMenuDialog& offer) {
+    offer.Show(Text("UI_LOGIN_BONUS_BUTTON_VIDEO_AGAIN"),
+               [this, &offer](bool pressed) { OnRewardVideoResult(pressed, offer); });
+}
+
+void LoginBonusManager::OnRewardVideoResult(bool pressed, RewardVideoMenuDialog& offer) {
+    if (!pressed) return OnRouletteOver();
+    const auto fail = [this, &offer] {
+        Dialog::ShowNormalDialog("", Text("DIALOG_VIDEO_FAILURE"));
+        OfferRespin(offer);
+    };
+    const auto onWatched = offer.Guard([this, &offer, fail](bool isRewarded) {
+        StageTimer::Instance().Resume(videoPauseReason);
+        if (!isRewarded) return fail();
+        offer.Hide();
+        ExecRoulette(false);
+        AnalyticsManager::SendShowAdEvent("video_login_bonus");
+    });
+    AdManager::Instance().IsVideoAdReady(offer.Guard([fail, onWatched](bool isReady, AdType adType) {
+        if (!isReady) return fail();
+        StageTimer::Instance().Pause(videoPauseReason);
+        AdManager::Instance().ShowVideoAd(adType, onWatched);
+    }));
+}
+
+void LoginBonusManager::OnRouletteOver() {
+    IncrementGetCount();
+    DispLoginBonusNoticeDialog();
+}
+
+void LoginBonusManager::DispLoginBonusNoticeDialog() {
+    const LoginSheetMasterManager& sheets = LoginSheetMasterManager::Instance();
+    const int day = (GetGetCount() - 1) % LoginSheetMaster::daysPerSheet + 1;
+    if (day == 1 || GetSheetId() == 0) {
+        const LoginSheetMasterManager::Sheet next = sheets.GetNextSheet();
+        if (next.empty()) return Finish();
+        SetSheetId(next.front()->id);
+    }
+    const LoginSheetMasterManager::Sheet sheet = sheets.Get(GetSheetId());
+    const LoginSheetMaster* stamp = day <= std::ssize(sheet) ? sheet[day - 1] : nullptr;
+    // The day is counted already, so its reward must not wait for a tap that may never come.
+    if (stamp) ResourceTableMasterManager::Instance().ExecGetResource(stamp->resource_table_id, false);
+
+    Spawn<LoginBonusNoticeMenuDialog>(day, sheet).Show([this, day, stamp](int) {
+        if (stamp) {
+            ResourceTableMasterManager::Instance().ShowRewardMenuDialog(stamp->resource_table_id, "",
+                                                                        [this] { Finish(); });
+        } else {
+            Finish();
+        }
+        SpecialDialogManager::Instance().CheckAndDispDialog(
+            SpecialDialogManager::TIMING_TYPE::LOGIN_BONUS_COUNT_IN_SHEET, day);
+    });
+}
+
+void LoginBonusManager::Finish() {
+    if (const std::function<void()> callback = std::exchange(onFinished, nullptr)) callback();
+    isDuringLoginBonus = false;
+}
+
+DateTime LoginBonusManager::GetLastGetDate() {
+    return SaveWrapper::GetDate(lastDateKey);
+}
+
+void LoginBonusManager::UpdateLastGetDate() {
+    SaveWrapper::SetDateNow(lastDateKey);
+}
+
+int LoginBonusManager::GetGetCount() {
+    return std::max(0, SaveWrapper::GetInt(countKey));
+}
+
+void LoginBonusManager::IncrementGetCount() {
+    SaveWrapper::SetInt(countKey, GetGetCount() + 1);
+}
+
+int LoginBonusManager::GetSheetId() {
+    return SaveWrapper::GetInt(sheetKey);
+}
+
+void LoginBonusManager::SetSheetId(int id) {
+    SaveWrapper::SetInt(sheetKey, id);
+}
+
+void LoginBonusManager::DebugClearLastLoginBonusGetDate() {
+    if (!Define::DEBUG_MODE()) return;
+    SaveWrapper::ResetDate(lastDateKey);
+    CheckLoginBonus();
+}
+
+void LoginBonusManager::DebugClearLastLoginBonusCount() {
+    if (Define::DEBUG_MODE()) SaveWrapper::SetInt(countKey, 0);
+}
+
+void LoginBonusManager::DebugSetLoginBonusGetCountAnniversary() {
+    if (!Define::DEBUG_MODE()) return;
+    SaveWrapper::SetInt(countKey, LoginSheetMaster::daysPerSheet - 1);
+    DebugClearLastLoginBonusGetDate();
+}

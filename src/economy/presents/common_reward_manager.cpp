@@ -1,0 +1,114 @@
+#include "economy/presents/common_reward_manager.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "app/config/config_master.h"
+#include "collection/item/item_manager.h"
+#include "collection/item/item_master.h"
+#include "collection/servant/servant_master.h"
+#include "economy/shop/iap_master.h"
+#include "economy/vip/vip_manager.h"
+#include "engine/animation/figure_model.h"
+#include "foundation/assets/asset_bundle_cache.h"
+#include "foundation/assets/common_sprite_loader.h"
+#include "foundation/assets/sprite_loader.h"
+#include "foundation/master/string_master.h"
+#include "foundation/resources/resource_kind.h"
+
+namespace {
+
+/// The upper-case spelling of a type that may be written in either case; empty for any other.
+std::string_view EitherCaseType(std::string_view type) {
+    constexpr std::array<std::string_view, 9> types{"SERVANT", "ARTIFACT", "MATERIAL", "ITEM",     "STAMP",
+                                                    "CRYSTAL", "RELIC",    "GOD_BALL", "GOD_JUICE"};
+    const auto isLowerOf = [](char lower, char upper) { return lower == std::tolower(upper); };
+    for (const std::string_view known : types) {
+        if (type == known || std::ranges::equal(type, known, isLowerOf)) return known;
+    }
+    return {};
+}
+
+/// A bundle's row gives one servant or artifact whatever its count, and a present as many as it says.
+ResourceKind CopyByCopy(ResourceKind kind, std::string (*nameOf)(int id), int id) {
+    kind.grant = [grantOne = kind.grant](int count) {
+        for (int i = 0; i < count; ++i) grantOne(1);
+    };
+    kind.name = [nameOf, id] { return nameOf(id); };
+    return kind;
+}
+
+ResourceKind Item(int id) {
+    const ItemMaster* row = ItemMasterManager::Instance().Find(&ItemMaster::item_id, id);
+    if (!row) return {};
+    ResourceKind kind;
+    kind.grant = [id](int count) { ItemManager::AddItemHaveNum(id, count); };
+    kind.name = [row] { return Text(row->name_key); };
+    kind.icon = [row] { return SpriteLoader::LoadShopIcon(row->image); };
+    return kind;
+}
+
+ResourceKind VipPoints() {
+    ResourceKind kind;
+    kind.grant = [](int count) { VipManager::Instance().AddVipPoint(count); };
+    kind.name = [] { return GameMoney::GetGameMoneyName(GameMoney::TYPE::VIP_PT); };
+    kind.icon = [] {
+        return SpriteLoader::LoadConfig(
+            ConfigMasterManager::Instance().FindOrDefault(&ConfigMaster::type, "VIP").icon_sprite);
+    };
+    return kind;
+}
+
+ResourceKind Pack(std::string titleKey) {
+    ResourceKind kind;
+    kind.name = [titleKey = std::move(titleKey)] { return Text(titleKey); };
+    kind.icon = [] { return CommonSpriteLoader::Load(GameMoney::TYPE::IAP_ITEM); };
+    return kind;
+}
+
+ResourceKind KindOf(std::string_view type, int arg) {
+    if (type == "vip") return VipPoints();
+    if (type == "iapitem") return Pack(IAPMasterManager::Instance().Get(arg).title_key);
+    // TODO(economy): "iapitemseason" is a Pack of that month's title_key, or of "ERROR" without a row.
+    const std::string_view known = type == "title" ? "TITLE" : EitherCaseType(type);
+    if (known == "ITEM") return Item(arg);
+
+    ResourceKind kind = ResourceKind::Of(known, arg);
+    if (known == "SERVANT") return CopyByCopy(kind, StringMasterManager::GetServantName, arg);
+    if (known == "ARTIFACT") return CopyByCopy(kind, StringMasterManager::GetArtifactName, arg);
+    if (known == "TITLE") kind.name = [arg] { return StringMasterManager::GetUserTitle(arg); };
+    if (known == "GOD_JUICE") kind.name = [] { return Text("DEFINE_GOD_JUICE"); };
+    return kind;
+}
+
+bool CanShowServant(int id) {
+    const ServantMaster* row = ServantMasterManager::Instance().Find(&ServantMaster::servant_id, id);
+    if (!row) return false;
+    AssetBundleCache& assets = AssetBundleCache::Instance();
+    const auto model = assets.LoadSdCharacterPrefab(row->prefab);
+    return model && model->name == row->prefab && assets.LoadCharacterIcon(id) && assets.LoadCharacterIllust(id);
+}
+
+} // namespace
+
+bool CommonRewardManager::ExecRewardGet(std::string_view type, int arg, int count) {
+    // TODO(economy): ShopManager grants "iapitem", "iapitemseason" and "iapsppack"; false for a special pack with a
+    // gacha while another reward gacha is pending.
+    KindOf(type, arg).grant(count);
+    return true;
+}
+
+std::string CommonRewardManager::GetRewardDispText(std::string_view type, int arg, int count) {
+    return type.empty() ? "" : KindOf(type, arg).name() + Text("UI_NUM_COUNT", count);
+}
+
+Sprite CommonRewardManager::GetRewardSprite(std::string_view type, int arg) {
+    return KindOf(type, arg).icon();
+}
+
+bool CommonRewardManager::NeedsAssets(std::string_view type, int arg) {
+    const std::string_view known = EitherCaseType(type);
+    if (known == "SERVANT") return !CanShowServant(arg);
+    return known == "ARTIFACT" && !ResourceKind::Of(known, arg).icon();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "app/panels/panel_manager.h"
+#include "battle/status/effect_data.h"
+
+class VipMenuPanel;
+struct OnGameMoneyUsed;
+
+/// Every crystal spent earns a VIP point. The points decide a rank, and the effects of all ranks up to it are in force.
+/// Only the points are saved, in the wallet.
+class VipManager final : public PanelManager<VipManager, VipMenuPanel> {
+public:
+    VipManager();
+
+    int GetVipRank() const { return currentRank; }
+    /// True when the rank changed.
+    bool AddVipPoint(const BigInt& points);
+
+    void UpdateCurrentRankData();
+    void UpdateVipEffect();
+    /// The effects of every rank up to that one.
+    static std::vector<EffectData> GetEffectDataList(int rank);
+
+    void ShowMenuPanel() override;
+    void UpdateMenuPanel() override;
+
+private:
+    void OnCreate() override;
+    void OnStart() override { UpdateCurrentRankData(); }
+    void OnGameMoneyUsed(const ::OnGameMoneyUsed& spent);
+
+    int currentRank = 0;
+};

@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "economy/crystal_roulette/crystal_roulette_reward_master.h"
+#include "economy/login_bonus/login_bonus_master.h"
+#include "economy/presents/common_reward_manager.h"
+#include "economy/return_bonus/return_bonus_master.h"
+#include "economy/vip/vip_master.h"
+#include "foundation/master/text.h"
+#include "foundation/wallet/game_money.h"
+#include "support/rules_fixture.h"
+#include "support/tables.h"
+
+namespace {
+
+class BonusRules : public RulesFixture {};
+
+TEST_F(BonusRules, TheReturnBonusPaysItsFirstStepWholeAndTheOthersAsTheyGo) {
+    UseTable<ReturnBonusMaster>("sec,coin\n60,100\n120,100\n240,200\n240,10");
+    const struct {
+        double passed;
+        int coins;
+        double remain;
+    } cases[]{{-40, 0, 100},   {30, 0, 30},   {60, 100, 180}, {90, 150, 150},
+              {125, 208, 115}, {240, 410, 0}, {6e10, 410, 0}};
+    for (const auto& [passed, coins, remain] : cases) {
+        const auto accrual = ReturnBonusMasterManager::Instance().Accrue(passed);
+        EXPECT_EQ(accrual.coins, coins) << passed;
+        EXPECT_EQ(accrual.remainSec, remain) << passed;
+    }
+}
+
+TEST_F(BonusRules, AVipRankBeginsAtItsPoints) {
+    UseTable<VipMaster>("rank,vip_pt\n0,0\n1,100\n2,500");
+    for (const auto& [points, rank] : {std::pair{0, 0}, {99, 0}, {100, 1}, {499, 1}, {500, 2}, {90'000, 2}}) {
+        EXPECT_EQ(VipMasterManager::Instance().GetRank(points), rank) << points;
+    }
+}
+
+TEST_F(BonusRules, WheelsFollowTheirWeightsUnlessARunIsForced) {
+    UseTable<CrystalRouletteRewardMaster>("id,weight\n1,50\n2,0\n3,30\n4,20");
+    std::map<int, int> counts;
+    for (int i = 0; i < 10'000; ++i) ++counts[CrystalRouletteRewardMasterManager::Instance().GetRandomResult().id];
+    EXPECT_NEAR(counts[1], 5000, 200);
+    EXPECT_EQ(counts[2], 0);
+    EXPECT_NEAR(counts[4], 2000, 200);
+
+    UseTable<LoginBonusMaster>("id,weight,force_time\n1,100,0\n2,0,3");
+    EXPECT_EQ(LoginBonusMasterManager::Instance().GetRandomResult(3).id, 2);
+    EXPECT_EQ(LoginBonusMasterManager::Instance().GetRandomResult(4).id, 1);
+}
+
+TEST_F(BonusRules, TheNextSheetIsTheFirstOfTheHighestPriority) {
+    UseTable<LoginSheetMaster>("id,day,priority\n1,1,1\n1,2,9\n2,1,5\n2,2,0\n3,1,5");
+    const auto sheet = LoginSheetMasterManager::Instance().GetNextSheet();
+    ASSERT_EQ(sheet.size(), 2u);
+    EXPECT_EQ(sheet.front()->id, 2);
+}
+
+TEST_F(BonusRules, APresentTypeIsMatchedExactly) {
+    for (const char* type : {"crystal", "CRYSTAL", "Crystal", "VIP", "VIP_PT", "vip_pt", ""}) {
+        CommonRewardManager::ExecRewardGet(type, 0, 5);
+    }
+    EXPECT_EQ(GameMoney::Get(GameMoney::TYPE::IAP_ITEM), 10);
+    EXPECT_EQ(GameMoney::Get(GameMoney::TYPE::VIP_PT), 0);
+    EXPECT_EQ(CommonRewardManager::GetRewardDispText("god_ball", 0, 3), Text("DEFINE_GOD_BALL") + "×3");
+    EXPECT_EQ(CommonRewardManager::GetRewardDispText("TITLE", 1, 3), "×3");
+    EXPECT_FALSE(CommonRewardManager::GetRewardSprite("TITLE", 1));
+}
+
+} // namespace
