@@ -142,7 +142,6 @@ bool HideTopmostInBattle() {
     // TODO(collection): HideMenuDialogFamily<CustomSkillConfirmDialog>(byCancelButton).
     if (CancelTextEntry()) return true;
     if (HideComponent<ServantSortFilterDialog>() || HideComponent<ServantAutomaticKnittingDialog>()) return true;
-    // TODO(economy): HideComponent<ReturnBonusDialog>.
     if (HideComponent<ProvideRateMenuDialog>() || HideComponent<ReturnBonusDialog>() || HideLoginBonus()) return true;
     if (IsShowing(PLAYER) && HidePlayerMenu()) return true;
     if (IsShowing(SERVANT) && HideServantMenu()) return true;
