@@ -6,6 +6,7 @@
 #include "app/dialogs/button_menu_dialog.h"
 #include "app/dialogs/input_canvas.h"
 #include "app/dialogs/purchase_menu_dialog.h"
+#include "app/dialogs/scroll_help_dialog.h"
 #include "app/global_menu/global_menu_manager.h"
 #include "app/labo/labo_manager.h"
 #include "app/news/news_manager.h"
@@ -17,10 +18,13 @@
 #include "battle/prestige/prestage_lv_up_dialog.h"
 #include "battle/prestige/prestage_menu_dialog.h"
 #include "battle/skill/skill_select_menu_dialog.h"
+#include "collection/artifact/artifact_detail_dialog.h"
 #include "collection/charm/omamori_manager.h"
+#include "collection/custom_skill/custom_skill_dialogs.h"
 #include "collection/material/material_manager.h"
 #include "collection/mining/material_mining_manager.h"
 #include "collection/mining/material_mining_panel.h"
+#include "collection/servant/servant_detail_dialog.h"
 #include "collection/servant/servant_sort_filter_dialog.h"
 #include "economy/alchemy/alchemy_shop_dialog.h"
 #include "economy/crystal_roulette/provide_rate_menu_dialog.h"
@@ -55,8 +59,18 @@ bool HideChoices() {
 }
 
 bool HideAnyDetailDialog() {
-    // TODO(collection): HideDetailDialog<DetailDialog>(Match::AnySubclass).
-    return false;
+    return HideDetailDialog<DetailDialog>(Match::AnySubclass);
+}
+
+/// What lies over a detail sheet. A level-up's roll and the roulette must run to their end.
+bool HideOverDetailDialog() {
+    const DetailDialog* sheet = FindComponentInScene<DetailDialog>(Match::AnySubclass);
+    if ((sheet && sheet->IsRolling()) || Exists<CustomSkillRouletteDialog>()) return true;
+    if (HideMenuDialogFamily<CustomSkillConfirmDialog>(byCancelButton)) return true;
+    if (HideComponent<CustomSkillListDialog>()) return true;
+    if (sheet && (HideComponent<ScrollHelpDialog>() || HideComponent<ResourceTipsDialog>())) return true;
+    ServantDetailDialog* servantSheet = FindComponentInScene<ServantDetailDialog>();
+    return servantSheet && servantSheet->ClosePreview();
 }
 
 bool HideProfileEditor() {
@@ -85,13 +99,11 @@ bool HidePlayerMenu() {
 }
 
 bool HideServantMenu() {
-    // TODO(collection): last, HideDetailDialog<ServantDetailDialog>(Match::Exact).
-    return HideBbsDialog() || HideChoices();
+    return HideBbsDialog() || HideChoices() || HideDetailDialog<ServantDetailDialog>(Match::Exact);
 }
 
 bool HideArtifactMenu() {
-    // TODO(collection): last, HideDetailDialog<ArtifactDetailDialog>(Match::Exact).
-    return HideBbsDialog() || HideChoices();
+    return HideBbsDialog() || HideChoices() || HideDetailDialog<ArtifactDetailDialog>(Match::Exact);
 }
 
 bool HideMissionMenu() {
@@ -131,15 +143,15 @@ bool HideLabo() {
 
 bool HideTopmostInBattle() {
     if (HideMenuDialog()) return true;
+    if (HideOverDetailDialog()) return true;
     // TODO(economy): Exists of the gacha result animation, then of the gacha result screen.
-    // TODO(collection): Exists of the custom-skill roulette dialog.
     if (FindComponentInScene<RouletteCanvas>(Match::AnySubclass)) return true;
     if (HideMenuDialogFamily<DamageRankingMenuDialog>(byCloseButton)) return true;
     if (HideComponent<PurchaseMenuDialog>()) return true;
+    if (Exists<RewardMenuDialog>() && HideAnyDetailDialog()) return true;
     if (HideComponent<RewardMenuDialog>()) return true;
     if (HideMenuDialogFamily<VideoBoxMenuDialog>(byCancelButton)) return true;
     if (HideMenuDialogFamily<ShareMenuDialog>(byCloseButton)) return true;
-    // TODO(collection): HideMenuDialogFamily<CustomSkillConfirmDialog>(byCancelButton).
     if (CancelTextEntry()) return true;
     if (HideComponent<ServantSortFilterDialog>() || HideComponent<ServantAutomaticKnittingDialog>()) return true;
     if (HideComponent<ProvideRateMenuDialog>() || HideComponent<ReturnBonusDialog>() || HideLoginBonus()) return true;

@@ -9,6 +9,7 @@
 #include "battle/player/player_status_manager.h"
 #include "battle/skill/skill_bar.h"
 #include "battle/stage/stage_manager.h"
+#include "collection/artifact/artifact_manager.h"
 #include "collection/charm/omamori_manager.h"
 #include "collection/item/item_manager.h"
 #include "collection/mining/material_mining_manager.h"
@@ -31,6 +32,7 @@ void AssembleStageScene() {
 
     // Whatever adds effects to the battle status, which the battle reads as it starts.
     VipManager::Instance();
+    ArtifactManager::Instance();
     ServantManager::Instance(); // last of these, as the others may ask for its shuffle
     ItemManager::Instance();
     OmamoriManager::Instance();

@@ -58,6 +58,7 @@ protected:
     }
     void Select(int servantId) {
         Tap(fmt::format("#reserve/servant_{}", servantId));
+        Tap("#select");
         Expect(Text("UI_SERVANT_CHANGE"));
         Wait(0.2s);
     }

@@ -46,6 +46,7 @@ void SilencePopUps(TestServer& server) {
     server.AnswerWith("present_index", "[]");
     SaveWrapper::SetDate(LoginBonusManager::lastDateKey, DateTime::Max());
     HelpDialogButton::SaveKey("lab");
+    HelpDialogButton::SaveKey("servant_open");
     UseConstant("NEWS_POP_UP_MIN_STAGE", std::numeric_limits<int>::max());
     SaveWrapper::SetBool("REVIEW_DIALOG_OPENED", true);
     for (const SpecialDialogMaster& row : SpecialDialogMasterManager::Instance().GetAll())

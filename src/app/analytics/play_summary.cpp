@@ -1,4 +1,5 @@
 #include "app/analytics/analytics_manager.h"
+#include "collection/artifact/artifact_manager.h"
 #include "collection/servant/servant_deck.h"
 #include "collection/servant/servant_roster.h"
 #include "engine/core/crypto.h"
@@ -10,10 +11,11 @@
 #include "foundation/save/save_wrapper.h"
 
 void AnalyticsManager::SendUserLog() {
-    // TODO(collection): add the ids of the artifacts above level 0, in table order, and those in the decks.
     SendUserLog({.servants = ServantRoster::GetOwnedServantIds(),
+                 .artifacts = ArtifactRoster::GetOwnedArtifactIds(),
                  .maxStage = GlobalSaveDataManager::GetDefaultDungeonMaxStage(),
-                 .servantDeck = ServantDeck::GetAllServantIdsInDeck()});
+                 .servantDeck = ServantDeck::GetAllServantIdsInDeck(),
+                 .artifactDeck = ArtifactManager::GetAllArtifactsInDeck()});
 }
 
 void AnalyticsManager::SendUserLog(const PlaySummary& summary) {

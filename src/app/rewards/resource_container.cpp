@@ -31,6 +31,7 @@ ResourceContainer& ResourceContainer::Display(const std::string& type, int typeA
     const ResourceKind kind = ResourceKind::Of(type, typeArg);
     if (!kind.IsKnown()) return *this;
     if (type == "MATERIAL") id = typeArg;
+    Well().name = type + "_" + std::to_string(typeArg);
     SedImage(kind.icon());
     if (type == "SERVANT" || type == "ARTIFACT") iconImage->Padding(0); // a portrait fills the well
     backdropImage->SetSprite(kind.backdrop());

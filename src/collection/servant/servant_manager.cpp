@@ -10,6 +10,7 @@
 #include "battle/status/status_manager.h"
 #include "battle/units/servant.h"
 #include "collection/deck/deck_data_manager.h"
+#include "collection/servant/servant_detail_dialog.h"
 #include "collection/servant/servant_panel.h"
 #include "collection/servant/servant_stage.h"
 #include "engine/animation/particle_effect.h"
@@ -224,8 +225,21 @@ void ServantManager::UpdateMenuButtonMark() {
 }
 
 void ServantManager::OnServantSelectButtonClick(int servantId, SelectMenuMode mode) {
-    // TODO(collection): open the servant's detail sheet instead.
-    mode == SelectMenuMode::IN_DECK ? UnEquip(servantId) : StartServantSetMode(servantId);
+    ServantDetailDialog::ShowOwnCopy(servantId, mode);
+}
+
+void ServantManager::ShowDetailDialogLookOnlyMode(int servantId, bool isLvMax, std::string notice) {
+    const int lv = isLvMax ? ServantMasterManager::Instance().Get(servantId).max_lv_base : 0;
+    ServantDetailDialog::GetDetailDialog(servantId, SelectMenuMode::LOOK_ONLY, lv, std::move(notice)).Show();
+}
+
+void ServantManager::ShowDetailDialogTradeMode(int servantId, int tradeCost, std::function<void(bool)> callback) {
+    ServantDetailDialog::GetDetailDialog(servantId, SelectMenuMode::TRADE).ShowForTrade(tradeCost, std::move(callback));
+}
+
+void ServantManager::ShowDetailDialogOtherUserMode(int servantId, int lv, SortingLayer sortingLayer, int orderInLayer) {
+    ServantDetailDialog::GetDetailDialog(servantId, SelectMenuMode::OTHER_USER, lv)
+        .ShowOnLayer(sortingLayer, orderInLayer);
 }
 
 void ServantManager::CheckCharacterStory(int servantId) {

@@ -6,6 +6,7 @@
 
 #include "app/panels/panel_manager.h"
 #include "collection/deck/user_equip_data.h"
+#include "collection/detail/select_menu_mode.h"
 #include "collection/servant/servant_deck.h"
 #include "collection/servant/servant_list.h"
 #include "collection/servant/servant_roster.h"
@@ -21,9 +22,6 @@ class ServantManager final : public PanelManager<ServantManager, ServantPanel>,
                              public ServantLists,
                              public ServantDeck {
 public:
-    /// Where a detail sheet was opened from.
-    enum class SelectMenuMode { NONE, IN_DECK, OUT_DECK, LOOK_ONLY, TRADE, OTHER_USER };
-
     ServantManager();
 
     // Changing the deck. Each places it anew and refreshes the panel.
@@ -68,6 +66,11 @@ public:
     void UpdateMenuButtonMark();
     /// The panel's press on a frame or a row.
     void OnServantSelectButtonClick(int servantId, SelectMenuMode mode);
+    /// At its highest level, or at the first.
+    static void ShowDetailDialogLookOnlyMode(int servantId, bool isLvMax, std::string notice = {});
+    /// The callback hears whether the player wants to trade; it is for the caller to spend and grant.
+    static void ShowDetailDialogTradeMode(int servantId, int tradeCost, std::function<void(bool)> callback);
+    static void ShowDetailDialogOtherUserMode(int servantId, int lv, SortingLayer sortingLayer, int orderInLayer = 0);
     /// After a level-up: offers the story that this level opens, if any.
     void CheckCharacterStory(int servantId);
 

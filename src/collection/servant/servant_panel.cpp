@@ -14,7 +14,6 @@
 namespace {
 
 using CallType = SortFilterOptions::CallType;
-using SelectMenuMode = ServantManager::SelectMenuMode;
 
 constexpr float frameSide = 76;
 constexpr float frameRowHeight = 148;

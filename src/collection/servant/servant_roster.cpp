@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/status/effect_master.h"
+#include "collection/custom_skill/custom_skills.h"
+#include "collection/detail/saved_levels.h"
 #include "collection/servant/servant_growth_master.h"
 #include "foundation/master/const_master.h"
 #include "foundation/net/define.h"
@@ -13,13 +15,9 @@
 
 namespace {
 
-constexpr std::string_view lvKey = "SERVANT_LV_SAVE_KEY_";
+constexpr SavedLevels levels{"SERVANT", ServantRoster::GetOwnedServantIds};
 constexpr std::string_view duplicationKey = "SERVANT_DUPLICATION_SAVE_KEY_";
 constexpr std::string_view limitBreakKey = "SERVANT_LIMIT_BREAK_COUNT_SAVE_KEY_";
-constexpr std::string_view successBonusKey = "SERVANT_LVUP_BONUS_ADD_SUCCESS_PER_SAVE_KEY";
-constexpr std::string_view lvUpCountKey = "SERVANT_LV_UP_COUNT_SAVE_KEY";
-
-constexpr int bonusPerFailure = 5;
 
 std::string Key(std::string_view prefix, int servantId) {
     return std::string(prefix) + std::to_string(servantId);
@@ -36,11 +34,11 @@ int StepCost(const UserServantData& servant) {
 } // namespace
 
 int ServantRoster::GetServantLv(int servantId) {
-    return SaveWrapper::GetInt(Key(lvKey, servantId));
+    return levels.Get(servantId);
 }
 
 void ServantRoster::SetServantLv(int servantId, int newLv) {
-    SaveWrapper::SetInt(Key(lvKey, servantId), newLv);
+    levels.Set(servantId, newLv);
 }
 
 int ServantRoster::GetServantDuplicationCount(int servantId) {
@@ -56,15 +54,15 @@ int ServantRoster::GetServantLimitBreakCount(int servantId) {
 }
 
 int ServantRoster::GetLvUpBonusAddSuccessPer(int servantId) {
-    return SaveWrapper::GetInt(Key(successBonusKey, servantId));
+    return levels.GetBonus(servantId);
 }
 
 void ServantRoster::AddLvUpBonusAddSuccessPer(int servantId, int extraValue) {
-    SaveWrapper::AttachInt(Key(successBonusKey, servantId), extraValue + bonusPerFailure);
+    levels.AddBonus(servantId, extraValue);
 }
 
 void ServantRoster::ResetLvUpBonusAddSuccessPer(int servantId) {
-    SaveWrapper::DeleteIntKey(Key(successBonusKey, servantId));
+    levels.ResetBonus(servantId);
 }
 
 UserServantData ServantRoster::GetUserServantDataFromLv(int servantId, int lv, int limitBreakCount,
@@ -79,7 +77,7 @@ UserServantData ServantRoster::GetUserServantDataFromLv(int servantId, int lv, i
     servant.maxLv = GetServantMaxLv(row, limitBreakCount);
     if (row.effect_id != 0)
         servant.effectDataList = EffectMasterManager::Instance().GetEffectDataList(row.effect_id, lv);
-    // TODO(collection): append the effects of the servant's custom skills.
+    std::ranges::copy(custom_skills::EffectsOf(row, lv), std::back_inserter(servant.effectDataList));
     return servant;
 }
 
@@ -144,15 +142,11 @@ int ServantRoster::GetServantHaveNum() {
 }
 
 int ServantRoster::GetServantLvUpCount() {
-    if (SaveWrapper::HasKey(lvUpCountKey)) return SaveWrapper::GetInt(lvUpCountKey);
-    int count = 0;
-    for (const ServantMaster& row : AllServants()) count += std::max(0, GetServantLv(row.servant_id) - 1);
-    SaveWrapper::SetInt(lvUpCountKey, count);
-    return count;
+    return levels.GetLvUpCount();
 }
 
 void ServantRoster::AddServantLvUpCount(int addCount) {
-    SaveWrapper::SetInt(lvUpCountKey, GetServantLvUpCount() + addCount);
+    levels.AddLvUpCount(addCount);
 }
 
 bool ServantRoster::IsCanLvUp(const UserServantData& servant) {
@@ -168,10 +162,7 @@ bool ServantRoster::UseLvUpCost(int servantId, int /*upNum*/) {
 
 bool ServantRoster::ExecLvUp(int servantId, int upNum) {
     if (!UseLvUpCost(servantId, upNum)) return false;
-    // Counted first, as a count that was never saved is worked out from the levels.
-    AddServantLvUpCount(upNum);
-    SetServantLv(servantId, GetServantLv(servantId) + upNum);
-    ResetLvUpBonusAddSuccessPer(servantId);
+    levels.Raise(servantId, upNum);
     LogManager::AddLog(LogManager::SERVANT_LVUP, upNum);
     return true;
 }

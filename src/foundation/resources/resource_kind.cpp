@@ -1,8 +1,9 @@
 #include "foundation/resources/resource_kind.h"
 
+#include "collection/artifact/artifact_manager.h"
 #include "collection/material/material_manager.h"
 #include "collection/material/material_master.h"
-#include "collection/servant/servant_roster.h"
+#include "collection/servant/servant_manager.h"
 #include "foundation/assets/asset_bundle_cache.h"
 #include "foundation/assets/common_sprite_loader.h"
 #include "foundation/assets/sprite_loader.h"
@@ -42,15 +43,22 @@ ResourceKind Servant(int id) {
     kind.backdrop = [row] { return AssetBundleCache::Instance().LoadCharacterIconBackground(row->bg_sprite_id); };
     kind.frame = [row] { return AssetBundleCache::Instance().LoadCharacterIconFrame(row->frame_sprite_id); };
     kind.grant = [id](int) { ServantRoster::GrantServant(id); };
-    // TODO(collection): showDetail is the look-only detail at the highest level, with "RANK_MAX_PREVIEW_NOTICE".
+    kind.showDetail = [id] { ServantManager::ShowDetailDialogLookOnlyMode(id, true, Text("RANK_MAX_PREVIEW_NOTICE")); };
     return kind;
 }
 
 ResourceKind Artifact(int id) {
+    const ArtifactMaster* row = ArtifactMasterManager::Instance().Find(&ArtifactMaster::artifact_id, id);
+    if (!row) return {};
     ResourceKind kind;
     kind.counting = Counting::Single;
     kind.icon = [id] { return AssetBundleCache::Instance().LoadArtifactIcon(id); };
-    // TODO(collection): no row gives {}; backdrop, frame, grant and showDetail as for a servant.
+    kind.backdrop = [row] { return AssetBundleCache::Instance().LoadArtifactIconBackground(row->bg_sprite_id); };
+    kind.frame = [row] { return AssetBundleCache::Instance().LoadArtifactIconFrame(row->frame_sprite_id); };
+    kind.grant = [id](int) { ArtifactRoster::GrantArtifact(id); };
+    kind.showDetail = [id] {
+        ArtifactManager::ShowDetailDialogLookOnlyMode(id, true, Text("RANK_MAX_PREVIEW_NOTICE"));
+    };
     return kind;
 }
 

@@ -6,9 +6,13 @@
 #include "app/widgets/marks.h"
 #include "app/widgets/text_lines.h"
 #include "battle/enemy/enemy_manager.h"
+#include "collection/artifact/artifact_manager.h"
+#include "collection/artifact/artifact_select_button.h"
+#include "collection/servant/servant_manager.h"
 #include "collection/servant/servant_select_button.h"
 #include "engine/tween/tween.h"
 #include "foundation/assets/asset_bundle_cache.h"
+#include "foundation/layers.h"
 #include "foundation/master/string_master.h"
 #include "foundation/numbers/num_string_converter.h"
 #include "online/profile/user_title_frame.h"
@@ -86,7 +90,7 @@ void RankingDetailMenuDialog::AddEquip(const UserEquipData& equip) {
     if (equip.type == "servant") {
         servantArea->Add(ServantSelectButton::GetSelectButton(equip.id, equip.lv, OnServantButtonClick));
     } else if (equip.type == "artifact") {
-        // TODO(collection): the artifact's select button of that level joins artifactArea; OnArtifactButtonClick.
+        artifactArea->Add(ArtifactSelectButton::GetSelectButton(equip.id, equip.lv, OnArtifactButtonClick));
     } else if (equip.type == "servant_attack") {
         deckAttackText->Active(true).SetText(
             Text("UI_SERVANT_DECK_ALL_ATTACK", NumStringConverter::NumConvertToDispString(equip.lv)));
@@ -96,12 +100,12 @@ void RankingDetailMenuDialog::AddEquip(const UserEquipData& equip) {
     }
 }
 
-void RankingDetailMenuDialog::OnServantButtonClick(int /*id*/, int /*lv*/) {
-    // TODO(collection): the servant's ShowDetailDialogOtherUserMode.
+void RankingDetailMenuDialog::OnServantButtonClick(int id, int lv) {
+    ServantManager::ShowDetailDialogOtherUserMode(id, lv, layers::dialog_ui);
 }
 
-void RankingDetailMenuDialog::OnArtifactButtonClick(int /*id*/, int /*lv*/) {
-    // TODO(collection): the artifact's ShowDetailDialogOtherUserMode.
+void RankingDetailMenuDialog::OnArtifactButtonClick(int id, int lv) {
+    ArtifactManager::ShowDetailDialogOtherUserMode(id, lv, layers::dialog_ui);
 }
 
 void RankingRewardMenuDialog::Show(int rankingRewardTableId, std::string titleString, std::string descString) {

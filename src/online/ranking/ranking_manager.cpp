@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "app/covers/loading_cover_canvas.h"
-#include "battle/status/status_manager.h"
+#include "collection/artifact/artifact_manager.h"
 #include "collection/charm/omamori_manager.h"
+#include "collection/custom_skill/servant_extra_data_manager.h"
 #include "collection/servant/servant_manager.h"
 #include "engine/core/utf8.h"
 #include "engine/scene/world.h"
@@ -57,12 +58,10 @@ void Post(std::string url, const RequestFields& form, RankingManager::SentCallba
 
 std::string OwnEquipJson() {
     UserEquipDataList equips{ServantManager::Instance().GetEquipDataList()};
-    // TODO(collection): the artifacts come before the charms.
+    std::ranges::copy(ArtifactManager::GetEquipDataList(), std::back_inserter(equips.list));
     std::ranges::copy(OmamoriManager::GetEquipDataList(), std::back_inserter(equips.list));
     equips.list.push_back({"servant_attack", 0, ServantManager::GetCurrentDeckAllServantAttack()});
-    const int artifactBonus = StatusManager::Instance().GetEffectArgSumFromFromType(
-        StatusManager::FROM_TYPE::ARTIFACT, EffectType::PLAYER_NORMAL_DAMAGE_ADD);
-    equips.list.push_back({"artifact_attack", 0, artifactBonus});
+    equips.list.push_back({"artifact_attack", 0, ArtifactManager::GetArtifactBallAddPerSum()});
     return ToJson(equips).Dump();
 }
 
@@ -122,7 +121,6 @@ std::string RankingManager::UserIdText(int userId) {
 
 RequestFields RankingManager::GetProfileDictionary() {
     // TODO(quests): "playsec" and "playday" are PlayDataManager's GetPlaySec and GetPlayDay.
-    // TODO(collection): "customskill" and "customskill_count" come from ServantExtraDataManager.
     return {{"appid", Define::APP_ID},
             {"userid", GlobalSaveDataManager::GetUserId()},
             {"lang", StringMasterManager::GetLangName()},
@@ -135,8 +133,8 @@ RequestFields RankingManager::GetProfileDictionary() {
             {"vip", GameMoney::Get(GameMoney::TYPE::VIP_PT).ToString()},
             {"playday", 0},
             {"god_ball", GameMoney::Get(GameMoney::TYPE::GOD_BALL).ToString()},
-            {"customskill", ""},
-            {"customskill_count", 0},
+            {"customskill", ServantExtraDataManager::Instance().ToJson()},
+            {"customskill_count", ServantExtraDataManager::Instance().CustomSkillUpdateCount()},
             {"equipjson", OwnEquipJson()},
             {"title", UserTitleData::Instance().CurrentTitle}};
 }

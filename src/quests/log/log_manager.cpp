@@ -1,9 +1,14 @@
 #include "quests/log/log_manager.h"
 
 #include "app/events/notification_manager.h"
+#include "collection/custom_skill/servant_extra_data_manager.h"
 
 void LogManager::AddLog(LOG_TYPE type, int count, const LogArguments& arguments) {
     // TODO(quests): feed the orders, missions, achievements and play statistics.
+    if (type == CHANGE_CUSTOMSKILL) {
+        ServantExtraDataManager::Instance().IncrementCustomSkillCount();
+        ServantExtraDataManager::Instance().Save();
+    }
     Instance().reported.Emit(type, count, arguments);
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/master/master_manager.h"
+
+/// The crystals that it costs to buy so much success percent, all told, for one level-up.
+struct LvUpPercentCostMaster {
+    /// "SERVANT" or "ARTIFACT".
+    std::string type;
+    int percent = 0;
+    int cost = 0;
+    RECORD_FIELDS(type, percent, cost)
+};
+
+class LvUpPercentCostMasterManager final : public MasterManager<LvUpPercentCostMasterManager, LvUpPercentCostMaster> {
+public:
+    /// An amount without a row is free.
+    const LvUpPercentCostMaster& Get(std::string_view type, int percent) const {
+        return FindOrDefault(&LvUpPercentCostMaster::type, type, &LvUpPercentCostMaster::percent, percent);
+    }
+};

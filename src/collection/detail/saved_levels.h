@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The saved levels of one kind of collectible, with what their level-up rolls leave behind. It holds nothing itself.
+/// Level 0 means not owned.
+class SavedLevels final {
+public:
+    /// The kind, "SERVANT" or "ARTIFACT", begins its save keys. The function lists those that are owned.
+    constexpr SavedLevels(std::string_view kind, std::vector<int> (*ownedIds)()) : kind(kind), ownedIds(ownedIds) {}
+
+    int Get(int id) const;
+    void Set(int id, int lv) const;
+    /// A won roll: raises the level, counts it and clears the bonus.
+    void Raise(int id, int upNum) const;
+
+    int GetBonus(int id) const;
+    /// A lost roll: adds the percent that was bought for it, and 5 more.
+    void AddBonus(int id, int boughtPer) const;
+    void ResetBonus(int id) const;
+
+    /// Over all of this kind. A count that was never saved is worked out from the levels.
+    int GetLvUpCount() const;
+    void AddLvUpCount(int addCount) const;
+
+    static constexpr int bonusPerFailure = 5;
+
+private:
+    std::string LvKey(int id) const;
+    std::string BonusKey(int id) const;
+    std::string CountKey() const;
+
+    std::string_view kind;
+    std::vector<int> (*ownedIds)();
+};

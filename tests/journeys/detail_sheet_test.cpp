@@ -1,0 +1,290 @@
+#include "battle/status/status_manager.h"
+#include "collection/artifact/artifact_manager.h"
+#include "collection/custom_skill/custom_skill_master.h"
+#include "collection/custom_skill/servant_extra_data_manager.h"
+#include "collection/deck/deck_data_manager.h"
+#include "collection/detail/detail_dialog.h"
+#include "collection/detail/lv_up_percent_cost_master.h"
+#include "collection/material/material_manager.h"
+#include "collection/servant/servant_growth_master.h"
+#include "collection/servant/servant_manager.h"
+#include "engine/core/files.h"
+#include "engine/scene/world.h"
+#include "foundation/master/text.h"
+#include "foundation/resources/resource_table_master.h"
+#include "foundation/save/save_folder.h"
+#include "foundation/wallet/game_money.h"
+#include "support/battle_journey.h"
+#include "support/tables.h"
+
+namespace {
+
+using Money = GameMoney::TYPE;
+
+constexpr int witch = 1;
+constexpr int testBundle = 9001;
+
+class DetailSheetJourney : public BattleJourney {
+protected:
+    static void StockMaterials(int count) {
+        for (const int id : {1, 2, 3, 4, 5, 51, 52}) MaterialManager::AddMaterial(id, count);
+    }
+
+    static void PlaceWitch(int lv) {
+        ServantManager::SetServantLv(witch, lv);
+        DeckDataManager::SetFrameSetId(ServantManager::GetServantDeckName(), 0, witch);
+    }
+
+    static bool IsPressable(std::string_view button) {
+        return World::Instance().FindAll<DetailDialog>().back()->FindChild(button)->Get<Widget>()->IsInteractable();
+    }
+
+    void OpenWitch() {
+        StartAt(41);
+        EnterBattle();
+        Tap("#SERVANT");
+        Tap("#frame_0");
+    }
+
+    /// Gives the witch's step from that level a chance, and a cost of 100 relics.
+    void UseStep(int lv, int successPer) {
+        AtEveryLaunch([=] {
+            AddRows<ServantBaseMaster>(fmt::format("base_id,lv,attack,resource_table_id,success_per\n{},{},2,{},{}",
+                                                   ServantMasterManager::Instance().Get(witch).base_id, lv, testBundle,
+                                                   successPer));
+            AddRows<ResourceTableMaster>(
+                fmt::format("resource_table_id,resource_type,count\n{},RELIC,100", testBundle));
+        });
+    }
+
+    void DrawCustomSkill(const std::string& slot) {
+        Tap("#custom_skill");
+        Tap(slot + "/draw");
+        Tap("#2");
+        Expect(Text("UI_CUSTOMSKILL_SELECT_TITLE"));
+        Tap("#1");
+    }
+
+    void EquipArtifact(int id) {
+        Tap("#storage/artifact_" + std::to_string(id));
+        Tap("#select");
+    }
+};
+IN_BOTH_LANGUAGES(DetailSheetJourney);
+
+TEST_P(DetailSheetJourney, AFailedRollPaysAndCrystalsMakeTheNextCertain) {
+    UseStep(5, 0);
+    AtEveryLaunch([] { UseTable<LvUpPercentCostMaster>("type,percent,cost\nSERVANT,95,60"); });
+    PlaceWitch(5);
+    GameMoney::Set(250, Money::RELIC);
+    GameMoney::Set(70, Money::IAP_ITEM);
+    OpenWitch();
+    Shot("servant_sheet");
+
+    Tap("#lvup");
+    Tap(Text("UI_BUTTON_CANCEL"));
+    EXPECT_EQ(GameMoney::Get(Money::RELIC), 250);
+    Tap("#lvup");
+    Expect(Text("UI_DIALOG_LVUP_LOW_SUCCESS_PER", 0));
+    Tap(Text("UI_BUTTON_EXEC"));
+    Expect(Text("UI_DETAIL_LV_UP_FAILURE"));
+    Shot("servant_roll_failure");
+    EXPECT_EQ(GameMoney::Get(Money::RELIC), 150);
+    EXPECT_EQ(ServantManager::GetLvUpBonusAddSuccessPer(witch), 5);
+
+    for (int press = 0; press < 19; ++press) Tap("#plus");
+    EXPECT_FALSE(IsPressable("plus"));
+    Expect(Text("UI_SECCESS_PER", 95));
+    Tap("#lvup");
+    Back(); // the sheet must outlast its roll
+    Expect(Text("UI_DETAIL_LV_UP_SUCCESS"));
+    Shot("servant_roll_success");
+    EXPECT_EQ(ServantManager::GetServantLv(witch), 6);
+    EXPECT_EQ(ServantManager::GetLvUpBonusAddSuccessPer(witch), 0);
+    EXPECT_EQ(GameMoney::Get(Money::IAP_ITEM), 10);
+    EXPECT_EQ(GameMoney::Get(Money::RELIC), 50);
+
+    Tap("#illust");
+    Back();
+    Tap("#unEquip");
+    EXPECT_FALSE(ServantManager::IsInCurrentDeck(witch));
+}
+
+TEST_P(DetailSheetJourney, APriceBeyondThePurseStopsTheLevelUpUntilItIsLowered) {
+    UseStep(5, 51);
+    PlaceWitch(5);
+    GameMoney::Set(100, Money::RELIC);
+    GameMoney::Set(0, Money::IAP_ITEM);
+    OpenWitch();
+    Tap("#plus");
+    EXPECT_FALSE(IsPressable("lvup"));
+    Tap("#minus");
+    Tap("#lvup"); // above 50, nothing is asked
+    Shot("servant_roll", 0.9s);
+    WaitUntil([] { return GameMoney::Get(Money::RELIC) == 0; });
+    EXPECT_FALSE(IsPressable("lvup"));
+    Shot("servant_sheet_unaffordable", 2s);
+}
+
+TEST_P(DetailSheetJourney, CustomSkillsAreDrawnAndRedrawnAndOpenTheNextSlot) {
+    AtEveryLaunch([] {
+        UseTable<CustomSkillRandomMaster>("table_id,effect_id,weight\n4,28001,1\n4,28002,0\n101,28101,1\n102,28111,1");
+    });
+    PlaceWitch(30);
+    StockMaterials(50);
+    OpenWitch();
+    const auto bonus = [] {
+        return StatusManager::Instance().GetServantAddPer(ServantMasterManager::Instance().Get(witch));
+    };
+    const int bare = bonus();
+
+    Tap("#custom_skill");
+    Shot("custom_skill_slots");
+    Expect(Text("CUSTOM_SKILL_LIST_DIALOG_LOCKED"));
+    Back(); // closes the list, not the sheet beneath
+    Tap("#custom_skill");
+    Tap("#slot4001/draw");
+    Shot("custom_skill_confirm");
+    Tap("#2");
+    Back();
+    Wait(1.2s);
+    EXPECT_TRUE(Sees(Text("UI_CUSTOMSKILL_ROULETTE_TITLE")));
+    Expect(Text("UI_CUSTOMSKILL_SELECT_TITLE"));
+    Shot("custom_skill_roulette");
+    Tap("#1");
+    EXPECT_EQ(bonus(), bare + 30);
+
+    DrawCustomSkill("#slot4001");
+    EXPECT_EQ(bonus(), bare + 60);
+    DrawCustomSkill("#slot4002");
+    Shot("servant_sheet_custom_skills");
+
+    Tap("#custom_skill");
+    Tap("#tab1");
+    Tap("#slot100001/draw");
+    Expect(Text("CUSTOM_SKILL_ONE_TIME_TYPE_NOTICE"));
+    Back();
+    EXPECT_EQ(ServantExtraDataManager::Instance().CustomSkillUpdateCount(), 3);
+}
+
+TEST_P(DetailSheetJourney, ArtifactsFillTheOpenFramesAndACopiedDeckIsAsStrong) {
+    for (int id = 1; id <= 20; ++id) ArtifactManager::SetArtifactLv(id, 1);
+    StockMaterials(50);
+    StartAt(41);
+    EnterBattle();
+    Tap("#ARTIFACT");
+    EquipArtifact(20);
+    Expect(Text("SP_DIALOG_TUTO_ARTIFACT_EQUIPED"));
+    Tap("#1");
+    for (const int id : {14, 9, 5, 1}) EquipArtifact(id);
+    Expect(Text("UI_DIALOG_ARITFACT_CANT_EQUIP"));
+    Tap("#1");
+    Shot("artifact_panel");
+
+    Back();
+    GlobalSaveDataManager::UpdateMaxStage(50);
+    Tap("#ARTIFACT");
+    EquipArtifact(1);
+    const int beforeLvUp = ArtifactManager::GetArtifactBallAddPerSum();
+    Tap("#deck/artifact_20");
+    Shot("artifact_sheet");
+    Tap("#lvup");
+    Expect(Text("UI_DETAIL_LV_UP_SUCCESS"));
+    Shot("artifact_roll_success");
+    Tap("#help");
+    Shot("artifact_help");
+    Back();
+    Back();
+    const int damage = ArtifactManager::GetArtifactBallAddPerSum();
+    EXPECT_GT(damage, beforeLvUp);
+
+    Tap("#deck_edit");
+    Tap(Text("UI_BUTTON_DECK_COPY"));
+    Tap(Text("UI_BUTTON_OK"));
+    Tap(Text("UI_CURRENT_DECK_NO", 2));
+    Tap(Text("UI_BUTTON_OK"));
+    WaitUntil([] { return ArtifactManager::decks.GetCurrentDeckId() == 2; });
+    Expect(Text("UI_PLUS_NUM_PER", damage));
+    RestartIntoBattle();
+    EXPECT_EQ(ArtifactManager::GetArtifactBallAddPerSum(), damage);
+}
+
+TEST_P(DetailSheetJourney, ARewardPaysForAnOwnedServantAndOpensDetailsAndTips) {
+    AtEveryLaunch([] {
+        AddRows<ResourceTableMaster>(
+            "resource_table_id,resource_type,resource_type_arg,count\n"
+            "9001,SERVANT,1,1\n9001,ARTIFACT,19,1\n9001,CRYSTAL,0,30");
+    });
+    PlaceWitch(1);
+    EnterBattle();
+    ResourceTableMasterManager::Instance().ExecGetResource(testBundle, true);
+    EXPECT_EQ(GameMoney::Get(Money::GOD_BALL), ServantMasterManager::Instance().Get(witch).duplicate_reward);
+    EXPECT_TRUE(ArtifactManager::IsHaveArtifact(19));
+    Wait(2s);
+
+    Tap("#SERVANT_1");
+    Expect(Text("RANK_MAX_PREVIEW_NOTICE"));
+    EXPECT_FALSE(Sees("#lvup"));
+    Shot("servant_sheet_sample");
+    Back(); // the sheet goes, the rewards stay
+    Tap("#ARTIFACT_19");
+    Shot("artifact_sheet_sample");
+    Back();
+    Tap("#CRYSTAL_0");
+    Expect(Text("DEFINE_CRYSTAL_DESC"));
+}
+
+TEST_P(DetailSheetJourney, ATradeNeedsItsGodBalls) {
+    GameMoney::Set(99, Money::GOD_BALL);
+    EnterBattle();
+    std::vector<bool> answers;
+    const auto record = [&](bool traded) { answers.push_back(traded); };
+    ServantManager::ShowDetailDialogTradeMode(21, 100, record);
+    Shot("servant_sheet_trade");
+    EXPECT_FALSE(IsPressable("trade"));
+    Tap("#ServantDetailDialog/close");
+    ArtifactManager::ShowDetailDialogTradeMode(15, 99, record);
+    Tap("#trade");
+    ExpectGone("#trade");
+    EXPECT_EQ(answers, (std::vector{false, true}));
+}
+
+TEST_P(DetailSheetJourney, EverySheetFitsItsTexts) {
+    EnterBattle();
+    const auto look = [this] {
+        Step();
+        Tap("#close");
+    };
+    for (const ServantMaster& row : ServantMasterManager::Instance().GetAll()) {
+        ServantManager::ShowDetailDialogLookOnlyMode(row.servant_id, false);
+        look();
+    }
+    for (const ArtifactMaster& row : ArtifactMasterManager::Instance().GetAll()) {
+        ArtifactManager::ShowDetailDialogLookOnlyMode(row.artifact_id, false);
+        look();
+    }
+}
+
+TEST_P(DetailSheetJourney, DamagedSaveFilesCostOnlyThemselves) {
+    PlaceWitch(12);
+    ServantManager::SetServantLv(2, 8);
+    GameMoney::Set(500, Money::RELIC);
+    GameMoney::Set(40, Money::IAP_ITEM);
+    const std::string relicKey = GameMoney::GetSaveKey(Money::RELIC);
+    StartAt(41);
+    EnterBattle();
+    Quit();
+    for (const std::string& key : {std::string("SERVANT_LV_SAVE_KEY_1"), relicKey}) {
+        WriteFile(SaveFolder(DataFolder()).PathOf(key), "torn");
+    }
+
+    EnterBattle();
+    Tap("#SERVANT");
+    Tap("#frame_0");
+    Expect(Text("UI_CURRENT_SLASH_MAX", 1, ServantManager::GetUserServant(witch).maxLv));
+    EXPECT_EQ(ServantManager::GetServantLv(2), 8);
+    EXPECT_EQ(GameMoney::Get(Money::RELIC), 0);
+    EXPECT_EQ(GameMoney::Get(Money::IAP_ITEM), 40);
+}
+
+} // namespace
