@@ -5,11 +5,12 @@ import re
 from sources import SourceError
 
 TABLES = {"main": "StoryMaster", "character": "CharacterStoryMaster", "special": "SpecialStoryMaster"}
-COLUMNS = ["story_id", "label", "effect_prefab", "speaker_name_id", "speaker_ids", "bg_sprite", "bgm", "body_ja", "body_en"]
+COLUMNS = "story_id label effect_prefab speaker_name_id speaker_ids bg_sprite bgm body_ja body_en".split()
 # Only for the content check, which blames the script's own line.
 PLACE_COLUMN = "@place"
 KEYS = ("label", "bg", "bgm", "effect", "speaker", "mouths", "do", "ja", "en", "then")
-JOINERS = {"do": "", "then": "", "ja": "\n", "en": "\n"}
+# English keeps a space at each break and after each line, as the replay list runs the lines together.
+JOINERS = {"do": "", "then": "", "ja": "\n", "en": " \n"}
 
 
 def read_blocks(source):
@@ -51,7 +52,7 @@ def rows(source):
             "bg_sprite": cells["bg"],
             "bgm": cells["bgm"],
             "body_ja": cells["do"] + cells["ja"] + cells["then"],
-            "body_en": cells["do"] + cells["en"] + cells["then"],
+            "body_en": cells["do"] + (cells["en"] and cells["en"] + " ") + cells["then"],
         }
 
 

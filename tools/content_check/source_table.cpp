@@ -11,6 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// The first column of a generated table may name the file and line that each row was made from.
+constexpr std::string_view placeColumn = "@place";
+
 std::vector<std::string> ValuesOf(ValueRef field) {
     if (field.IsScalar()) return {field.ToText()};
     std::vector<std::string> values;
@@ -60,6 +63,8 @@ std::map<std::string, std::vector<fs::path>> FindTableSources(const fs::path& co
         if (entry.extension() == ".py" && !entry.stem().string().ends_with("Master")) continue; // a shared module
         fs::is_directory(entry) ? addFolder(entry.stem(), entry) : add(entry.stem(), entry);
     }
+    const fs::path stories = built / "generated/stories";
+    for (const std::string& name : ListFiles(stories)) add(fs::path(name).stem(), stories / name);
     sources.try_emplace("StringMaster");
     addFolder("StringMaster", content / "text");
     return sources;
@@ -72,7 +77,7 @@ void ReadSourceTable(const fs::path& file, ValueRef typedRows, std::vector<Sourc
     const CsvLine& header = lines.front();
     const ValueRef sample = typedRows.Add();
     for (const std::string& column : header.cells) {
-        if (!column.empty() && !sample.FieldIndex(column)) {
+        if (!column.empty() && column != placeColumn && !sample.FieldIndex(column)) {
             faults.push_back(fmt::format("{}:1: unknown column {}", file.string(), column));
         }
     }
@@ -80,7 +85,8 @@ void ReadSourceTable(const fs::path& file, ValueRef typedRows, std::vector<Sourc
 
     for (const CsvLine& line : std::span(lines).subspan(1)) {
         if (line.cells.size() == 1 && line.cells.front().empty()) continue; // the build drops empty lines
-        const std::string place = fmt::format("{}:{}", file.string(), line.number);
+        const std::string place =
+            header.cells.front() == placeColumn ? line.cells.front() : fmt::format("{}:{}", file.string(), line.number);
         if (line.cells.size() == header.cells.size()) {
             rows.push_back(ReadRow(header, line, place, typedRows.Add(), faults));
         } else {
