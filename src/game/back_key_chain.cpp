@@ -37,6 +37,7 @@
 #include "online/ranking/ranking_dialogs.h"
 #include "online/ranking/ranking_list_menu_dialog.h"
 #include "online/share/share_menu_dialog.h"
+#include "quests/statistics/play_data_manager.h"
 
 // Every list here runs from what lies on top to what lies beneath, and ends at the first link that uses the press.
 
@@ -124,7 +125,7 @@ bool HideConfigMenu() {
     if (HidePanel<PresentManager>()) return true;
     if (HideComponent<ResourceTipsDialog>()) return true;
     if (HidePanel<MaterialManager>()) return true;
-    // TODO(quests): HidePanel of the play statistics.
+    if (HidePanel<PlayDataManager>()) return true;
     if (HidePanel<VipManager>()) return true;
     return HidePanel<NewsManager>() || HidePanel<ServerNewsManager>() || HideComponent<ButtonMenuDialog>() ||
            HidePanel<ConfigMenuManager>();

@@ -19,6 +19,7 @@
 #include "economy/return_bonus/return_bonus_manager.h"
 #include "economy/vip/vip_manager.h"
 #include "game/scenes.h"
+#include "quests/statistics/play_data_manager.h"
 
 // Managers start in the order in which they are made here, and all are made before the first one starts.
 void AssembleStageScene() {
@@ -29,6 +30,7 @@ void AssembleStageScene() {
     AdManager::Instance();
     StageVersionChecker::Instance();
     PresentManager::Instance();
+    PlayDataManager::Instance();
 
     // Whatever adds effects to the battle status, which the battle reads as it starts.
     VipManager::Instance();

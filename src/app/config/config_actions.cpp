@@ -20,6 +20,7 @@
 #include "foundation/net/define.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "platform/url_opener.h"
+#include "quests/statistics/play_data_manager.h"
 
 namespace {
 
@@ -86,11 +87,11 @@ void ConfirmGoToTitle() {
 
 void RunConfigAction(std::string_view type) {
     const std::map<std::string_view, void (*)()> actions{
-        // TODO(quests): "STATUS" opens the play statistics.
         // TODO(story): "STORY_REPLAY" opens the replay scene, through `LeaveBattle`.
         {"PRESENT", [] { PresentManager::Instance().ShowMenuPanel(); }},
         {"VIP", [] { VipManager::Instance().ShowMenuPanel(); }},
         {"MATERIAL", [] { MaterialManager::Instance().ShowMenuPanel(); }},
+        {"STATUS", [] { PlayDataManager::Instance().ShowMenuPanel(); }},
         {"NEWS", ChooseNews},
         {"LANGUAGE", [] { LanguageSelectDialog::Open().Initialize(); }},
         {"HELP", [] { OpenPage(Define::HELP_URL()); }},

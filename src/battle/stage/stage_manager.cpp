@@ -26,6 +26,7 @@
 #include "foundation/net/define.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "quests/log/log_manager.h"
+#include "quests/statistics/play_data_manager.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void StageManager::OnCreate() {
 
 void StageManager::OnStart() {
     LogManager::AddLog(LogManager::LOGIN, 1);
-    // TODO(quests): PlayDataManager's CheckLoginCount().
+    PlayDataManager::CheckLoginCount();
     After(0.1s, [] {
         AdManager::Instance().PreloadVideoAd();
         AdManager::Instance().PreloadInterstitialAd();

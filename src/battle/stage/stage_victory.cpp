@@ -17,6 +17,7 @@
 #include "foundation/numbers/num_string_converter.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "quests/log/log_manager.h"
+#include "quests/statistics/play_data_manager.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void StageManager::ReportKill() {
     if (!DungeonManager::Instance().IsCurrentDungeonDefault()) return;
 
     const int cleared = GlobalSaveDataManager::GetCurrentStage();
-    // TODO(quests): PlayDataManager's CheckAndUpdateLogMaxValue(MAX_STAGE, cleared).
+    PlayDataManager::CheckAndUpdateLogMaxValue(PlayDataManager::LOG_TYPE::MAX_STAGE, cleared);
     if (cleared != GetStageRecordUpdateNoticeStage()) return;
     NotificationPanel::ShowCenter(Text("UI_STAGE_RECORD_UPDATE_TITLE"),
                                   Text("UI_STAGE_RECORD_UPDATE_BODY", currentStageData->stage));

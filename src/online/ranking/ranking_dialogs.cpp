@@ -18,16 +18,12 @@
 #include "online/profile/user_title_frame.h"
 #include "online/ranking/ranking_manager.h"
 #include "online/ranking/ranking_reward_table_master.h"
+#include "quests/statistics/play_data_manager.h"
 
 namespace {
 
 constexpr int portraitsAbreast = 4;
 constexpr float ballScale = 0.7f;
-
-// TODO(quests): PlayDataManager::GetPlayTimeText takes this over.
-std::string PlayTimeText(int seconds) {
-    return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
 
 /// One source of damage, with a bar that grows to its share of the largest.
 class DamageRankingContainer final : public Widget {
@@ -77,7 +73,8 @@ void RankingDetailMenuDialog::Show(const UserRankingData& userRankingData) {
                         .Gap(theme.gapSmall)
                         .Active(false);
     AddContent(ui::Inset(ui::KeyValue(Text("UI_RANKING_DETAIL_MAX_STAGE"), Text("UI_COUNT_ENEMY", user.max_stage)),
-                         ui::KeyValue(Text("UI_RANKING_DETAIL_PLAY_TIME"), PlayTimeText(std::max(user.play_sec, 0)))),
+                         ui::KeyValue(Text("UI_RANKING_DETAIL_PLAY_TIME"),
+                                      PlayDataManager::GetPlayTimeText(std::max(user.play_sec, 0)))),
                ui::Section(Text("UI_RANKING_DETAIL_SERVANTS")).With(deckAttackText),
                servantArea = ui::Grid(portraitsAbreast).Centered(),
                ui::Section(Text("UI_RANKING_DETAIL_ARTIFACTS")).With(artifactBonus),

@@ -16,6 +16,7 @@
 #include "foundation/save/save_wrapper.h"
 #include "foundation/wallet/game_money.h"
 #include "online/profile/user_title_data.h"
+#include "quests/statistics/play_data_manager.h"
 
 namespace {
 
@@ -120,18 +121,17 @@ std::string RankingManager::UserIdText(int userId) {
 }
 
 RequestFields RankingManager::GetProfileDictionary() {
-    // TODO(quests): "playsec" and "playday" are PlayDataManager's GetPlaySec and GetPlayDay.
     return {{"appid", Define::APP_ID},
             {"userid", GlobalSaveDataManager::GetUserId()},
             {"lang", StringMasterManager::GetLangName()},
             {"name", GetPlayerName()},
             {"comment", GetPlayerComment()},
             {"maxstage", GlobalSaveDataManager::GetDefaultDungeonMaxStage()},
-            {"playsec", 0},
+            {"playsec", PlayDataManager::GetPlaySec()},
             {"purchasesum", 0},
             {"clockcheat", 0},
             {"vip", GameMoney::Get(GameMoney::TYPE::VIP_PT).ToString()},
-            {"playday", 0},
+            {"playday", PlayDataManager::GetPlayDay()},
             {"god_ball", GameMoney::Get(GameMoney::TYPE::GOD_BALL).ToString()},
             {"customskill", ServantExtraDataManager::Instance().ToJson()},
             {"customskill_count", ServantExtraDataManager::Instance().CustomSkillUpdateCount()},
