@@ -19,6 +19,7 @@
 #include "battle/prestige/prestage_menu_dialog.h"
 #include "battle/skill/skill_select_menu_dialog.h"
 #include "collection/artifact/artifact_detail_dialog.h"
+#include "collection/book/dictionary_manager.h"
 #include "collection/charm/omamori_manager.h"
 #include "collection/custom_skill/custom_skill_dialogs.h"
 #include "collection/material/material_manager.h"
@@ -131,6 +132,11 @@ bool HideConfigMenu() {
            HidePanel<ConfigMenuManager>();
 }
 
+bool HideBook() {
+    DictionaryManager& book = DictionaryManager::Instance();
+    return HideAnyDetailDialog() || book.HideRewardDialog() || book.Hide();
+}
+
 bool HideLabo() {
     // Each of these counts only while its feature `IsOpened`, and ends with the feature's own `HidePanel`.
     // TODO(quests): normal quests: HideComponent<QuestLevelMenuDialog>.
@@ -138,7 +144,7 @@ bool HideLabo() {
     // TODO(quests): bounties: HideAnyDetailDialog, HideComponent<GachaProvideRateMenuDialog>, HideGachaDialog.
     // TODO(online): tournament: HideBbsDialog, HideRanking, the guide, prepare, status and select-magus dialogs.
     // TODO(quests): hard quests: as bounties but HideChampionGachaDialog; then charms, HideBbsDialog, HideRanking.
-    // TODO(collection): collection book: HideAnyDetailDialog, HideRewardDialog.
+    if (IsOpened<DictionaryManager>()) return HideBook();
     return HidePanel<OmamoriManager>();
 }
 

@@ -10,6 +10,7 @@
 #include "battle/skill/skill_bar.h"
 #include "battle/stage/stage_manager.h"
 #include "collection/artifact/artifact_manager.h"
+#include "collection/book/dictionary_manager.h"
 #include "collection/charm/omamori_manager.h"
 #include "collection/item/item_manager.h"
 #include "collection/mining/material_mining_manager.h"
@@ -38,9 +39,12 @@ void AssembleStageScene() {
     ServantManager::Instance(); // last of these, as the others may ask for its shuffle
     ItemManager::Instance();
     OmamoriManager::Instance();
+    ArtifactManager::Instance();
+    ServantManager::Instance(); // last of these, as the others may ask for its shuffle
 
     // The features of the Labo.
     MaterialMiningManager::Instance();
+    DictionaryManager::Instance();
 
     // The battle; the stage loop comes last, as its start announces to all the others.
     TapObjManager::Instance();

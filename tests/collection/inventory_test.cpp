@@ -4,12 +4,14 @@
 #include "battle/stage/stage_save.h"
 #include "battle/status/effect_master.h"
 #include "battle/status/status_manager.h"
+#include "collection/book/dictionary_manager.h"
 #include "collection/charm/omamori_manager.h"
 #include "collection/charm/omamori_master.h"
 #include "collection/deck/user_equip_data.h"
 #include "collection/item/item_manager.h"
 #include "collection/material/material_manager.h"
 #include "collection/mining/material_mining_manager.h"
+#include "collection/servant/servant_roster.h"
 #include "support/rules_fixture.h"
 
 namespace {
@@ -152,6 +154,25 @@ TEST_F(Inventory, ACharmStopsAtItsTopLevelAndWhenMedalsRunOut) {
     EXPECT_EQ(Held(MaterialManager::MEDAL_MATERIAL_ID), 9);
     EXPECT_EQ(Bonuses().bossHpMinusPer, 4);
     EXPECT_EQ(OmamoriManager::GetEquipDataList().size(), 2u) << "also the one at level 0";
+}
+
+TEST_F(Inventory, TheBookOffersTheLowestUnclaimedGoalAmongWhatItLists) {
+    constexpr auto tab = DictionaryManager::TYPE::SERVANT;
+    std::string table = "servant_id,dictionary_open_date";
+    for (int id = 1; id <= 15; ++id) {
+        table += fmt::format("\n{},{}/01/01 00:00", id, id <= 12 ? 2020 : 2040);
+        ServantRoster::SetServantLv(id, 1);
+    }
+    UseTable<ServantMaster>(table);
+
+    for (const int expected : {5, 10}) {
+        const DictionaryManager::Goal goal = DictionaryManager::GetCurrentGoal(tab).value();
+        EXPECT_EQ(goal.goalCount, expected);
+        EXPECT_EQ(goal.ownedCount, 12);
+        DictionaryManager::SetRewardGetState(tab, expected);
+    }
+    EXPECT_FALSE(DictionaryManager::GetCurrentGoal(tab));
+    EXPECT_FALSE(DictionaryManager::IsExistCanGetReward());
 }
 
 } // namespace

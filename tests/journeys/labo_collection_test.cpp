@@ -3,9 +3,13 @@
 #include "app/labo/labo_tile.h"
 #include "battle/enemy/enemy_rewards.h"
 #include "battle/status/status_manager.h"
+#include "collection/artifact/artifact_roster.h"
+#include "collection/book/dictionary_manager.h"
 #include "collection/charm/omamori_manager.h"
 #include "collection/material/material_manager.h"
 #include "collection/mining/material_mining_manager.h"
+#include "collection/servant/servant_list.h"
+#include "collection/servant/servant_roster.h"
 #include "foundation/resources/resource_table_master.h"
 #include "foundation/wallet/game_money.h"
 #include "platform/ads/ad_network.h"
@@ -154,6 +158,67 @@ TEST_P(LaboCollectionJourney, ACharmAppliesAtOnceAndAfterARestart) {
 
     RestartIntoBattle();
     EXPECT_EQ(coinBonus(), secondBonus);
+}
+
+TEST_P(LaboCollectionJourney, TheBookPaysOnceForFiveServantsAndThenAsksForTen) {
+    const auto listed = static_cast<int>(ServantMasterManager::Instance().GetDictionaryOpenList().size());
+    ArtifactRoster::AddArtifact(2);
+    EnterStage();
+    MaterialMiningManager::Instance().StartMining(1); // or mining would mark the hub
+    Wait(1.5s);
+    for (const int servantId : {1, 6, 11, 16, 24}) ServantRoster::AddServant(servantId);
+    Wait(0.8s);
+    EXPECT_FALSE(IsHubMarked());
+    Wait(0.4s);
+    EXPECT_TRUE(IsHubMarked());
+
+    OpenTile("dictionary");
+    Expect(Text("UI_CURRENT_SLASH_MAX", 5, listed));
+    Shot("book_servants");
+    Tap("#servant_2");
+    Expect(Text("RANK_MAX_PREVIEW_NOTICE"));
+    Back();
+
+    Tap("#rewards");
+    Shot("book_goals");
+    const BigInt before = GameMoney::Get(GameMoney::TYPE::IAP_ITEM);
+    Tap("#servant_goal/claim");
+    const BigInt paid = GameMoney::Get(GameMoney::TYPE::IAP_ITEM);
+    EXPECT_GT(paid, before);
+    Back();
+    Expect(Text("UI_CURRENT_SLASH_MAX", 5, 10));
+    EXPECT_FALSE(Sees("#claim"));
+    EXPECT_FALSE(IsHubMarked());
+    DictionaryManager::Instance().ClaimReward(DictionaryManager::TYPE::SERVANT, 5);
+    EXPECT_EQ(GameMoney::Get(GameMoney::TYPE::IAP_ITEM), paid);
+    Back();
+
+    Tap("#tab1");
+    Expect("#artifact_2");
+    EXPECT_FALSE(Sees("#filter"));
+    Shot("book_artifacts");
+    Tap("#artifact_1");
+    Expect(Text("RANK_MAX_PREVIEW_NOTICE"));
+    Back();
+    Back();
+    EXPECT_FALSE(DictionaryManager::Instance().IsOpened());
+    EXPECT_TRUE(LaboManager::Instance().IsOpened());
+}
+
+TEST_P(LaboCollectionJourney, TheBooksFilterChangesItsCountButNotItsGoals) {
+    ServantRoster::AddServant(1);
+    EnterStage();
+    OpenTile("dictionary");
+    Tap("#filter");
+    Back();
+    Tap("#filter");
+    Tap("#attribute_" + std::to_string(ServantMasterManager::Instance().Get(1).attribute));
+    Tap("#decide");
+    ExpectGone("#servant_1");
+    EXPECT_TRUE(Sees(Text("UI_DICTIONARY_TAB_SERVANT") + "  0/"));
+    EXPECT_TRUE(SortFilterOptions::Load(SortFilterOptions::CallType::OutDeck).attributeIgnore.empty());
+    Tap("#rewards");
+    Expect(Text("UI_CURRENT_SLASH_MAX", 1, 5));
 }
 
 TEST_P(LaboCollectionJourney, ARareEnemysPouchIsPickedUpAsMaterials) {

@@ -25,10 +25,10 @@ public:
         AddTile("bounty", theme.gold);      // TODO(quests): connect the bounties.
         AddTile("material_mining", theme.good);
         AddTile("omamori", theme.pink);
-        AddTile("dictionary", theme.violet); // TODO(collection): connect the collection book.
-        AddTile("tournament", theme.gold);   // TODO(online): connect it, and refresh its mark when the Labo opens.
-        AddTile("bbs", theme.sky);           // TODO(online): connect board "LABO_BBS", id 0, posts from stage 300.
-        AddTile("story_maker", theme.pink);  // TODO(story): connect the story maker, through `LeaveBattle`.
+        AddTile("dictionary", theme.violet);
+        AddTile("tournament", theme.gold);  // TODO(online): connect it, and refresh its mark when the Labo opens.
+        AddTile("bbs", theme.sky);          // TODO(online): connect board "LABO_BBS", id 0, posts from stage 300.
+        AddTile("story_maker", theme.pink); // TODO(story): connect the story maker, through `LeaveBattle`.
     }
 
     LaboTile* FindTile(std::string_view buttonName) {

@@ -6,6 +6,7 @@
 #include "app/widgets/text_lines.h"
 #include "battle/field/pop_manager.h"
 #include "battle/stage/stage_manager.h"
+#include "collection/item/item_manager.h"
 #include "collection/servant/sd_character_icon.h"
 #include "economy/crystal_roulette/crystal_roulette.h"
 #include "engine/animation/particle_effect.h"
@@ -40,7 +41,7 @@ void ExecReward(const SpecialDialogMaster& row) {
     if (type == "coin") GameMoney::Add(StageManager::Instance().GetCurrentStageMoneyPerCoin() * amount, MONEY);
     if (type == "servant") grantOne("SERVANT");
     if (type == "artifact") grantOne("ARTIFACT");
-    // TODO(collection): "item" gives one of the item `reward_type_arg`.
+    if (type == "item") ItemManager::AddItemHaveNum(row.reward_type_arg, 1);
 }
 
 /// The panel that the action opens, or the empty text.

@@ -4,6 +4,7 @@
 
 #include "battle/status/effect_master.h"
 #include "collection/artifact/artifact_manager.h"
+#include "collection/book/dictionary_manager.h"
 #include "foundation/net/define.h"
 #include "foundation/resources/resource_table_master.h"
 #include "foundation/wallet/game_money.h"
@@ -69,7 +70,7 @@ void ArtifactRoster::GrantArtifact(int artifactId) {
 void ArtifactRoster::AddArtifact(int artifactId) {
     if (IsHaveArtifact(artifactId)) return;
     SetArtifactLv(artifactId, 1);
-    // TODO(collection): DictionaryManager's ReserveUpdateButtonMarkState().
+    DictionaryManager::ReserveUpdateButtonMarkState();
     ArtifactManager* manager = ArtifactManager::Existing();
     if (manager && !GetUserArtifactData(artifactId).passiveEffectDataList.empty()) manager->UpdateEquipArtifact();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/status/effect_master.h"
+#include "collection/book/dictionary_manager.h"
 #include "collection/custom_skill/custom_skills.h"
 #include "collection/detail/saved_levels.h"
 #include "collection/servant/servant_growth_master.h"
@@ -110,7 +111,7 @@ void ServantRoster::GrantServant(int servantId) {
 void ServantRoster::AddServant(int servantId) {
     if (IsHaveServant(servantId)) return;
     SetServantLv(servantId, 1);
-    // TODO(collection): DictionaryManager's ReserveUpdateButtonMarkState().
+    DictionaryManager::ReserveUpdateButtonMarkState();
 }
 
 int ServantRoster::AddServantAndReturnDuplicateRewardNum(int servantId, int addCount, bool isDryRun) {
