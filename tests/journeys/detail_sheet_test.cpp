@@ -126,6 +126,27 @@ TEST_P(DetailSheetJourney, APriceBeyondThePurseStopsTheLevelUpUntilItIsLowered) 
     Shot("servant_sheet_unaffordable", 2s);
 }
 
+TEST_P(DetailSheetJourney, ALimitBreakHasItsOwnButtonAndTheLastLevelNone) {
+    const int lastStep = ServantManager::GetUserServant(witch).maxLv - 1;
+    AtEveryLaunch([lastStep] {
+        AddRows<ServantBaseMaster>(
+            fmt::format("base_id,lv,resource_table_id,is_limit_break,success_per\n1,{},9001,1,100", lastStep));
+        AddRows<ResourceTableMaster>(
+            "resource_table_id,resource_type,resource_type_arg,count\n"
+            "9001,MATERIAL,1,120\n9001,MATERIAL,2,40\n9001,MATERIAL,3,8");
+    });
+    PlaceWitch(lastStep);
+    StockMaterials(1200);
+    OpenWitch();
+    Shot("servant_sheet_limit_break");
+    EXPECT_FALSE(Sees("#lvup"));
+    Tap("#limitBreak");
+    Expect(Text("UI_LV_MAX"));
+    EXPECT_EQ(ServantManager::GetServantLv(witch), lastStep + 1);
+    EXPECT_FALSE(IsPressable("lvup"));
+    Shot("servant_sheet_max", 1.5s);
+}
+
 TEST_P(DetailSheetJourney, CustomSkillsAreDrawnAndRedrawnAndOpenTheNextSlot) {
     AtEveryLaunch([] {
         UseTable<CustomSkillRandomMaster>("table_id,effect_id,weight\n4,28001,1\n4,28002,0\n101,28101,1\n102,28111,1");
