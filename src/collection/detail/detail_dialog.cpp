@@ -86,7 +86,8 @@ Widget& DetailDialog::BuildLvUpArea() {
     return ui::Card(ui::Row(lvUpResourceContainer = ui::Row().Gap(theme.gapTiny).Centered().Grow(),
                             perContainer->Width(perColumnWidth),
                             ui::Stack(lvUpButton, limitBreakButton).Size(lvUpButtonWidth, lvUpButtonHeight))
-                        .Gap(theme.gapSmall));
+                        .Gap(theme.gapSmall)
+                        .Centered());
 }
 
 void DetailDialog::BuildActions() {
@@ -160,7 +161,8 @@ void DetailDialog::SetLvMax() {
     SetIsCanLvUp(false);
     SetSuccessPer(0, 0);
     DeleteAllLvUpResourcesItem();
-    perContainer->visible = false;
+    lvUpResourceContainer->SetActive(false);
+    perContainer->SetActive(false);
 }
 
 void DetailDialog::SetLvUpResources(const std::vector<ResourceTableMaster>& rows) {
