@@ -59,7 +59,9 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
     try {
         Check(result);
         sqlite3_busy_timeout(opened, busyTimeoutMilliseconds);
-        RunScript("PRAGMA journal_mode = WAL");
+        // A commit outlasts a crash of the server without waiting for the disk. A power cut can lose the last few, but
+        // never damages the file.
+        RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("Cannot use the database {}: {}", file.string(), error.what()));
     }
