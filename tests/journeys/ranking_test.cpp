@@ -12,6 +12,7 @@
 #include "online/ranking/ranking_dialogs.h"
 #include "online/ranking/ranking_list_menu_dialog.h"
 #include "support/journey.h"
+#include "engine/core/utf8.h"
 
 namespace {
 
@@ -98,12 +99,16 @@ TEST_P(RankingJourney, AnotherPlayerIsSeenWithTheirDeck) {
     RankingManager::SetPlayerName("First");
     EnterBattle();
     ServantManager::Instance().SetServantToFrame(3, 1);
+    Tap(Text("UI_BUTTON_OK"));
     SendScore(5000);
 
     GlobalSaveDataManager::SetUserId(GlobalSaveDataManager::GetUserId() + 1);
     RankingManager::SetPlayerName("Second");
+    RankingManager::SetPlayerComment(utf8::Encode(std::u32string(36, U'灯')));
+    UserTitleData::Instance().SetTitle(3);
     SendScore(1);
     OpenBoard();
+    Shot("ranking_long_comment");
     Tap("#row_0");
     Expect("#servant_3");
     Tap("#close");

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int longestName = 12;
-constexpr int longestComment = 40;
+constexpr int longestComment = 36;
 
 /// Being one line tall, it drops line breaks, typed or pasted.
 TextInput& OneLineField(int limit) {

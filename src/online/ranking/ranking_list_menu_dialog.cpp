@@ -15,6 +15,7 @@ namespace {
 
 constexpr int medalCount = 3;
 constexpr float miniIconSide = 38;
+constexpr float tallestComment = 72;
 constexpr float widestScore = 230;
 
 std::string TimeText(const std::string& modified) {
@@ -59,7 +60,7 @@ public:
                       ui::Row(DeckIcons(user.equip_list), ui::Spacer(),
                               ui::Label(RankingManager::UserIdText(user.user_id), theme.small).Ink(theme.inkMuted)),
                       ui::Row(Make<UserTitleFrame>().SetTitle(user.title),
-                              ui::Label(user.comment, theme.caption).OneLine().Plain().Grow())
+                              ui::Label(user.comment, theme.caption).Plain().MaxHeight(tallestComment).Grow())
                           .Gap(theme.gapSmall));
         Add(button =
                 ui::Button(
@@ -121,18 +122,21 @@ void RankingListMenuDialog::AddRows(const ServerRankingData& page, bool isDispTi
 
     Content().Gap(theme.gapSmall);
     if (page.rank_list.empty()) AddContent(ui::EmptyNote(Text("UI_RANKING_EMPTY")));
-    Widget* ownPlace = nullptr;
-    int index = 0;
+    std::vector<Widget*> rows;
+    std::optional<std::size_t> ownPlace;
     for (const UserRankingData& entry : page.rank_list) {
         RankingMenuContainer& row = Make<RankingMenuContainer>();
         row.SetData(entry, isDispTimeText, scorePrefixKey, "Sprite/ui/arrow_right",
                     [entry] { RankingDetailMenuDialog::CreateInstance().Show(entry); });
-        AddContent(row.Named(fmt::format("row_{}", index++)));
+        AddContent(row.Named(fmt::format("row_{}", rows.size())));
+        rows.push_back(&row);
         if (!page.self_data || entry.user_data.user_id != page.self_data->user_data.user_id) continue;
         row.Highlight();
-        ownPlace = &row;
+        ownPlace = rows.size() - 1;
     }
-    if (ownPlace && currentTab == RANKING_POS_TYPE::SELF) Scroller().Reveal(*ownPlace);
+    if (!ownPlace || currentTab != RANKING_POS_TYPE::SELF) return;
+    // The row below is shown too, so that the player is seen between their neighbours.
+    Scroller().Reveal(*rows[std::min(*ownPlace + 1, rows.size() - 1)]);
 }
 
 void RankingListMenuDialog::OnTabButtonClick(RANKING_POS_TYPE tab) {

@@ -82,10 +82,16 @@ std::string ListUrl(std::string_view rankingType, int typeId, RankingManager::RA
                       {"rankpos", posType == RankingManager::RANKING_POS_TYPE::TOP ? "top" : "self"}});
 }
 
+std::string AsOneLine(std::string_view written) {
+    std::u32string characters = utf8::Decode(utf8::Left(written, longestText));
+    std::erase_if(characters, utf8::IsControl);
+    return utf8::Encode(characters);
+}
+
 /// Reads the equipment, and cuts whatever a stranger may have blown up down to a harmless size.
 void Unpack(UserProfileData& profile) {
-    profile.name = utf8::Left(profile.name, longestText);
-    profile.comment = utf8::Left(profile.comment, longestText);
+    profile.name = AsOneLine(profile.name);
+    profile.comment = AsOneLine(profile.comment);
     profile.equip_list = ParseJson<UserEquipDataList>(profile.equip_json).value_or(UserEquipDataList()).list;
     profile.equip_list.resize(std::min(profile.equip_list.size(), mostEquips));
     for (UserEquipData& equip : profile.equip_list) {
