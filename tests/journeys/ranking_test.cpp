@@ -1,5 +1,7 @@
 #include "battle/enemy/enemy_manager.h"
+#include "collection/detail/detail_dialog.h"
 #include "collection/servant/servant_manager.h"
+#include "engine/core/utf8.h"
 #include "engine/scene/world.h"
 #include "engine/ui/gauge.h"
 #include "engine/ui/text_input.h"
@@ -12,7 +14,6 @@
 #include "online/ranking/ranking_dialogs.h"
 #include "online/ranking/ranking_list_menu_dialog.h"
 #include "support/journey.h"
-#include "engine/core/utf8.h"
 
 namespace {
 
@@ -110,7 +111,10 @@ TEST_P(RankingJourney, AnotherPlayerIsSeenWithTheirDeck) {
     OpenBoard();
     Shot("ranking_long_comment");
     Tap("#row_0");
-    Expect("#servant_3");
+    Tap("#servant_3");
+    Expect(StringMasterManager::GetServantName(3));
+    Shot("ranking_servant");
+    World::Instance().Find<DetailDialog>()->Hide();
     Tap("#close");
     Tap("#row_1");
     Expect(Text("UI_RANKING_DETAIL_ARTIFACTS"));
@@ -120,7 +124,9 @@ TEST_P(RankingJourney, AnotherPlayerIsSeenWithTheirDeck) {
 TEST_P(RankingJourney, HostileAndUnusableAnswersAreHarmless) {
     EnterBattle();
     Json equips = Json::Array();
-    for (int i = 0; i < 500; ++i) equips.Add(Json::Object({{"type", "servant"}, {"id", -i}, {"lv", 2'000'000'000}}));
+    for (int i = 0; i < 500; ++i) {
+        equips.Add(Json::Object({{"type", i % 2 == 0 ? "servant" : "artifact"}, {"id", 3 - i}, {"lv", 2'000'000'000}}));
+    }
     const Json user = Json::Object({{"name", "<size=900>[p1]\n" + std::string(5000, 'W')},
                                     {"comment", std::string(5000, '\n')},
                                     {"title", -4},
@@ -135,6 +141,11 @@ TEST_P(RankingJourney, HostileAndUnusableAnswersAreHarmless) {
     Shot("ranking_hostile");
     EXPECT_FALSE(Sees("#own_row"));
     Tap("#row_0");
+    for (const char* portrait : {"#servant_3", "#artifact_2"}) {
+        Tap(portrait);
+        Wait(0.3s);
+        World::Instance().Find<DetailDialog>()->Hide();
+    }
     Tap("#close");
     Tap("#close");
 
