@@ -125,7 +125,8 @@ TEST_P(RankingJourney, HostileAndUnusableAnswersAreHarmless) {
     EnterBattle();
     Json equips = Json::Array();
     for (int i = 0; i < 500; ++i) {
-        equips.Add(Json::Object({{"type", i % 2 == 0 ? "servant" : "artifact"}, {"id", 3 - i}, {"lv", 2'000'000'000}}));
+        equips.Add(
+            Json::Object({{"type", i % 2 == 0 ? "servant" : "artifact"}, {"id", 3 - i % 8}, {"lv", 2'000'000'000}}));
     }
     const Json user = Json::Object({{"name", "<size=900>[p1]\n" + std::string(5000, 'W')},
                                     {"comment", std::string(5000, '\n')},

@@ -4,9 +4,11 @@
 
 #include "app/covers/loading_cover_canvas.h"
 #include "collection/artifact/artifact_manager.h"
+#include "collection/artifact/artifact_master.h"
 #include "collection/charm/omamori_manager.h"
 #include "collection/custom_skill/servant_extra_data_manager.h"
 #include "collection/servant/servant_manager.h"
+#include "collection/servant/servant_master.h"
 #include "engine/core/utf8.h"
 #include "engine/scene/world.h"
 #include "foundation/master/string_master.h"
@@ -88,11 +90,18 @@ std::string AsOneLine(std::string_view written) {
     return utf8::Encode(characters);
 }
 
+/// Made up, or from a newer version of the game.
+bool IsUnknown(const UserEquipData& equip) {
+    if (equip.type == "servant") return !ServantMasterManager::Instance().Find(&ServantMaster::servant_id, equip.id);
+    return equip.type == "artifact" && !ArtifactMasterManager::Instance().Find(&ArtifactMaster::artifact_id, equip.id);
+}
+
 /// Reads the equipment, and cuts whatever a stranger may have blown up down to a harmless size.
 void Unpack(UserProfileData& profile) {
     profile.name = AsOneLine(profile.name);
     profile.comment = AsOneLine(profile.comment);
     profile.equip_list = ParseJson<UserEquipDataList>(profile.equip_json).value_or(UserEquipDataList()).list;
+    std::erase_if(profile.equip_list, IsUnknown);
     profile.equip_list.resize(std::min(profile.equip_list.size(), mostEquips));
     for (UserEquipData& equip : profile.equip_list) {
         if (equip.type == "servant" || equip.type == "artifact") equip.lv = std::clamp(equip.lv, 1, highestLevel);
