@@ -34,8 +34,7 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
     if (text.size() % 4 != 0 || !std::string_view("==").starts_with(padding)) return std::nullopt;
     std::string bytes(text.size() / 4 * 3, '\0');
     if (EVP_DecodeBlock(Out(bytes.data()), In(text), static_cast<int>(text.size())) < 0) return std::nullopt;
-    bytes.resize(bytes.size() - padding.size());
-    return bytes;
+    return bytes.substr(0, bytes.size() - padding.size());
 }
 
 std::string EncodeHex(std::string_view bytes) {

@@ -42,7 +42,7 @@ std::string Fixed(double number, int significantDigits, int decimals) {
     const BigInt scaled = (significand * BigInt::Pow(10, shift) + divisor / 2) / divisor;
 
     std::string digits = fmt::format("{:0>{}}", scaled.ToString(), decimals + 1);
-    if (decimals > 0) digits.insert(digits.size() - decimals, ".");
+    if (decimals > 0) digits.insert(digits.end() - decimals, '.');
     return number < 0 && !scaled.IsZero() ? "-" + digits : digits;
 }
 
@@ -103,7 +103,8 @@ std::string ThousandsText(std::int64_t number) {
 std::string ThousandsText(std::string digits) {
     constexpr int groupSize = 3;
     const int firstDigit = digits.starts_with('-') ? 1 : 0;
-    for (auto at = std::ssize(digits) - groupSize; at > firstDigit; at -= groupSize) digits.insert(at, ",");
+    for (auto at = std::ssize(digits) - groupSize; at > firstDigit; at -= groupSize)
+        digits.insert(digits.begin() + at, ',');
     return digits;
 }
 
