@@ -29,6 +29,10 @@
 #include "collection/servant/servant_sort_filter_dialog.h"
 #include "economy/alchemy/alchemy_shop_dialog.h"
 #include "economy/crystal_roulette/provide_rate_menu_dialog.h"
+#include "economy/gacha/gacha_dialogs.h"
+#include "economy/gacha/gacha_manager.h"
+#include "economy/gacha/gacha_result_animation.h"
+#include "economy/gacha/gacha_result_canvas.h"
 #include "economy/login_bonus/login_bonus_dialogs.h"
 #include "economy/presents/present_manager.h"
 #include "economy/return_bonus/return_bonus_dialog.h"
@@ -112,13 +116,25 @@ bool HideMissionMenu() {
     return HideRanking();
 }
 
+/// A banner opens these wherever it is listed.
+bool HideGachaInformation() {
+    return HideComponent<GachaProvideRateMenuDialog>() || HideComponent<GachaLvDetailMenuDialog>() ||
+           HideComponent<GachaContentsMenuDialog>();
+}
+
+bool HideTutorialGacha() {
+    GachaManager& gacha = GachaManager::Instance();
+    if (!gacha.IsTutorialGachaOpened()) return false;
+    if (!HideBbsDialog() && !HideAnyDetailDialog()) gacha.HideTutorialGachaPanel();
+    return true;
+}
+
 bool HideGachaMenu() {
-    // TODO(economy): last, HideComponent of GachaProvideRateMenuDialog, GachaLvDetailMenuDialog; the trade center.
+    // TODO(economy): last, HidePanel of the trade center.
     return HideBbsDialog() || HideAnyDetailDialog();
 }
 
 bool HideShopMenu() {
-    // TODO(economy): first, HideComponent of GachaContentsMenuDialog.
     return HideBbsDialog() || HideAnyDetailDialog();
 }
 
@@ -141,7 +157,7 @@ bool HideLabo() {
     // Each of these counts only while its feature `IsOpened`, and ends with the feature's own `HidePanel`.
     // TODO(quests): normal quests: HideComponent<QuestLevelMenuDialog>.
     if (HideComponent<MaterialMiningLvUpDialog>() || HidePanel<MaterialMiningManager>()) return true;
-    // TODO(quests): bounties: HideAnyDetailDialog, HideComponent<GachaProvideRateMenuDialog>, HideGachaDialog.
+    // TODO(quests): bounties: HideAnyDetailDialog, HideGachaDialog.
     // TODO(online): tournament: HideBbsDialog, HideRanking, the guide, prepare, status and select-magus dialogs.
     // TODO(quests): hard quests: as bounties but HideChampionGachaDialog; then charms, HideBbsDialog, HideRanking.
     if (IsOpened<DictionaryManager>()) return HideBook();
@@ -151,7 +167,7 @@ bool HideLabo() {
 bool HideTopmostInBattle() {
     if (HideMenuDialog()) return true;
     if (HideOverDetailDialog()) return true;
-    // TODO(economy): Exists of the gacha result animation, then of the gacha result screen.
+    if (Exists<GachaResultAnimation>() || Exists<GachaResultCanvas>()) return true;
     if (FindComponentInScene<RouletteCanvas>(Match::AnySubclass)) return true;
     if (HideMenuDialogFamily<DamageRankingMenuDialog>(byCloseButton)) return true;
     if (HideComponent<PurchaseMenuDialog>()) return true;
@@ -162,6 +178,7 @@ bool HideTopmostInBattle() {
     if (CancelTextEntry()) return true;
     if (HideComponent<ServantSortFilterDialog>() || HideComponent<ServantAutomaticKnittingDialog>()) return true;
     if (HideComponent<ProvideRateMenuDialog>() || HideComponent<ReturnBonusDialog>() || HideLoginBonus()) return true;
+    if (HideGachaInformation() || HideTutorialGacha()) return true;
     if (IsShowing(PLAYER) && HidePlayerMenu()) return true;
     if (IsShowing(SERVANT) && HideServantMenu()) return true;
     if (IsShowing(ARTIFACT) && HideArtifactMenu()) return true;

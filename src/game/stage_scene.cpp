@@ -16,6 +16,7 @@
 #include "collection/mining/material_mining_manager.h"
 #include "collection/servant/servant_manager.h"
 #include "economy/alchemy/alchemy_shop_manager.h"
+#include "economy/gacha/gacha_manager.h"
 #include "economy/presents/present_manager.h"
 #include "economy/return_bonus/return_bonus_manager.h"
 #include "economy/vip/vip_manager.h"
@@ -41,6 +42,9 @@ void AssembleStageScene() {
     OmamoriManager::Instance();
     ArtifactManager::Instance();
     ServantManager::Instance(); // last of these, as the others may ask for its shuffle
+
+    // The economy.
+    GachaManager::Instance();
 
     // The features of the Labo.
     MaterialMiningManager::Instance();

@@ -12,6 +12,7 @@ Family NewsFamily();
 Family PresentFamily();
 Family TextFamily();
 Family RankingFamily();
+Family GachaLogFamily();
 Family WebFamily();
 
 std::vector<Family> AllFamilies() {
@@ -27,6 +28,7 @@ std::vector<Family> AllFamilies() {
         PresentFamily(),
         TextFamily(),
         RankingFamily(),
+        GachaLogFamily(),
         WebFamily(),
     };
     // clang-format on

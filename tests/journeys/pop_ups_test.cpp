@@ -6,6 +6,7 @@
 #include "app/pop_ups/special_dialog_manager.h"
 #include "battle/clock/stage_timer.h"
 #include "battle/stage/stage_manager.h"
+#include "economy/gacha/gacha_master.h"
 #include "foundation/assets/sprite_loader.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
@@ -133,6 +134,7 @@ TEST_P(PopUpJourney, NewsAndNoticesComeOneAtATimeAndOnlyOnce) {
     AtEveryLaunch([this] {
         server.Mend();
         UseConstant("NEWS_POP_UP_MIN_STAGE", 150);
+        UseTable<GachaMaster>("gacha_id");
     });
     EnterBattle();
     Wait(0.2s);

@@ -13,6 +13,7 @@
 #include "foundation/assets/bundle_files.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
+#include "foundation/save/user_basic_data.h"
 #include "support/tables.h"
 #include "support/test_server.h"
 
@@ -47,6 +48,8 @@ void SilencePopUps(TestServer& server) {
     SaveWrapper::SetDate(LoginBonusManager::lastDateKey, DateTime::Max());
     HelpDialogButton::SaveKey("lab");
     HelpDialogButton::SaveKey("servant_open");
+    for (const char* topic : {"bounty_gacha", "hardquest_gacha"}) HelpDialogButton::SaveKey(topic);
+    UserBasicData::Instance().SetEnableTutorialGacha(false);
     UseConstant("NEWS_POP_UP_MIN_STAGE", std::numeric_limits<int>::max());
     SaveWrapper::SetBool("REVIEW_DIALOG_OPENED", true);
     for (const SpecialDialogMaster& row : SpecialDialogMasterManager::Instance().GetAll())

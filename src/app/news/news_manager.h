@@ -47,7 +47,6 @@ private:
     std::vector<Entry> CurrentEntries() const;
     void Show(const std::vector<Entry>& entries);
 
-    // TODO(economy): set the source of GACHA: the available gachas of type "normal".
     // TODO(quests): set the sources of EVENT, HARD_QUEST and BOUNTY: the rows whose windows are open.
     std::map<NEWS_CATEGORY, Source> sources;
 };

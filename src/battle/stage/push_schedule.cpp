@@ -6,6 +6,7 @@
 #include "battle/dungeon/dungeon_manager.h"
 #include "battle/prestige/prestage_record.h"
 #include "collection/mining/material_mining_manager.h"
+#include "economy/gacha/gacha_manager.h"
 #include "economy/login_bonus/login_bonus_manager.h"
 #include "economy/return_bonus/return_bonus_manager.h"
 #include "engine/core/clock.h"
@@ -25,6 +26,10 @@ constexpr int comeBackCount = 6;
 template <class... Message>
 void Remind(NotificationChannelData::NotificationType type, Seconds delay, Message... message) {
     LocalNotification::AddLocalNotification({type, SaturateToInt(delay.count()), message...});
+}
+
+void RemindOfAll(const std::vector<NotificationChannelData>& reminders) {
+    for (const NotificationChannelData& reminder : reminders) LocalNotification::AddLocalNotification(reminder);
 }
 
 } // namespace
@@ -50,6 +55,9 @@ void RegistLocalNotification(int nextStoryPlayStage) {
     for (int i = 0; i < comeBackCount; ++i) {
         Remind(ComeBack, 24h * (1 << i), Text(fmt::format("NOTIFICATION_RETURN_{:02}", i + 1)));
     }
-    // TODO(economy): while the gacha is available, its end notices and then its start notices.
+    if (GachaManager::Instance().isGachaAvailable) {
+        RemindOfAll(GachaMasterManager::Instance().GetGachaEndNotifactionList());
+        RemindOfAll(GachaMasterManager::Instance().GetGachaStartNotifactionList());
+    }
     // TODO(quests): the same for events (while missions are available), hard quests and bounties.
 }

@@ -1,12 +1,15 @@
 #include "battle/stage/start_dialogs.h"
 
+#include "app/dialogs/menu_dialog.h"
 #include "app/news/news_manager.h"
 #include "app/news/server_news_manager.h"
 #include "app/pop_ups/special_dialog_manager.h"
 #include "battle/clock/stage_pause.h"
 #include "battle/stage/battle_mode.h"
+#include "economy/gacha/gacha_manager.h"
 #include "economy/login_bonus/login_bonus_manager.h"
 #include "economy/pass/monthly_bonus.h"
+#include "foundation/save/user_basic_data.h"
 
 namespace start_dialogs {
 namespace {
@@ -14,9 +17,12 @@ namespace {
 constexpr const char* forceProgress = "STAGE_FORCE_PROGRESS";
 
 bool OfferTutorialGacha() {
-    // TODO(economy): while UserBasicData offers it and its gacha row exists, a dialog of "UI_TUTORIAL_GACHA_DIALOG"
-    // whose button calls GachaManager's ShowTutorialGachaPanel; true when shown.
-    return false;
+    constexpr int gachaId = UserBasicData::TUTORIAL_GACHA_ID;
+    if (!UserBasicData::Instance().GetEnableTutorialGacha()) return false;
+    if (GachaMasterManager::Instance().Get(gachaId).gacha_id != gachaId) return false;
+    MenuDialog::SimpleShow(Text("UI_TUTORIAL_GACHA_DIALOG"), MenuDialog::SIZE::NORMAL,
+                           [] { GachaManager::Instance().ShowTutorialGachaPanel(gachaId); });
+    return true;
 }
 
 void ShowNews() {

@@ -1,5 +1,6 @@
 #include "foundation/save/user_basic_data.h"
 
+#include "economy/gacha/gacha_ledger.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/local_data.h"
 
@@ -39,6 +40,7 @@ void UserBasicData::SetEnableTutorialGacha(bool enable) {
 }
 
 bool UserBasicData::GetEnableTutorialGacha() {
-    // TODO(economy): while enabled, SetEnableTutorialGacha(false) once the local gacha log counts a draw of this gacha.
+    if (enableTutorialGacha && GachaLedger::GetLocalGachaLog().GetCount(TUTORIAL_GACHA_ID) > 0)
+        SetEnableTutorialGacha(false);
     return enableTutorialGacha && GlobalSaveDataManager::GetDefaultDungeonMaxStage() >= TUTORIAL_GACHA_UNLOCK_FLOOR;
 }

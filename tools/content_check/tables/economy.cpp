@@ -1,6 +1,10 @@
 #include "content_check/game_tables.h"
 #include "economy/alchemy/alchemy_master.h"
 #include "economy/crystal_roulette/crystal_roulette_reward_master.h"
+#include "economy/gacha/gacha_animation_master.h"
+#include "economy/gacha/gacha_lv_master.h"
+#include "economy/gacha/gacha_master.h"
+#include "economy/gacha/gacha_pool_master.h"
 #include "economy/login_bonus/login_bonus_master.h"
 #include "economy/return_bonus/return_bonus_master.h"
 #include "economy/roulette/video_reward_master.h"
@@ -34,9 +38,45 @@ void DeclareBonusTables(ContentCheck& check) {
         .RefersTo("cost_resource_table_id", bundles, bundleId);
 }
 
+void NamesAnItem(TableRules& table, const std::string& kindColumn, const std::string& idColumn) {
+    table.Where(kindColumn, "servant").RefersTo(idColumn, "ServantMaster", "servant_id");
+    table.Where(kindColumn, "artifact").RefersTo(idColumn, "ArtifactMaster", "artifact_id");
+}
+
+void DeclareGachaTables(ContentCheck& check) {
+    check.Table<GachaMaster>()
+        .Unique("gacha_id")
+        .Sprite("bg_image", "gacha_image")
+        .Text("title_key")
+        .Text("desc_key")
+        .RefersTo("gacha_menu_id", "GachaMenuMaster", "gacha_menu_id")
+        .RefersTo("gacha_lv_id", "GachaLvMaster", "gacha_lv_id")
+        .RefersTo("gacha_provide_rate_id", "GachaProvideRateMaster", "gacha_provide_rate_id")
+        .RefersTo("limit_id", "GachaLimitMaster", "limit_id");
+    check.Table<GachaMenuMaster>()
+        .Text("name_key")
+        .Sprite("image", "resources_atlas")
+        .RefersTo("gacha_contents_id", "GachaContentsMaster", "gacha_contents_id");
+    check.Table<GachaProvideRateMaster>().Unique("gacha_provide_rate_id", "type", "rarity");
+    check.Table<GachaLvMaster>().Unique("gacha_lv_id", "lv");
+    check.Table<GachaLimitMaster>().Unique("limit_id");
+    check.Table<GachaAnimationMaster>()
+        .Unique("id")
+        .Figure("servant_prefab", "servant")
+        .Sound("attack_se", "SE")
+        .Sound("crystal_se", "SE")
+        .Effect("particle");
+    NamesAnItem(check.Table<GachaContentsMaster>().Unique("gacha_contents_id", "contents_type", "contents_id"),
+                "contents_type", "contents_id");
+    NamesAnItem(check.Table<GachaDisplayMaster>().RefersTo("gacha_id", "GachaMaster", "gacha_id"), "display_type",
+                "display_type_id");
+    NamesAnItem(check.Table<GachaContentsCheckMaster>(), "contents_type", "contents_id");
+}
+
 } // namespace
 
 void DeclareEconomyTables(ContentCheck& check) {
+    DeclareGachaTables(check);
     DeclareBonusTables(check);
     check.Table<VideoRewardMaster>()
         .Unique("video_type", "id")

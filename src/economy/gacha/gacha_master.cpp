@@ -1,0 +1,102 @@
+#include "economy/gacha/gacha_master.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/clock.h"
+#include "engine/core/number_text.h"
+#include "foundation/device/kt_log.h"
+#include "foundation/master/text.h"
+#include "foundation/save/save_wrapper.h"
+#include "foundation/time/date_util.h"
+
+namespace {
+
+constexpr const char* limitListKey = "GACHA_LIMIT_LIST_SAVE_KEY";
+constexpr Seconds endWarning = 12h;
+constexpr Seconds midnightToMorning = 7h;
+constexpr std::size_t maxStartNotifications = 5;
+
+struct GachaLimit {
+    int gachaId = 0;
+    int count = 0;
+    RECORD_FIELDS(gachaId, count)
+};
+
+/// The save holds the only copy, so a new account inherits nothing.
+std::shared_ptr<std::vector<GachaLimit>> LimitList() {
+    const auto saved = SaveWrapper::GetClass<std::vector<GachaLimit>>(limitListKey);
+    return saved ? saved : std::make_shared<std::vector<GachaLimit>>();
+}
+
+std::optional<int> DrawsMade(int gachaId) {
+    const auto list = LimitList();
+    const auto found = std::ranges::find(*list, gachaId, &GachaLimit::gachaId);
+    return found == list->end() ? std::nullopt : std::optional(found->count);
+}
+
+const GachaLimitMaster* LimitOf(int gachaId) {
+    const GachaMaster* gacha = GachaMasterManager::Instance().Find(&GachaMaster::gacha_id, gachaId);
+    if (!gacha) KTLog::Error(fmt::format("不正なgachaId:{}", gachaId));
+    return gacha ? GachaLimitMasterManager::Instance().Get(gacha->limit_id) : nullptr;
+}
+
+bool IsUsedUp(const GachaMaster& gacha) {
+    const GachaLimitMaster* limit = GachaLimitMasterManager::Instance().Get(gacha.limit_id);
+    return limit && DrawsMade(gacha.gacha_id) >= limit->limit_count;
+}
+
+NotificationChannelData Reminder(std::string_view key, const GachaMaster& gacha, Seconds delay) {
+    return {NotificationChannelData::NotificationType::NewsGacha, SaturateToInt(delay.count()),
+            Text(key, Text(gacha.title_key))};
+}
+
+} // namespace
+
+GachaList GachaMasterManager::GetAvailableList(std::string_view type) const {
+    return Where([&](const GachaMaster& gacha) {
+        return gacha.gacha_type == type && DateUtil::IsAvailableGachaDate(gacha) && !IsUsedUp(gacha);
+    });
+}
+
+GachaList GachaMasterManager::GetNotAvailableList(std::string_view type) const {
+    return Where(
+        [&](const GachaMaster& gacha) { return gacha.gacha_type == type && !DateUtil::IsAvailableGachaDate(gacha); });
+}
+
+void GachaMasterManager::AddLimitCount(int gachaId) const {
+    if (!LimitOf(gachaId)) return;
+    const auto list = LimitList();
+    const auto found = std::ranges::find(*list, gachaId, &GachaLimit::gachaId);
+    GachaLimit& limit = found == list->end() ? list->emplace_back(GachaLimit{.gachaId = gachaId}) : *found;
+    ++limit.count;
+    SaveWrapper::SetClass(limitListKey, list);
+}
+
+int GachaMasterManager::GetRemainCount(int gachaId) const {
+    const GachaLimitMaster* limit = LimitOf(gachaId);
+    return limit ? limit->limit_count - DrawsMade(gachaId).value_or(0) : 0;
+}
+
+std::vector<NotificationChannelData> GachaMasterManager::GetGachaEndNotifactionList() const {
+    std::vector<NotificationChannelData> reminders;
+    for (const GachaMaster* gacha : GetAvailableList("normal")) {
+        const Seconds delay = DateUtil::GetCurrentYearDateTime(gacha->date_to) - Clock::Instance().Now() - endWarning;
+        if (delay > 0s) reminders.push_back(Reminder("NOTIFICATION_GACHA_END", *gacha, delay));
+    }
+    return reminders;
+}
+
+std::vector<NotificationChannelData> GachaMasterManager::GetGachaStartNotifactionList() const {
+    std::vector<NotificationChannelData> reminders;
+    for (const GachaMaster* gacha : GetNotAvailableList("normal")) {
+        DateTime start = DateUtil::GetCurrentYearDateTime(gacha->date_from);
+        if (start.Hour() == 0) start += midnightToMorning;
+        const Seconds delay = start - Clock::Instance().Now();
+        if (delay >= 0s) reminders.push_back(Reminder("NOTIFICATION_GACHA_START", *gacha, delay));
+    }
+    std::ranges::stable_sort(reminders, {}, &NotificationChannelData::ScheduledTimeSec);
+    while (reminders.size() > maxStartNotifications) reminders.pop_back();
+    return reminders;
+}

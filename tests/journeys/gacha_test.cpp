@@ -1,0 +1,220 @@
+#include "app/global_menu/global_menu_manager.h"
+#include "app/panels/scroll_menu_panel.h"
+#include "app/widgets/marks.h"
+#include "collection/material/material_manager.h"
+#include "collection/servant/servant_roster.h"
+#include "economy/gacha/gacha_manager.h"
+#include "foundation/master/text.h"
+#include "foundation/save/save_wrapper.h"
+#include "foundation/save/user_basic_data.h"
+#include "server/family.h"
+#include "support/battle_journey.h"
+#include "support/tables.h"
+
+namespace {
+
+using enum GameMoney::TYPE;
+using Panel = GlobalMenuManager::MENU_PANEL_INDEX;
+
+class GachaJourney : public BattleJourney {
+protected:
+    void OpenGachaAt(int stage, int crystals) {
+        StartAt(stage);
+        GameMoney::Set(crystals, IAP_ITEM);
+        EnterBattle();
+        Tap("#GACHA");
+    }
+    void Draw(std::string_view button) {
+        Tap(button);
+        Tap(Text("UI_BUTTON_OK"));
+    }
+    void AwaitReveal() {
+        WaitUntil([this] { return CanTap("#leave"); }, 20s);
+    }
+    void SkipAndLeaveResult() {
+        Tap("#skip");
+        AwaitReveal();
+        Tap("#leave");
+        Tap(Text("UI_BUTTON_OK"));
+    }
+    static bool IsMarked() { return GlobalMenuManager::Instance().Mark(Panel::GACHA).IsOn(); }
+};
+IN_BOTH_LANGUAGES(GachaJourney);
+
+TEST_P(GachaJourney, ATenPullIsPaidOnceRevealedOneByOneAndKept) {
+    // The tenth pull is the featured five-star servant's.
+    SaveWrapper::SetInt(GachaManager::GetGachaLvSaveKey(103), 51);
+    OpenGachaAt(33, 400);
+    Shot("gacha_menu");
+    Tap("#gacha_103/right");
+    Expect(Text("SERVANT_NAME_018"));
+
+    Tap("#gacha_103/draw_1");
+    Tap(Text("UI_BUTTON_CANCEL"));
+    EXPECT_EQ(GameMoney::Get(IAP_ITEM), 400);
+    Draw("#gacha_103/draw_1");
+    Expect(Text("UI_VIP_PT_GET_TEXT", 300));
+    Shot("gacha_strike", 2.3s);
+    Back();
+    Shot("gacha_crystal", 5.2s);
+    Expect("#pull_0");
+    Wait(4s);
+    EXPECT_FALSE(CanTap("#leave"));
+    Shot("gacha_rarest", 5.9s);
+    AwaitReveal();
+    Shot("gacha_result");
+
+    Tap("#leave");
+    Expect(Text("SERVANT_NAME_001"));
+    Shot("gacha_summary");
+    Tap(Text("UI_BUTTON_OK"));
+    Expect(Text("UI_DIALOG_GACHA_LVUP", 1));
+    Tap(Text("UI_BUTTON_OK"));
+    Expect(Text("UI_GACHA_LV_NUM", 1));
+
+    RestartIntoBattle();
+    EXPECT_EQ(GameMoney::Get(IAP_ITEM), 100);
+    EXPECT_TRUE(ServantRoster::IsHaveServant(1));
+    EXPECT_EQ(SaveWrapper::GetStringList("GACHA_RESULT_LIST_SAVE_KEY").size(), 10);
+    server.Transact([](server::Context& context) {
+        EXPECT_EQ(context.db.Value("SELECT count FROM gacha_pulls WHERE gacha_id = 103").AsInt(), 10);
+    });
+}
+
+TEST_P(GachaJourney, TheFirstServantIsFreeOnceEvenIfTheGameIsQuitDuringTheShow) {
+    OpenGachaAt(11, 0);
+    Tap("#gacha_2/draw_0");
+    Expect(Text("UI_SHOP_CRYSTAL_SHORTAGE_2"));
+    Back();
+
+    Draw("#gacha_1/draw_0");
+    TapAt({0, 0});
+    Shot("gacha_single", 1.8s);
+    RestartIntoBattle();
+    EXPECT_EQ(ServantRoster::GetUserServantDataCount(), 1);
+    Tap("#GACHA");
+    Expect("#gacha_2");
+    EXPECT_FALSE(Sees("#gacha_1"));
+}
+
+TEST_P(GachaJourney, TheDialogsTellWhatTheTablesHold) {
+    UseTable<GachaProvideRateMaster>("gacha_provide_rate_id,type,rarity,weight\n1,servant,5,1\n1,artifact,3,31");
+    OpenGachaAt(33, 0);
+    Tap("#gacha_103/rates");
+    Expect("3.13%");
+    Expect("96.88%");
+    Expect("100.00%");
+    Shot("gacha_rates");
+    Back();
+    Tap("#gacha_103/contents");
+    Expect(Text("UI_GACHA_PICKUP_MARK"));
+    Shot("gacha_contents");
+    Back();
+    Tap("#gacha_103/levels");
+    Expect(Text("UI_DIALOG_GACHA_LV_DETAIL_DESC2", 60));
+    Shot("gacha_levels");
+    Back();
+    Tap("#gacha_103/pickup");
+    Expect(Text("GACHA_PREVIEW_NOTICE"));
+    Back();
+
+    Tap("#gacha_2/draw_1");
+    Expect(Text("UI_SHOP_CRYSTAL_SHORTAGE_1"));
+    Tap(Text("UI_BUTTON_YES"));
+    WaitUntil([] { return !GlobalMenuManager::Instance().IsShowing(Panel::GACHA); });
+}
+
+TEST_P(GachaJourney, ALimitedGachaVanishesWhenUsedUpAndLevelsStartAgainEachYear) {
+    for (int i = 0; i < 2; ++i) GachaMasterManager::Instance().AddLimitCount(202);
+    SaveWrapper::SetInt(GachaManager::GetGachaLvSaveKey(103), 7);
+    OpenGachaAt(33, 250);
+    Tap("#gacha_202/draw_0");
+    Tap(Text("UI_BUTTON_CANCEL"));
+    Shot("gacha_menu_limited");
+    Draw("#gacha_202/draw_0");
+    SkipAndLeaveResult();
+    ExpectGone("#gacha_202");
+    EXPECT_EQ(GachaManager::GetGachaLv(103), 7);
+
+    RestartIntoBattle(365 * 24h);
+    Tap("#GACHA");
+    EXPECT_EQ(GachaManager::GetGachaLv(103), 1);
+}
+
+TEST_P(GachaJourney, TheTutorialGachaIsOfferedUntilItIsDrawn) {
+    // With the flag set anew each time, it is the log of draws that ends the offer.
+    AtEveryLaunch([] { UserBasicData::Instance().SetEnableTutorialGacha(true); });
+    StartAt(143);
+    EnterBattle();
+    Expect(Text("UI_TUTORIAL_GACHA_DIALOG"));
+    Tap(Text("UI_BUTTON_OK"));
+    Shot("gacha_tutorial");
+    Back();
+    ExpectGone("#gacha_1234");
+
+    RestartIntoBattle();
+    Tap(Text("UI_BUTTON_OK"));
+    Draw("#gacha_1234/draw_0");
+    SkipAndLeaveResult();
+    ExpectGone("#gacha_1234");
+    RestartIntoBattle();
+    Wait(0.5s);
+    EXPECT_FALSE(Sees(Text("UI_TUTORIAL_GACHA_DIALOG")));
+}
+
+TEST_P(GachaJourney, ThePreviewGivesNothingReplaysForAnHourAndReturnsOnTheTwentyFirst) {
+    OpenGachaAt(33, 0);
+    EXPECT_TRUE(IsMarked());
+    Draw("#gacha_3/draw_0");
+    SkipAndLeaveResult();
+    EXPECT_FALSE(IsMarked());
+    EXPECT_EQ(ServantRoster::GetUserServantDataCount(), 0);
+    EXPECT_TRUE(server.Requests("gachaLog").empty());
+    Expect(Text("UI_CREDIT_GACHA_BUTTON_NEXT_DATE", "6/21"));
+    Shot("gacha_preview_used");
+
+    Tap("#gacha_3/backup");
+    Shot("gacha_preview_backup", 1.2s);
+    Tap("#leave");
+    Tap(Text("UI_BUTTON_OK"));
+
+    RestartIntoBattle(1h);
+    Tap("#GACHA");
+    Expect("#gacha_3/contents");
+    EXPECT_FALSE(IsMarked());
+    RestartIntoBattle(6 * 24h);
+    EXPECT_TRUE(IsMarked());
+}
+
+TEST_P(GachaJourney, TheNewsListsTheDatedGachasAndLeadsToThem) {
+    StartAt(33);
+    EnterBattle();
+    Tap("#CONFIG");
+    Tap("#NEWS");
+    Tap(Text("UI_NEWS_TAB_EVENT"));
+    Expect("#GACHA_202");
+    EXPECT_FALSE(Sees("#GACHA_2"));
+    Tap("#GACHA_103");
+    Expect("#gacha_103");
+}
+
+TEST_P(GachaJourney, ABountyDrawCostsItsMaterialAndNoCrystals) {
+    MaterialManager::AddMaterial(GachaManager::BOUNTY_GACHA_COST_MATERIAL_ID, 12);
+    OpenGachaAt(33, 1000);
+    ScrollMenuPanel& panel = Spawn<ScrollMenuPanel>(Text("UI_GLOBAL_MENU_GACHA"));
+    for (const char* type : {"bounty", "champion", "beginner", "pack_gacha"})
+        GachaManager::SetMenuPanelGachaList(GachaManager::Instance().GetAvailableGachaList(type), panel, {});
+    panel.Show();
+    Shot("gacha_bounty");
+    Tap("#gacha_31/help");
+    Tap("#close");
+
+    Tap("#gacha_31/draw_1");
+    Expect(Text("UI_SHOP_COST_SHORTAGE"));
+    Back();
+    Draw("#gacha_31/draw_0");
+    EXPECT_EQ(MaterialManager::GetMaterialNum(GachaManager::BOUNTY_GACHA_COST_MATERIAL_ID), 2);
+    EXPECT_EQ(GameMoney::Get(IAP_ITEM), 1000);
+}
+
+} // namespace
