@@ -3,6 +3,7 @@
 #include "app/back_key/back_key_listener.h"
 #include "app/back_key/back_key_lookups.h"
 #include "app/config/config_menu_manager.h"
+#include "app/covers/fade_cover_canvas.h"
 #include "app/dialogs/button_menu_dialog.h"
 #include "app/dialogs/input_canvas.h"
 #include "app/dialogs/purchase_menu_dialog.h"
@@ -165,7 +166,7 @@ bool HideLabo() {
 }
 
 bool HideTopmostInBattle() {
-    if (HideMenuDialog()) return true;
+    if (HideMenuDialog() || Exists<FadeCoverCanvas>()) return true;
     if (HideOverDetailDialog()) return true;
     if (Exists<GachaResultAnimation>() || Exists<GachaResultCanvas>()) return true;
     if (FindComponentInScene<RouletteCanvas>(Match::AnySubclass)) return true;

@@ -31,6 +31,7 @@ public:
     AttentionBadge& Mark(MENU_PANEL_INDEX panel);
     MenuBarButton& GetButton(MENU_PANEL_INDEX panel) const;
     StageHeader& Header() { return *header; }
+    MenuBar& Bar() { return *bar; }
 
     /// A press of the panel's button: opens the panel, or closes it if it is the open one.
     void OnButtonClick(std::string_view panelName);

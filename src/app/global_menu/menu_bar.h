@@ -30,6 +30,8 @@ public:
 
     MenuBarButton& AddButton(std::string_view panelName);
     MenuBarButton& GetButton(std::size_t index) const { return *buttons.at(index); }
+    /// For the rest of the scene.
+    void ShowInPlaceOfButtons(Widget& content);
 
 private:
     Handle<Box> row;

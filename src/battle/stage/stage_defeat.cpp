@@ -47,7 +47,7 @@ void StageManager::UpdateCountdowns() {
         hud->Timer().Show(bossCountdown.Remaining(), currentStageData->limitSec);
         if (bossCountdown.Remaining() <= 0) OnLostBoss();
     } else if (hardQuestCountdown.IsRunning()) {
-        hardQuestCountdown.Advance();
+        if (!isForceBossTimerStop) hardQuestCountdown.Advance();
         hud->ShowHardQuestTime(hardQuestCountdown.Remaining());
         if (hardQuestCountdown.Remaining() <= 0) OnQuestTimerEnd();
     }

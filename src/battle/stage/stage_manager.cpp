@@ -49,6 +49,7 @@ void StageManager::OnCreate() {
 }
 
 void StageManager::OnStart() {
+    mode.seconds = BattleHost::Instance().CurrentMode().seconds; // its bonuses have been registered only by now
     LogManager::AddLog(LogManager::LOGIN, 1);
     PlayDataManager::CheckLoginCount();
     After(0.1s, [] {

@@ -52,7 +52,7 @@ public:
 
     /// What is switched off at present; `OnSystemDisableDataUpdate` announces each change.
     SystemDisableList systemDisableMasterList;
-    /// Freezes the boss's countdown, which otherwise runs on under menus and dialogs.
+    /// Freezes the countdowns, which otherwise run on under menus and dialogs.
     bool isForceBossTimerStop = false;
     /// The boss was beaten in an earlier run, so it neither enters nor dies with ceremony.
     bool isBossAnimationSkip = false;
