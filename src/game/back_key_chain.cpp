@@ -38,6 +38,8 @@
 #include "economy/presents/present_manager.h"
 #include "economy/return_bonus/return_bonus_dialog.h"
 #include "economy/roulette/roulette_canvas.h"
+#include "economy/shop/shop_manager.h"
+#include "economy/trade/trade_center_manager.h"
 #include "economy/vip/vip_manager.h"
 #include "online/profile/profile_edit_menu_dialog.h"
 #include "online/ranking/ranking_dialogs.h"
@@ -130,9 +132,13 @@ bool HideTutorialGacha() {
     return true;
 }
 
+bool HideRewardGacha() {
+    ShopManager& shop = ShopManager::Instance();
+    return shop.IsRewardGachaOpened() && (HideBbsDialog() || HideAnyDetailDialog() || shop.HideRewardGacha());
+}
+
 bool HideGachaMenu() {
-    // TODO(economy): last, HidePanel of the trade center.
-    return HideBbsDialog() || HideAnyDetailDialog();
+    return HideBbsDialog() || HideAnyDetailDialog() || HidePanel<TradeCenterManager>();
 }
 
 bool HideShopMenu() {
@@ -179,7 +185,7 @@ bool HideTopmostInBattle() {
     if (CancelTextEntry()) return true;
     if (HideComponent<ServantSortFilterDialog>() || HideComponent<ServantAutomaticKnittingDialog>()) return true;
     if (HideComponent<ProvideRateMenuDialog>() || HideComponent<ReturnBonusDialog>() || HideLoginBonus()) return true;
-    if (HideGachaInformation() || HideTutorialGacha()) return true;
+    if (HideGachaInformation() || HideTutorialGacha() || HideRewardGacha()) return true;
     if (IsShowing(PLAYER) && HidePlayerMenu()) return true;
     if (IsShowing(SERVANT) && HideServantMenu()) return true;
     if (IsShowing(ARTIFACT) && HideArtifactMenu()) return true;

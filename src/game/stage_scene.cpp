@@ -19,6 +19,7 @@
 #include "economy/gacha/gacha_manager.h"
 #include "economy/presents/present_manager.h"
 #include "economy/return_bonus/return_bonus_manager.h"
+#include "economy/shop/shop_manager.h"
 #include "economy/vip/vip_manager.h"
 #include "game/scenes.h"
 #include "quests/statistics/play_data_manager.h"
@@ -45,6 +46,7 @@ void AssembleStageScene() {
 
     // The economy.
     GachaManager::Instance();
+    ShopManager::Instance();
 
     // The features of the Labo.
     MaterialMiningManager::Instance();

@@ -16,6 +16,7 @@
 #include "economy/gacha/gacha_panel.h"
 #include "economy/gacha/gacha_result_animation.h"
 #include "economy/gacha/gacha_result_canvas.h"
+#include "economy/trade/trade_center_manager.h"
 #include "engine/core/clock.h"
 #include "foundation/assets/asset_bundle_cache.h"
 #include "foundation/assets/sprite_loader.h"
@@ -105,7 +106,7 @@ void GachaManager::SetMenuPanelGachaList(const GachaList& gachas, ScrollMenuPane
 }
 
 void GachaManager::OnTradeCenterEnterButtonClick() {
-    // TODO(economy): TradeCenterManager's ShowMenuPanel.
+    TradeCenterManager::Instance().ShowMenuPanel();
 }
 
 void GachaManager::ShowTutorialGachaPanel(int gachaId) {

@@ -9,6 +9,8 @@
 #include "collection/item/item_master.h"
 #include "collection/servant/servant_master.h"
 #include "economy/shop/iap_master.h"
+#include "economy/shop/pack_grants.h"
+#include "economy/shop/shop_master.h"
 #include "economy/vip/vip_manager.h"
 #include "engine/animation/figure_model.h"
 #include "foundation/assets/asset_bundle_cache.h"
@@ -70,7 +72,10 @@ ResourceKind Pack(std::string titleKey) {
 ResourceKind KindOf(std::string_view type, int arg) {
     if (type == "vip") return VipPoints();
     if (type == "iapitem") return Pack(IAPMasterManager::Instance().Get(arg).title_key);
-    // TODO(economy): "iapitemseason" is a Pack of that month's title_key, or of "ERROR" without a row.
+    if (type == "iapitemseason") {
+        const IAPSeasonPackMaster* season = IAPSeasonPackMasterManager::Instance().Get(arg);
+        return Pack(season ? season->title_key : "ERROR");
+    }
     const std::string_view known = type == "title" ? "TITLE" : EitherCaseType(type);
     if (known == "ITEM") return Item(arg);
 
@@ -93,9 +98,16 @@ bool CanShowServant(int id) {
 } // namespace
 
 bool CommonRewardManager::ExecRewardGet(std::string_view type, int arg, int count) {
-    // TODO(economy): ShopManager grants "iapitem", "iapitemseason" and "iapsppack"; false for a special pack with a
-    // gacha while another reward gacha is pending.
-    KindOf(type, arg).grant(count);
+    if (type == "iapsppack") return PackGrants::ApplySpecialPack(arg);
+    if (type == "iapitem") {
+        const IAPMaster* pack = IAPMasterManager::Instance().Find(&IAPMaster::iap_id, arg);
+        return !pack || PackGrants::OnPurchasedIAPItem(*pack);
+    }
+    if (type == "iapitemseason") {
+        PackGrants::ApplySeasonPack(arg);
+    } else {
+        KindOf(type, arg).grant(count);
+    }
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include "economy/return_bonus/return_bonus_master.h"
 #include "economy/roulette/video_reward_master.h"
 #include "economy/shop/iap_master.h"
+#include "economy/shop/shop_master.h"
+#include "economy/trade/trade_center_master.h"
 #include "economy/vip/vip_master.h"
 
 namespace {
@@ -73,9 +75,27 @@ void DeclareGachaTables(ContentCheck& check) {
     NamesAnItem(check.Table<GachaContentsCheckMaster>(), "contents_type", "contents_id");
 }
 
+void DeclareShopTables(ContentCheck& check) {
+    check.Table<ShopMaster>().Unique("shop_id").RefersTo("type_id", "ItemMaster", "item_id");
+    check.Table<IAPSeasonPackMaster>()
+        .Unique("month")
+        .Text("title_key")
+        .RefersTo("resource_table_id", "ResourceTableMaster", "resource_table_id");
+    check.Table<SpecialPackMaster>()
+        .Unique("id")
+        .Text("title_key")
+        .RefersTo("resource_id", "ResourceTableMaster", "resource_table_id")
+        .RefersTo("gacha_id", "GachaMaster", "gacha_id");
+    TableRules& trades = check.Table<TradeCenterMaster>();
+    trades.Where("trade_type", "SERVANT").RefersTo("trade_type_arg", "ServantMaster", "servant_id");
+    trades.Where("trade_type", "ARTIFACT").RefersTo("trade_type_arg", "ArtifactMaster", "artifact_id");
+    trades.Where("trade_type", "MATERIAL").RefersTo("trade_type_arg", "MaterialMaster", "material_id");
+}
+
 } // namespace
 
 void DeclareEconomyTables(ContentCheck& check) {
+    DeclareShopTables(check);
     DeclareGachaTables(check);
     DeclareBonusTables(check);
     check.Table<VideoRewardMaster>()
