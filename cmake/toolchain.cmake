@@ -10,6 +10,11 @@ add_compile_options(
     -Wno-restrict                   # GCC 12 raises it falsely inside std::string
     -ffp-contract=off               # several rules depend on exact float rounding
 )
+if(CMAKE_CXX_FLAGS MATCHES "-O2")
+    # GCC 12's optimiser raises these falsely inside the standard library; the sanitizers find the real cases.
+    add_compile_options(-Wno-array-bounds -Wno-free-nonheap-object -Wno-maybe-uninitialized
+                        -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
 add_link_options(-fuse-ld=mold)
 
 find_program(CCACHE ccache)
