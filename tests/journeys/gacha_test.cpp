@@ -121,7 +121,7 @@ TEST_P(GachaJourney, TheDialogsTellWhatTheTablesHold) {
     Tap("#gacha_2/draw_1");
     Expect(Text("UI_SHOP_CRYSTAL_SHORTAGE_1"));
     Tap(Text("UI_BUTTON_YES"));
-    WaitUntil([] { return !GlobalMenuManager::Instance().IsShowing(Panel::GACHA); });
+    WaitUntil([] { return GlobalMenuManager::Instance().IsShowing(Panel::SHOP); });
 }
 
 TEST_P(GachaJourney, ALimitedGachaVanishesWhenUsedUpAndLevelsStartAgainEachYear) {
