@@ -41,6 +41,7 @@
 #include "economy/shop/shop_manager.h"
 #include "economy/trade/trade_center_manager.h"
 #include "economy/vip/vip_manager.h"
+#include "online/board/bbs_menu_dialog.h"
 #include "online/profile/profile_edit_menu_dialog.h"
 #include "online/ranking/ranking_dialogs.h"
 #include "online/ranking/ranking_list_menu_dialog.h"
@@ -87,8 +88,7 @@ bool HideProfileEditor() {
 }
 
 bool HideBbsDialog() {
-    // TODO(online): last, HideComponent<BbsMenuDialog>.
-    return HideProfileEditor();
+    return HideProfileEditor() || HideComponent<BbsMenuDialog>();
 }
 
 bool HideRanking() {
@@ -173,6 +173,7 @@ bool HideLabo() {
 
 bool HideTopmostInBattle() {
     if (HideMenuDialog() || Exists<FadeCoverCanvas>()) return true;
+    if (Exists<BbsMenuDialog>()) return CancelTextEntry() || HideBbsDialog();
     if (HideOverDetailDialog()) return true;
     if (Exists<GachaResultAnimation>() || Exists<GachaResultCanvas>()) return true;
     if (FindComponentInScene<RouletteCanvas>(Match::AnySubclass)) return true;

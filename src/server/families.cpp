@@ -13,6 +13,7 @@ Family PresentFamily();
 Family TextFamily();
 Family RankingFamily();
 Family GachaLogFamily();
+Family BoardFamily();
 Family WebFamily();
 
 std::vector<Family> AllFamilies() {
@@ -29,6 +30,7 @@ std::vector<Family> AllFamilies() {
         TextFamily(),
         RankingFamily(),
         GachaLogFamily(),
+        BoardFamily(),
         WebFamily(),
     };
     // clang-format on

@@ -1,6 +1,7 @@
 #include "app/config/language_select_dialog.h"
 
 #include "app/scenes/scene_manager.h"
+#include "online/board/ng_word_master.h"
 #include "online/ranking/ranking_manager.h"
 
 using Language = StringMasterManager::Language;
@@ -24,7 +25,7 @@ Button& LanguageSelectDialog::LanguageButton(Language language, std::string_view
 void LanguageSelectDialog::Select(Language language) {
     StringMasterManager::SetLanguage(language);
     // TODO(story): reload the story texts.
-    // TODO(online): reload the banned words.
+    NgWordMasterManager::Instance().SetLang();
     RankingManager::SendUserProfile(Guard([this](bool /*isSent*/) {
         Hide();
         SceneManager::LoadScene("stage");

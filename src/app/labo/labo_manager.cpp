@@ -7,11 +7,17 @@
 #include "app/global_menu/global_menu_manager.h"
 #include "app/labo/labo_tile.h"
 #include "app/panels/scroll_menu_panel.h"
+#include "online/board/bbs_menu_dialog.h"
 
 namespace {
 
 constexpr auto labo = GlobalMenuManager::MENU_PANEL_INDEX::LABO;
 constexpr int tilesInARow = 3;
+
+void OpenGeneralBoard() {
+    constexpr int minStage = 300;
+    BbsMenuDialog::CreateInstance().Init("LABO_BBS", 0, minStage, Text("UI_LABO_BBS"), Text("UI_BBS_LABO_DESC")).Show();
+}
 
 } // namespace
 
@@ -26,8 +32,8 @@ public:
         AddTile("material_mining", theme.good);
         AddTile("omamori", theme.pink);
         AddTile("dictionary", theme.violet);
-        AddTile("tournament", theme.gold);  // TODO(online): connect it, and refresh its mark when the Labo opens.
-        AddTile("bbs", theme.sky);          // TODO(online): connect board "LABO_BBS", id 0, posts from stage 300.
+        AddTile("tournament", theme.gold); // TODO(online): connect it, and refresh its mark when the Labo opens.
+        AddTile("bbs", theme.sky);
         AddTile("story_maker", theme.pink); // TODO(story): connect the story maker, through `LeaveBattle`.
     }
 
@@ -49,6 +55,7 @@ LaboManager::LaboManager() = default;
 
 void LaboManager::OnCreate() {
     GlobalMenuManager::Instance().RegisterPanel(labo, *this);
+    Tile("bbs").Connect(*this, OpenGeneralBoard);
     NotificationManager::Regist<OnGlobalMenuPanelShow>(*this, [](const OnGlobalMenuPanelShow& shown) {
         if (shown.PANEL_NAME != EnumName(labo)) return;
         HelpDialogButton::CheckAndShowDialog("lab", "UI_HELPDIALOG_LAB_TITLE", "UI_HELPDIALOG_LAB_BODY",

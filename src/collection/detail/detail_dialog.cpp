@@ -20,6 +20,7 @@
 #include "foundation/assets/common_sprite_loader.h"
 #include "foundation/layers.h"
 #include "foundation/net/define.h"
+#include "online/board/bbs_menu_dialog.h"
 #include "online/share/share_manager.h"
 #include "quests/log/log_manager.h"
 
@@ -217,8 +218,10 @@ void DetailDialog::OnButtonClick(std::string_view buttonName) {
     if (buttonName == "lvup" || buttonName == "limitBreak") {
         ExecLvUp(std::string(buttonName));
     } else if (buttonName == "bbs") {
-        // TODO(online): BbsMenuDialog, Init(EnumName(dialogType), id, 500, "UI_BBS_REVIEW_TITLE",
-        // "UI_BBS_REVIEW_DESC").
+        BbsMenuDialog::CreateInstance()
+            .Init(EnumName(dialogType), id, BbsMenuDialog::usualMinStage, Text("UI_BBS_REVIEW_TITLE"),
+                  Text("UI_BBS_REVIEW_DESC"))
+            .Show();
         LogManager::AddLog(LogManager::BBS, 1);
     } else {
         Report(buttonName);

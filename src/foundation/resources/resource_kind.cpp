@@ -10,6 +10,7 @@
 #include "foundation/master/string_master.h"
 #include "foundation/numbers/num_string_converter.h"
 #include "foundation/resources/resource_table_master.h"
+#include "online/board/stamp_manager.h"
 #include "online/profile/title_master.h"
 #include "online/profile/user_title_data.h"
 
@@ -91,11 +92,17 @@ ResourceKind Title(int id) {
     return kind;
 }
 
-ResourceKind Stamp(int /*id*/) {
+ResourceKind Stamp(int id) {
+    const StampMaster* row = StampMasterManager::Instance().Get(id);
+    if (!row) return {};
     ResourceKind kind;
     kind.counting = Counting::Single;
     NameAfter(kind, "DEFINE_STAMP");
-    // TODO(online): no row gives {}; the row's picture; grant adds it, or calls GrantDuplicateReward when owned.
+    kind.icon = [row] { return AssetBundleCache::Instance().LoadStamp(row->image_name); };
+    kind.grant = [row](int) {
+        if (!StampManager::HasStamp(row->stamp_id)) return StampManager::AddStamp(row->stamp_id);
+        ResourceTableMasterManager::Instance().GrantDuplicateReward(row->duplicate_reward_id);
+    };
     return kind;
 }
 

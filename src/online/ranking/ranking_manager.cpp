@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/covers/loading_cover_canvas.h"
 #include "collection/artifact/artifact_manager.h"
 #include "collection/artifact/artifact_master.h"
 #include "collection/charm/omamori_manager.h"
@@ -10,13 +9,12 @@
 #include "collection/servant/servant_manager.h"
 #include "collection/servant/servant_master.h"
 #include "engine/core/utf8.h"
-#include "engine/scene/world.h"
 #include "foundation/master/string_master.h"
 #include "foundation/net/define.h"
-#include "foundation/net/network_helper.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/wallet/game_money.h"
+#include "online/covered_requests.h"
 #include "online/profile/user_title_data.h"
 #include "quests/statistics/play_data_manager.h"
 
@@ -40,24 +38,6 @@ struct ServerTeamScoreData {
     int score = 0;
     RECORD_FIELDS(score)
 };
-
-/// Covers the screen until the returned callback runs.
-template <class Answer>
-NetworkHelper::Callback<Answer> BehindCover(NetworkHelper::Callback<Answer> callback) {
-    return [cover = Handle(Spawn<LoadingCoverCanvas>()), callback = std::move(callback)](const Answer& answer) {
-        if (cover) cover->Destroy();
-        callback(answer);
-    };
-}
-
-template <class Answer>
-void Fetch(std::string url, NetworkHelper::Callback<Answer> callback) {
-    NetworkHelper::Instance().GetJson<Answer>(std::move(url), BehindCover<Answer>(std::move(callback)));
-}
-
-void Post(std::string url, const RequestFields& form, RankingManager::SentCallback callback) {
-    NetworkHelper::Instance().Post(std::move(url), form, callback ? BehindCover<bool>(std::move(callback)) : nullptr);
-}
 
 std::string OwnEquipJson() {
     UserEquipDataList equips{ServantManager::Instance().GetEquipDataList()};
@@ -155,7 +135,7 @@ RequestFields RankingManager::GetProfileDictionary() {
 }
 
 void RankingManager::SendUserProfile(SentCallback callback) {
-    Post(Define::SERVER_RANKING_UPDATE_PROFILE_URL(), GetProfileDictionary(), std::move(callback));
+    covered::Post(Define::SERVER_RANKING_UPDATE_PROFILE_URL(), GetProfileDictionary(), std::move(callback));
 }
 
 void RankingManager::SendRankingScore(std::string_view rankingType, int typeId, const TextArgument& score,
@@ -171,7 +151,7 @@ void RankingManager::SendRankingScoreWithYear(std::string_view rankingType, int 
 }
 
 void RankingManager::SendRankingScoreFromPostData(const RequestFields& form, SentCallback callback) {
-    Post(Define::SERVER_RANKING_SEND_SCORE_URL(), form, std::move(callback));
+    covered::Post(Define::SERVER_RANKING_SEND_SCORE_URL(), form, std::move(callback));
 }
 
 void RankingManager::GetRankListAndSelfRank(std::string_view rankingType, int typeId, RANKING_POS_TYPE posType,
@@ -186,7 +166,7 @@ void RankingManager::GetRankListAndSelfRankWithYear(std::string_view rankingType
 }
 
 void RankingManager::GetRankListAndSelfRankFromUrl(std::string url, ListCallback callback) {
-    Fetch<ServerRankingData>(std::move(url), [callback](ServerRankingData answer) {
+    covered::Fetch<ServerRankingData>(std::move(url), [callback](ServerRankingData answer) {
         answer.rank_list.resize(std::min(answer.rank_list.size(), mostRows));
         for (UserRankingData& entry : answer.rank_list) Unpack(entry.user_data);
         if (answer.self_data) Unpack(answer.self_data->user_data);
@@ -204,7 +184,7 @@ void TeamManager::GetJoinTeamNo(std::string_view teamType, int typeId, int maxMe
 }
 
 void TeamManager::GetJoinTeamNoFromUrl(std::string url, std::function<void(int)> callback) {
-    Fetch<ServerTeamData>(std::move(url), [callback](const ServerTeamData& team) { callback(team.team_no); });
+    covered::Fetch<ServerTeamData>(std::move(url), [callback](const ServerTeamData& team) { callback(team.team_no); });
 }
 
 void TeamManager::UpdateTeamScore(int teamId, std::string_view calcRankingType, int calcTypeId,
@@ -217,12 +197,12 @@ void TeamManager::UpdateTeamScore(int teamId, std::string_view calcRankingType, 
                                 {"updaterankingtype", updateRankingType},
                                 {"calctypeid", calcTypeId},
                                 {"updatetypeid", updateTypeId}};
-    Post(Define::SERVER_TEAM_SEND_SCORE_URL(), form, std::move(callback));
+    covered::Post(Define::SERVER_TEAM_SEND_SCORE_URL(), form, std::move(callback));
 }
 
 void TeamManager::GetTeamScore(int teamId, std::string_view rankingType, int typeId,
                                std::function<void(int)> callback) {
     const RequestFields query = {{"teamid", teamId}, {"rankingtype", rankingType}, {"typeid", typeId}};
-    Fetch<ServerTeamScoreData>(WithQuery(Define::SERVER_TEAM_GET_SCORE_URL(), query),
-                               [callback](const ServerTeamScoreData& team) { callback(team.score); });
+    covered::Fetch<ServerTeamScoreData>(WithQuery(Define::SERVER_TEAM_GET_SCORE_URL(), query),
+                                        [callback](const ServerTeamScoreData& team) { callback(team.score); });
 }

@@ -1,8 +1,8 @@
 // Players who are barred from a feature.
 
-#include <fmt/format.h>
+#include "server/endpoints/bans.h"
 
-#include "server/family.h"
+#include <fmt/format.h>
 
 namespace server {
 namespace {
@@ -30,6 +30,13 @@ std::string Unban(Context& context, const Fields& fields) {
 }
 
 } // namespace
+
+void RefuseIfBanned(Context& context, int userId, std::string_view feature) {
+    constexpr int forbidden = 403;
+    if (!context.db.Value("SELECT 1 FROM bans WHERE user_id = ? AND ban_type = ?", userId, feature).IsNull()) {
+        throw Refusal("This player is banned", forbidden);
+    }
+}
 
 Family BanFamily() {
     return {

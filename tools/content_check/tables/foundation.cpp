@@ -25,6 +25,8 @@ void DeclareFoundationTables(ContentCheck& check) {
         .RefersTo("resource_type_arg", "MaterialMaster", "material_id")
         .Where("resource_type", "TITLE")
         .RefersTo("resource_type_arg", "TitleMaster", "id")
+        .Where("resource_type", "STAMP")
+        .RefersTo("resource_type_arg", "StampMaster", "stamp_id")
         .Where("resource_type", "ITEM")
         .RefersTo("resource_type_arg", "ItemMaster", "item_id");
 }
