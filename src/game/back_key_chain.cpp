@@ -47,6 +47,8 @@
 #include "online/ranking/ranking_list_menu_dialog.h"
 #include "online/share/share_menu_dialog.h"
 #include "quests/statistics/play_data_manager.h"
+#include "story/replay/character_story_dialog.h"
+#include "story/replay/story_replay_manager.h"
 
 // Every list here runs from what lies on top to what lies beneath, and ends at the first link that uses the press.
 
@@ -215,7 +217,8 @@ void RegisterBackKeyChains() {
         return true;
     });
     listener.SetChain("story_replay", [] {
-        // TODO(story): HideMenuDialogFamily<CharacterStoryDialog>(byCloseButton), else the replay's OnBackButtonClick.
+        if (!HideMenuDialogFamily<CharacterStoryDialog>(byCloseButton))
+            StoryReplayManager::Instance().OnBackButtonClick();
         return true;
     });
 }

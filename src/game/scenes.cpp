@@ -5,6 +5,8 @@
 #include "app/start/start_scene_manager.h"
 #include "app/title/title_scene_manager.h"
 #include "engine/scene/world.h"
+#include "story/player/story_manager.h"
+#include "story/replay/story_replay_manager.h"
 
 void RegisterScenes() {
     World& world = World::Instance();
@@ -13,4 +15,6 @@ void RegisterScenes() {
     world.RegisterScene("asset_download", [] { Spawn<DownloadProgress>(); });
     world.RegisterScene("title", [] { Spawn<TitleSceneManager>(); });
     world.RegisterScene("stage", AssembleStageScene);
+    world.RegisterScene("story", [] { StoryManager::Instance(); });
+    world.RegisterScene("story_replay", [] { StoryReplayManager::Instance(); });
 }

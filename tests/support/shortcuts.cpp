@@ -14,6 +14,7 @@
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/save/user_basic_data.h"
+#include "story/flow/story_condition_master.h"
 #include "support/tables.h"
 #include "support/test_server.h"
 
@@ -51,6 +52,7 @@ void SilencePopUps(TestServer& server) {
     for (const char* topic : {"bounty_gacha", "hardquest_gacha"}) HelpDialogButton::SaveKey(topic);
     UserBasicData::Instance().SetEnableTutorialGacha(false);
     UseConstant("NEWS_POP_UP_MIN_STAGE", std::numeric_limits<int>::max());
+    UseTable<StoryConditionMaster>("story_id");
     SaveWrapper::SetBool("REVIEW_DIALOG_OPENED", true);
     for (const SpecialDialogMaster& row : SpecialDialogMasterManager::Instance().GetAll())
         SpecialDialogManager::SetFlag(row);

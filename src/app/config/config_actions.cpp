@@ -5,6 +5,7 @@
 #include "app/ads/ad_manager.h"
 #include "app/config/language_select_dialog.h"
 #include "app/dialogs/button_menu_dialog.h"
+#include "app/global_menu/leave_battle.h"
 #include "app/news/news_manager.h"
 #include "app/news/server_news_manager.h"
 #include "app/scenes/scene_manager.h"
@@ -21,6 +22,7 @@
 #include "foundation/save/global_save_data_manager.h"
 #include "platform/url_opener.h"
 #include "quests/statistics/play_data_manager.h"
+#include "story/flow/story_flow.h"
 
 namespace {
 
@@ -87,7 +89,7 @@ void ConfirmGoToTitle() {
 
 void RunConfigAction(std::string_view type) {
     const std::map<std::string_view, void (*)()> actions{
-        // TODO(story): "STORY_REPLAY" opens the replay scene, through `LeaveBattle`.
+        {"STORY_REPLAY", [] { LeaveBattle(StoryFlow::ForceSceneChangeToStoryReplay); }},
         {"PRESENT", [] { PresentManager::Instance().ShowMenuPanel(); }},
         {"VIP", [] { VipManager::Instance().ShowMenuPanel(); }},
         {"MATERIAL", [] { MaterialManager::Instance().ShowMenuPanel(); }},

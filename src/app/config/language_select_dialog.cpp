@@ -24,7 +24,6 @@ Button& LanguageSelectDialog::LanguageButton(Language language, std::string_view
 
 void LanguageSelectDialog::Select(Language language) {
     StringMasterManager::SetLanguage(language);
-    // TODO(story): reload the story texts.
     NgWordMasterManager::Instance().SetLang();
     RankingManager::SendUserProfile(Guard([this](bool /*isSent*/) {
         Hide();

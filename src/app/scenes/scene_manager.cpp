@@ -11,6 +11,7 @@
 #include "foundation/settings.h"
 #include "platform/device.h"
 #include "platform/url_opener.h"
+#include "story/flow/story_flow.h"
 
 SceneManager& SceneManager::Instance() {
     return Shared<SceneManager>();
@@ -35,7 +36,7 @@ void SceneManager::ExecSecneChange(FROM_TYPE fromType, std::string backSceneName
     case FROM_TYPE::PRESTAGE: break;
     }
 
-    // TODO(story): when a story is unfinished or due for this origin, leave the debug mode and play it instead.
+    if (StoryFlow::Instance().PlayDueStory(fromType)) return;
     const std::string target = std::exchange(tempBackSceneName, {});
     LoadScene(target.empty() ? DEFAULT_SCENE_NAME : target);
 }

@@ -4,7 +4,8 @@
 
 class LoadingCoverCanvas;
 
-/// The router between the game's scenes. A change takes place at the end of the frame.
+/// The router between the game's scenes. A change takes place at the end of the frame. `StoryFlow` is its side that
+/// deals with stories.
 class SceneManager final {
 public:
     /// Where a change of scene comes from, which decides where it leads.

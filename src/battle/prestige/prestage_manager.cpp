@@ -21,6 +21,7 @@
 #include "foundation/master/text.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "quests/log/log_manager.h"
+#include "story/flow/story_flow.h"
 
 namespace {
 
@@ -170,9 +171,7 @@ Routine PrestageManager::PlayPrestageAnimation() {
 
 Routine PrestageManager::LeaveScene() {
     AdManager::Instance().HideBanner();
-    // TODO(story): whether a story is playable for the origin PRESTAGE (IsExistPlayableStory).
-    const bool isStoryNext = false;
-    if (isStoryNext) {
+    if (StoryFlow::IsExistPlayableStory(SceneManager::FROM_TYPE::PRESTAGE)) {
         StageManager::Instance().OnSceneChange();
     } else {
         AdManager::Instance().ShowInterstitial();

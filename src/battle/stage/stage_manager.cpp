@@ -27,6 +27,7 @@
 #include "foundation/save/global_save_data_manager.h"
 #include "quests/log/log_manager.h"
 #include "quests/statistics/play_data_manager.h"
+#include "story/flow/story_flow.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void StageManager::OnCreate() {
     bossCountdown = StageCountdown(StageCountdown::GetStageRemainSecSaveKey());
     backdrop = Spawn<StageBackdrop>();
     hud = Spawn<StageHud>(mode);
-    // TODO(story): nextStoryPlayStage is SceneManager's GetNextStoryPlayStage().
+    nextStoryPlayStage = StoryFlow::GetNextStoryPlayStage();
 }
 
 void StageManager::OnStart() {

@@ -18,6 +18,7 @@
 #include "foundation/save/global_save_data_manager.h"
 #include "quests/log/log_manager.h"
 #include "quests/statistics/play_data_manager.h"
+#include "story/flow/story_flow.h"
 
 namespace {
 
@@ -31,17 +32,11 @@ LogManager::LOG_TYPE KillEventOf(EnemyType type) {
     }
 }
 
-bool IsStoryDue() {
-    // TODO(story): SceneManager's IsExistPlayableStory(STAGE).
-    return false;
-}
-
 void LeaveForStory() {
     AdManager::Instance().HideBanner();
     StageManager::Instance().OnSceneChange();
-    Spawn<FadeCoverCanvas>().ExecFadeOut([] {
-        // TODO(story): SceneManager's ExecSecneChange(STAGE), which plays the story.
-    });
+    Spawn<FadeCoverCanvas>().ExecFadeOut(
+        [] { SceneManager::Instance().ExecSecneChange(SceneManager::FROM_TYPE::STAGE); });
 }
 
 } // namespace
@@ -104,7 +99,7 @@ void StageManager::ReportKill() {
 Routine StageManager::CelebrateBoss() {
     StagePause::Hold(bossAnimation, StagePause::animation);
     backdrop->SetEnemyEffect("");
-    const bool storyDue = IsStoryDue();
+    const bool storyDue = StoryFlow::IsExistPlayableStory(SceneManager::FROM_TYPE::STAGE);
     if (storyDue) PopManager::Instance().ForceTapALlCoinObj();
     UpdateLastPauseDate();
 

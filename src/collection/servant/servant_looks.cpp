@@ -5,22 +5,20 @@
 #include "app/audio/audio_manager.h"
 #include "collection/servant/servant_look_master.h"
 #include "collection/servant/servant_master.h"
-#include "engine/animation/figure.h"
 #include "engine/core/random.h"
 #include "engine/ui/showcase.h"
 #include "foundation/assets/asset_bundle_cache.h"
 #include "foundation/master/const_master.h"
 #include "foundation/master/string_master.h"
+#include "story/player/story_character.h"
 
 namespace {
 
 constexpr int lastVoiceNumber = 30;
 
 constexpr Vec2 pageSize{540, 702};
-constexpr float actorZoom = 285;
+constexpr float actorZoom = 1.2f;
 constexpr float actorLift = 80;
-constexpr int blinkTrack = 1;
-constexpr Seconds blinkInterval = 3s;
 
 } // namespace
 
@@ -89,18 +87,15 @@ ServantPreview::ServantPreview(const ServantMaster& master, std::function<void()
 Widget& ServantPreview::MakeActorPage() {
     Showcase& stand = ui::Showcase(actorZoom).Padding(0, actorLift);
     if (ServantSpineMasterManager::Instance().IsValidStorySpine(master.preview_spine_name)) {
-        if (auto model = AssetBundleCache::Instance().LoadSdCharacterPrefab(master.preview_spine_name)) {
-            servantSpine = stand.Show(Make<Figure>(std::move(model)));
-        }
+        servantSpine = stand.Show(Make<StoryCharacter>());
+        servantSpine->Load(master.preview_spine_name);
     }
     Image& bg = ui::Image("Sprite/bg_story/story_bg_1").Width(pageSize.x).At(Anchor::Center);
     return ui::Stack(bg, stand).Clipped();
 }
 
 void ServantPreview::Show() {
-    if (IsActive()) return;
     SetActive(true);
-    if (servantSpine) Blink();
 }
 
 bool ServantPreview::OnClose() {
@@ -129,19 +124,12 @@ void ServantPreview::AnimationUpdate(bool forcePoseChange) {
     // Despite its name, the chance that the pose stays.
     const int changePoseRate = ConstMasterManager::Instance().GetInt("SERVANT_PREVIEW_CHANGE_POSE_RATE", 20);
     if (forcePoseChange || Random::Instance().Range(0, 100) > changePoseRate) {
-        servantSpine->GetAnimator().Play(looks.GetRandomStoryPose(master.preview_spine_name));
+        servantSpine->ChangePose(looks.GetRandomStoryPose(master.preview_spine_name), true);
     }
-    servantSpine->SetSkin(looks.GetRandomStoryFace(master.preview_spine_name));
+    servantSpine->ChangeFace(looks.GetRandomStoryFace(master.preview_spine_name));
 }
 
 void ServantPreview::OnRandomVoiceButton() {
     const PreviewVoiceMaster* line = PreviewVoiceMasterManager::Instance().GetRandomVoice(master.preview_voice_id);
     if (line) AudioManager::Instance().PlayVoice(line->voice_name);
-}
-
-Routine ServantPreview::Blink() {
-    while (true) {
-        co_await blinkInterval;
-        servantSpine->GetAnimator().Play("eye", {.track = blinkTrack, .loop = false});
-    }
 }

@@ -6,7 +6,7 @@
 
 #include "engine/ui/ui.h"
 
-class Figure;
+class StoryCharacter;
 struct ServantMaster;
 
 /// A servant's illustration between its backdrop and its frame. Give it a width or a height to show it smaller.
@@ -55,7 +55,6 @@ private:
     void OnStoryButton();
     void AnimationUpdate(bool forcePoseChange);
     void OnRandomVoiceButton();
-    Routine Blink();
 
     const ServantMaster& master;
     std::function<void()> closeCallback;
@@ -65,5 +64,5 @@ private:
     Handle<Button> storyButton;
     Handle<Button> poseButton;
     /// Null for a servant that cannot act.
-    Handle<Figure> servantSpine;
+    Handle<StoryCharacter> servantSpine;
 };

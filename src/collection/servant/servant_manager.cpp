@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ads/ad_manager.h"
 #include "app/audio/audio_manager.h"
 #include "app/dialogs/menu_dialog.h"
 #include "app/events/notification_manager.h"
@@ -18,6 +19,8 @@
 #include "foundation/layers.h"
 #include "foundation/save/save_wrapper.h"
 #include "quests/log/log_manager.h"
+#include "story/flow/story_flow.h"
+#include "story/replay/character_story_open_canvas.h"
 
 namespace {
 
@@ -29,6 +32,7 @@ constexpr Seconds dealInterval = 1s;
 constexpr Vec2 dealEffectOffset{0, 0.5f};
 /// Lets the level-up's own fanfare play out.
 constexpr Seconds storyDelay = 1.175s;
+constexpr Seconds storyFade = 1.5s;
 
 /// Nothing for a condition that the warning does not count by.
 std::optional<bool> Meets(const ServantMaster& row, EffectCondition condition, int arg) {
@@ -249,11 +253,13 @@ void ServantManager::CheckCharacterStory(int servantId) {
     }
 }
 
-Routine ServantManager::OfferCharacterStory([[maybe_unused]] const ServantMaster* servant,
-                                            [[maybe_unused]] std::size_t index) {
+Routine ServantManager::OfferCharacterStory(const ServantMaster* servant, std::size_t index) {
     const Handle<Canvas> blocker = Spawn<Canvas>(Sorting{layers::ui_effect});
     blocker->Add(ui::Cover().Tint(theme.clear));
     co_await RealTime(storyDelay);
     blocker->Destroy();
-    // TODO(story): CharacterStoryOpenCanvas.Show(*servant, index): HideBanner, ForcePlayCharacterStory(id, scene, 1.5).
+    Spawn<CharacterStoryOpenCanvas>().Show(*servant, index, [storyId = servant->story_ids[index]] {
+        AdManager::Instance().HideBanner();
+        StoryFlow::Instance().ForcePlayCharacterStory(storyId, SceneManager::CurrentSceneName(), storyFade);
+    });
 }
