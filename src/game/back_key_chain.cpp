@@ -46,6 +46,7 @@
 #include "online/ranking/ranking_dialogs.h"
 #include "online/ranking/ranking_list_menu_dialog.h"
 #include "online/share/share_menu_dialog.h"
+#include "quests/beginner/beginner_mission_manager.h"
 #include "quests/statistics/play_data_manager.h"
 #include "story/replay/character_story_dialog.h"
 #include "story/replay/story_replay_manager.h"
@@ -117,10 +118,6 @@ bool HideArtifactMenu() {
     return HideBbsDialog() || HideChoices() || HideDetailDialog<ArtifactDetailDialog>(Match::Exact);
 }
 
-bool HideMissionMenu() {
-    return HideRanking();
-}
-
 /// A banner opens these wherever it is listed.
 bool HideGachaInformation() {
     return HideComponent<GachaProvideRateMenuDialog>() || HideComponent<GachaLvDetailMenuDialog>() ||
@@ -141,6 +138,10 @@ bool HideRewardGacha() {
 
 bool HideGachaMenu() {
     return HideBbsDialog() || HideAnyDetailDialog() || HidePanel<TradeCenterManager>();
+}
+
+bool HideMissionMenu() {
+    return HideRanking() || HideGachaMenu() || BeginnerMissionManager::Instance().HideRewardGachaPanel();
 }
 
 bool HideShopMenu() {

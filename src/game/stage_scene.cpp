@@ -22,6 +22,11 @@
 #include "economy/shop/shop_manager.h"
 #include "economy/vip/vip_manager.h"
 #include "game/scenes.h"
+#include "quests/achievement/achieve_manager.h"
+#include "quests/beginner/beginner_mission_manager.h"
+#include "quests/daily/daily_order_manager.h"
+#include "quests/event/event_manager.h"
+#include "quests/mission/mission_manager.h"
 #include "quests/statistics/play_data_manager.h"
 
 // Managers start in the order in which they are made here, and all are made before the first one starts.
@@ -37,6 +42,7 @@ void AssembleStageScene() {
 
     // Whatever adds effects to the battle status, which the battle reads as it starts.
     VipManager::Instance();
+    EventManager::Instance();
     ArtifactManager::Instance();
     ServantManager::Instance(); // last of these, as the others may ask for its shuffle
     ItemManager::Instance();
@@ -47,6 +53,12 @@ void AssembleStageScene() {
     // The economy.
     GachaManager::Instance();
     ShopManager::Instance();
+
+    // The mission panel's counters, some of which read those effects.
+    MissionManager::Instance();
+    BeginnerMissionManager::Instance();
+    DailyOrderManager::Instance();
+    AchieveManager::Instance();
 
     // The features of the Labo.
     MaterialMiningManager::Instance();

@@ -60,6 +60,7 @@ void Journey::TearDown() {
 }
 
 void Journey::OnOpened() {
+    CallOffEvents();
     if (!allowsPopUps) SilencePopUps(server);
     for (const std::function<void()>& step : launchSteps) step();
 }

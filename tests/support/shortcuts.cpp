@@ -14,6 +14,7 @@
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/save/user_basic_data.h"
+#include "quests/event/event_master.h"
 #include "story/flow/story_condition_master.h"
 #include "support/tables.h"
 #include "support/test_server.h"
@@ -40,6 +41,10 @@ void SkipFirstStart(TestServer& server) {
     SaveWrapper::SetBool("INIT_FLAG", true);
     TermManager::SaveReadTermVersion();
     InstallContent(server);
+}
+
+void CallOffEvents() {
+    UseTable<EventMaster>("event_id");
 }
 
 void SilencePopUps(TestServer& server) {

@@ -9,6 +9,7 @@ void DeclareGameTables(ContentCheck& check) {
     DeclareInventoryTables(check);
     DeclareEconomyTables(check);
     DeclareQuestsTables(check);
+    DeclareMissionTables(check);
     DeclareOnlineTables(check);
     DeclareStoryTables(check);
     DeclareDebugTables(check);

@@ -11,6 +11,7 @@ void DeclareCollectionTables(ContentCheck& check);
 void DeclareInventoryTables(ContentCheck& check);
 void DeclareEconomyTables(ContentCheck& check);
 void DeclareQuestsTables(ContentCheck& check);
+void DeclareMissionTables(ContentCheck& check);
 void DeclareOnlineTables(ContentCheck& check);
 void DeclareStoryTables(ContentCheck& check);
 void DeclareDebugTables(ContentCheck& check);

@@ -8,6 +8,7 @@
 #include "engine/core/text.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
+#include "quests/beginner/beginner_mission_master.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ void SendFunnelStep(Funnel type, int step) {
 
 bool IsMilestone(Funnel type, int value) {
     if (type == Funnel::StageClear) return std::ranges::count(stageMilestones, value) > 0;
-    // TODO(quests): true when the first beginner-mission row of that mission_id is a "BEGINNER_MISSION_CLEAR" order.
-    return false;
+    return BeginnerMissionMasterManager::Instance().Get(value).CompletesRank();
 }
 
 } // namespace

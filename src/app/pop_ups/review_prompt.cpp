@@ -3,6 +3,7 @@
 #include "app/scenes/scene_manager.h"
 #include "foundation/device/store_review.h"
 #include "foundation/save/save_wrapper.h"
+#include "quests/beginner/beginner_mission_manager.h"
 
 namespace {
 
@@ -18,15 +19,10 @@ void Ask(const std::string& key, void (*onYes)(), void (*onNo)() = nullptr) {
         });
 }
 
-bool HasClearedFirstBeginnerRank() {
-    // TODO(quests): BeginnerMissionManager's IsCleared(1).
-    return false;
-}
-
 } // namespace
 
 bool SpecialDialogManager::OpenReviewDialogIfNeeded() {
-    if (SaveWrapper::GetBool(openedKey) || !HasClearedFirstBeginnerRank()) return false;
+    if (SaveWrapper::GetBool(openedKey) || !BeginnerMissionManager::IsCleared(1)) return false;
     OpenReviewDialog();
     return true;
 }

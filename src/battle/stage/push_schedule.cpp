@@ -14,6 +14,8 @@
 #include "foundation/master/text.h"
 #include "foundation/net/define.h"
 #include "foundation/save/global_save_data_manager.h"
+#include "quests/event/event_master.h"
+#include "quests/mission/mission_manager.h"
 
 namespace {
 
@@ -59,5 +61,9 @@ void RegistLocalNotification(int nextStoryPlayStage) {
         RemindOfAll(GachaMasterManager::Instance().GetGachaEndNotifactionList());
         RemindOfAll(GachaMasterManager::Instance().GetGachaStartNotifactionList());
     }
-    // TODO(quests): the same for events (while missions are available), hard quests and bounties.
+    if (MissionManager::Instance().IsMissionAvailable()) {
+        RemindOfAll(EventMasterManager::Instance().GetEventEndNotifactionList());
+        RemindOfAll(EventMasterManager::Instance().GetEventStartNotifactionList());
+    }
+    // TODO(quests): the same for hard quests and bounties.
 }

@@ -13,6 +13,7 @@
 #include "foundation/master/text.h"
 #include "foundation/numbers/big_integer_helper.h"
 #include "foundation/save/global_save_data_manager.h"
+#include "quests/event/event_manager.h"
 
 namespace {
 
@@ -37,7 +38,11 @@ StageSetting StageSetting::Current(BattleMode mode, SystemDisableList systemDisa
     setting.mode = std::move(mode);
     setting.prestageCount = GlobalSaveDataManager::GetPrestageCount();
     setting.systemDisableMasterList = std::move(systemDisableMasterList);
-    // TODO(quests): setting.eventLooks from EventManager's running events.
+    if (const EventManager* events = EventManager::Existing()) {
+        for (const EventMaster* event : events->GetCurrentEventMasterList()) {
+            setting.eventLooks.push_back({event->enemy_asset_group_id, event->enemy_asset_per});
+        }
+    }
     return setting;
 }
 

@@ -4,19 +4,15 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/clock.h"
-#include "engine/core/number_text.h"
+#include "app/reminders/dated_reminders.h"
 #include "foundation/device/kt_log.h"
-#include "foundation/master/text.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/time/date_util.h"
 
 namespace {
 
 constexpr const char* limitListKey = "GACHA_LIMIT_LIST_SAVE_KEY";
-constexpr Seconds endWarning = 12h;
-constexpr Seconds midnightToMorning = 7h;
-constexpr std::size_t maxStartNotifications = 5;
+constexpr auto reminderType = NotificationChannelData::NotificationType::NewsGacha;
 
 struct GachaLimit {
     int gachaId = 0;
@@ -47,11 +43,6 @@ bool IsUsedUp(const GachaMaster& gacha) {
     return limit && DrawsMade(gacha.gacha_id) >= limit->limit_count;
 }
 
-NotificationChannelData Reminder(std::string_view key, const GachaMaster& gacha, Seconds delay) {
-    return {NotificationChannelData::NotificationType::NewsGacha, SaturateToInt(delay.count()),
-            Text(key, Text(gacha.title_key))};
-}
-
 } // namespace
 
 GachaList GachaMasterManager::GetAvailableList(std::string_view type) const {
@@ -80,23 +71,9 @@ int GachaMasterManager::GetRemainCount(int gachaId) const {
 }
 
 std::vector<NotificationChannelData> GachaMasterManager::GetGachaEndNotifactionList() const {
-    std::vector<NotificationChannelData> reminders;
-    for (const GachaMaster* gacha : GetAvailableList("normal")) {
-        const Seconds delay = DateUtil::GetCurrentYearDateTime(gacha->date_to) - Clock::Instance().Now() - endWarning;
-        if (delay > 0s) reminders.push_back(Reminder("NOTIFICATION_GACHA_END", *gacha, delay));
-    }
-    return reminders;
+    return DatedReminders{reminderType, "NOTIFICATION_GACHA_END"}.BeforeEnds(GetAvailableList("normal"));
 }
 
 std::vector<NotificationChannelData> GachaMasterManager::GetGachaStartNotifactionList() const {
-    std::vector<NotificationChannelData> reminders;
-    for (const GachaMaster* gacha : GetNotAvailableList("normal")) {
-        DateTime start = DateUtil::GetCurrentYearDateTime(gacha->date_from);
-        if (start.Hour() == 0) start += midnightToMorning;
-        const Seconds delay = start - Clock::Instance().Now();
-        if (delay >= 0s) reminders.push_back(Reminder("NOTIFICATION_GACHA_START", *gacha, delay));
-    }
-    std::ranges::stable_sort(reminders, {}, &NotificationChannelData::ScheduledTimeSec);
-    while (reminders.size() > maxStartNotifications) reminders.pop_back();
-    return reminders;
+    return DatedReminders{reminderType, "NOTIFICATION_GACHA_START"}.AtStarts(GetNotAvailableList("normal"));
 }

@@ -8,6 +8,7 @@
 #include "economy/return_bonus/return_bonus_manager.h"
 #include "economy/vip/vip_master.h"
 #include "economy/vip/vip_menu_panel.h"
+#include "quests/daily/daily_order_manager.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ bool VipManager::AddVipPoint(const BigInt& points) {
     if (RankByPoints() == currentRank) return false;
     UpdateCurrentRankData();
     if (auto* returnBonus = ReturnBonusManager::Existing()) returnBonus->UpdateButtonState();
-    // TODO(quests): DailyOrderManager's AddNewRankDailyOrder().
+    if (auto* dailyOrders = DailyOrderManager::Existing()) dailyOrders->AddNewRankDailyOrder();
     return true;
 }
 

@@ -46,6 +46,7 @@ bool IsMidnight(DateTime time) {
 }
 
 std::string TablePeriodText(std::string_view from, std::string_view to, bool withTime) {
+    if (from.empty() || to.empty()) return {};
     return DispTimeString::GetDateStringFromTo(DateUtil::GetCurrentYearDateTime(from),
                                                DateUtil::GetCurrentYearDateTime(to), withTime);
 }

@@ -80,7 +80,7 @@ void ListTotals(Box& lines) {
 
 } // namespace
 
-PlayDataPanel::PlayDataPanel() : MenuPanel(Text("UI_PLAYDATA_PANEL_TITLE")) {
+PlayDataPanel::PlayDataPanel() : MenuPanel(Text("UI_CONFIG_STATUS")) {
     AddContent(ui::Section(Text("UI_PLAYDATA_SUBJECT_CURRENT")), current = ui::Inset(),
                ui::Section(Text("UI_PLAYDATA_SUBJECT_SUM")), totals = ui::Inset(),
                banSection = ui::Column(ui::Section(Text("UI_STATUS_BAN_LIST_TITLE")), banLines = ui::Inset()));

@@ -79,7 +79,7 @@ TEST_F(TimeTexts, OfPeriodsEndTheDayBeforeMidnight) {
     EXPECT_EQ(DispTimeString::GetDateStringFromToWithHourAndMin("03/01 10:00", "04/01 00:00"), "3/1 10:00 - 3/31");
     EXPECT_EQ(DispTimeString::GetDateStringFromToWithHourAndMin("03/01 00:00", "04/01 09:05"), "3/1 - 4/1 9:05");
     EXPECT_EQ(DispTimeString::GetDateStringFromToString("03/01 10:00", "04/01 09:05"), "3/1 - 4/1");
-    EXPECT_EQ(DispTimeString::GetDateStringFromToString("", ""), "1/1 - 1/1");
+    EXPECT_EQ(DispTimeString::GetDateStringFromToString("03/01 10:00", ""), "");
 }
 
 } // namespace
