@@ -43,6 +43,7 @@
 #include "economy/vip/vip_manager.h"
 #include "online/board/bbs_menu_dialog.h"
 #include "online/profile/profile_edit_menu_dialog.h"
+#include "online/question/question_menu_dialog.h"
 #include "online/ranking/ranking_dialogs.h"
 #include "online/ranking/ranking_list_menu_dialog.h"
 #include "online/share/share_menu_dialog.h"
@@ -187,6 +188,7 @@ bool HideTopmostInBattle() {
     if (HideMenuDialogFamily<VideoBoxMenuDialog>(byCancelButton)) return true;
     if (HideMenuDialogFamily<ShareMenuDialog>(byCloseButton)) return true;
     if (CancelTextEntry()) return true;
+    if (HideComponent<QuestionSupportRankingMenuDialog>() || HideComponent<QuestionMenuDialog>()) return true;
     if (HideComponent<ServantSortFilterDialog>() || HideComponent<ServantAutomaticKnittingDialog>()) return true;
     if (HideComponent<ProvideRateMenuDialog>() || HideComponent<ReturnBonusDialog>() || HideLoginBonus()) return true;
     if (HideGachaInformation() || HideTutorialGacha() || HideRewardGacha()) return true;

@@ -27,6 +27,7 @@
 #include "quests/daily/daily_order_manager.h"
 #include "quests/event/event_manager.h"
 #include "quests/mission/mission_manager.h"
+#include "online/question/question_manager.h"
 #include "quests/statistics/play_data_manager.h"
 
 // Managers start in the order in which they are made here, and all are made before the first one starts.
@@ -75,4 +76,5 @@ void AssembleStageScene() {
     // The buttons at the battle's side, which depend on the status as the stage loop's start leaves it.
     ReturnBonusManager::Instance();
     AlchemyShopManager::Instance();
+    QuestionManager::Instance();
 }

@@ -14,6 +14,7 @@ Family TextFamily();
 Family RankingFamily();
 Family GachaLogFamily();
 Family BoardFamily();
+Family QuestionFamily();
 Family WebFamily();
 
 std::vector<Family> AllFamilies() {
@@ -31,6 +32,7 @@ std::vector<Family> AllFamilies() {
         RankingFamily(),
         GachaLogFamily(),
         BoardFamily(),
+        QuestionFamily(),
         WebFamily(),
     };
     // clang-format on
