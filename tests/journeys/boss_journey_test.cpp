@@ -42,6 +42,8 @@ TEST_P(BossJourney, AQuickKillPaysABonusAndLeadsOnThroughTheClearOverlay) {
     Shot("boss_clear", 0.8s);
     WaitForStage(11);
     EXPECT_FALSE(StageTimer::Instance().IsPause());
+    Expect("#dungeon_info");
+    Expect(Text("UI_DUNGEON_BEST_STAGE", 10));
     PopManager::Instance().ForceTapALlCoinObj();
     WaitUntil([&] { return GameMoney::Get(GameMoney::TYPE::MONEY) == boss.moneyPerCoin * (boss.enemyCoin + 3); });
 }
@@ -118,8 +120,10 @@ TEST_P(BossJourney, ASecondLossAtTheFrontierPointsToThePrestige) {
     WaitForCountdown();
     SpendSeconds(60);
     Expect("#PrestageTutoMenuDialog");
+    Shot("prestige_hint");
     Tap("#PrestageTutoMenuDialog/1");
     Expect(Text("UI_PRESTAGE_TUTO_DIALOG_PLACE_CONFIRM"));
+    Shot("prestige_hint_declined");
     Tap("#ImageMenuDialog/1");
 
     Tap("#REVENGE_START");

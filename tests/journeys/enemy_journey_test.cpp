@@ -1,10 +1,13 @@
 #include "battle/field/pop_manager.h"
+#include "battle/prestige/prestage_record.h"
 #include "battle/stage/quick_kill_bonus.h"
+#include "battle/status/status_manager.h"
 #include "engine/core/files.h"
 #include "engine/core/number_text.h"
 #include "foundation/settings.h"
 #include "platform/notification_center.h"
 #include "support/battle_journey.h"
+#include "support/playfield.h"
 
 namespace {
 
@@ -56,6 +59,37 @@ TEST_P(EnemyJourney, MetalLosesOneAHitExceptToAShareOfItsHp) {
     Shot("enemy_metal");
     Enemy().ForceKillEnemey();
     WaitForStage(102);
+}
+
+TEST_P(EnemyJourney, InstantEffectsReachTheEnemyTheFieldAndTheCoolDown) {
+    using enum EffectType;
+    const auto fire = [](EffectType type, float arg = 0) {
+        StatusManager::Instance().ExecEffect({.effect_type = type, .effect_arg = arg, .is_open = true});
+    };
+    MeetOnly("NORMAL");
+    const BigInt full = Enemy().GetCurrentHp();
+    fire(EXEC_HP_PER_DAMAGE, 25);
+    fire(EXEC_PER_DAMAGE, 300);
+    EXPECT_EQ(Enemy().GetCurrentHp(), full - full / 4 - StatusManager::Instance().GetStatus().attackSkillDamage * 3);
+
+    fire(EXEC_CHANGE_BALL_TO_CRITICAL_BALL, 50);
+    EXPECT_EQ(CountOnField("ball_critical"), 30);
+    fire(EXEC_KILL_ENEMY);
+    EXPECT_EQ(Stage().CurrentStage()->stage, 102);
+    const int coins = CountOnField("coin_s");
+    ASSERT_GT(coins, 0);
+    fire(EXEC_CHANGE_COIN_TO_CRITICAL_BALL, 100);
+    EXPECT_EQ(CountOnField("ball_critical"), 30 + coins);
+
+    fire(EXEC_POP_VIDEO_BOX);
+    fire(EXEC_POP_INTERSTITIAL_BOX);
+    EXPECT_EQ(CountOnField("ad_box_video_normal"), 1);
+    EXPECT_EQ(CountOnField("ad_box_interstitial"), 1);
+
+    PrestageRecord::UpdateLastPrestageDate();
+    ASSERT_GT(PrestageRecord::GetPrestageRemainSec(), 0);
+    fire(EXEC_PRESTAGE_TIME_RECOVER);
+    EXPECT_EQ(PrestageRecord::GetPrestageRemainSec(), 0);
 }
 
 TEST_P(EnemyJourney, ABallThatFindsNoEnemyComesBack) {

@@ -17,8 +17,8 @@ constexpr float headerHeight = 88;
 constexpr Vec2 titleSize{600, 70};
 constexpr float titleFontSize = 28;
 constexpr Vec2 hardQuestTimerSize{180, 60};
-constexpr float storyRemainDrop = 232;
-constexpr float storyRemainWidth = 170;
+constexpr float notesDrop = 232;
+constexpr float notesWidth = 140;
 
 /// Heights on the canvas: the verdict starts above the screen, lands on the enemy and comes to rest as a title.
 constexpr float verdictStart = 645;
@@ -28,6 +28,12 @@ constexpr float verdictRest = verdictStart - verdictDrop + verdictRise;
 constexpr float panelHeight = 215;
 constexpr float coverHeight = 660;
 constexpr float coverAlpha = 0.5f;
+
+/// A small box at the right edge, hidden until it has something to say.
+Widget& NoteBox(Handle<Label>& text) {
+    text = ui::Label(theme.caption).Centered();
+    return ui::Inset(text).Padding(theme.gapTiny).Active(false);
+}
 
 } // namespace
 
@@ -46,10 +52,12 @@ StageHud::StageHud(const BattleMode& mode) : Canvas({layers::stage_ui}) {
             .Gap(theme.gapTiny)
             .AlignItems(Align::Center)
             .At(Anchor::Top, {0, -headerHeight}));
-    Add(storyRemainBox = ui::Inset(storyRemainText = ui::Label(theme.caption).Centered())
-                             .Width(storyRemainWidth)
-                             .At(Anchor::TopRight, {-theme.gapSmall, -storyRemainDrop})
-                             .Active(false));
+    defaultDungeonInfoBoxObj = NoteBox(bestStageText).Named("dungeon_info");
+    storyRemainBox = NoteBox(storyRemainText);
+    Add(ui::Column(defaultDungeonInfoBoxObj, storyRemainBox)
+            .Gap(theme.gapTiny)
+            .Width(notesWidth)
+            .At(Anchor::TopRight, {-theme.gapSmall, -notesDrop}));
 
     Add(upperCover = ui::Image("Sprite/stage_ui/upper_cover")
                          .Stretched()
@@ -86,6 +94,11 @@ void StageHud::ShowHardQuestTime(float remaining) {
 void StageHud::ShowStoryRemain(int stages) {
     storyRemainBox->SetActive(true);
     storyRemainText->SetText(Text("UI_STORY_REMAIN_ENEMY_TEXT_BODY", stages));
+}
+
+void StageHud::ShowDungeonInfo(int bestStage) {
+    defaultDungeonInfoBoxObj->SetActive(true);
+    bestStageText->SetText(Text("UI_DUNGEON_BEST_STAGE", bestStage));
 }
 
 Routine StageHud::PlayLoseTitle(std::string verdict) {

@@ -22,6 +22,8 @@ public:
     void SetTimerVisibility(bool shown);
     void ShowHardQuestTime(float remaining);
     void ShowStoryRemain(int stages);
+    /// The box that only the default dungeon has.
+    void ShowDungeonInfo(int bestStage);
 
     /// Drops the verdict onto the enemy and lifts it to the top.
     Routine PlayLoseTitle(std::string verdict);
@@ -36,6 +38,8 @@ private:
     Handle<HpGauge> hpBox;
     Handle<TimerGauge> timerBox;
     Handle<Label> hardQuestTimer;
+    Handle<Widget> defaultDungeonInfoBoxObj;
+    Handle<Label> bestStageText;
     Handle<Widget> storyRemainBox;
     Handle<Label> storyRemainText;
     Handle<Widget> upperCover;

@@ -52,6 +52,7 @@ public:
     explicit CircleBody(Shape shape);
     ~CircleBody() override;
 
+    const Shape& GetShape() const { return shape; }
     Vec2 Velocity() const;
     void SetVelocity(Vec2 velocity);
     void SetSpin(float degreesPerSecond);
