@@ -8,7 +8,7 @@ namespace {
 
 constexpr float openingScale = 0.8f;
 /// A pop-up arrives while the player is busy tapping, and one of those taps must not answer it.
-constexpr Seconds deafAtFirst = 0.35s;
+constexpr Seconds deafAtFirst = 0.8s;
 
 } // namespace
 

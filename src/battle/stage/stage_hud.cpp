@@ -136,6 +136,7 @@ void StageHud::ShowUpperCover() {
 
 void StageHud::ShowDungeonClear(std::string message) {
     SetBarVisibility(false);
+    StageSideBar::Instance().SetLowered(true);
     Widget& panel =
         Add(ui::TitledPanel(ui::TitlePlate(Text("UI_DUNGEON_CLEAR_TITLE")),
                             ui::Image("Sprite/special_dialog/clear_bonus").Height(theme.iconHuge).AlignX(Align::Center),

@@ -243,7 +243,8 @@ void StageManager::SetStageAsset() {
     }
     backdrop->SetStageBg(record);
     ShowTimer();
-    if (DungeonManager::Instance().IsCurrentDungeonDefault()) hud->ShowDungeonInfo(GlobalSaveDataManager::GetMaxStage());
+    if (DungeonManager::Instance().IsCurrentDungeonDefault())
+        hud->ShowDungeonInfo(GlobalSaveDataManager::GetMaxStage());
     if (nextStoryPlayStage > 0) hud->ShowStoryRemain(nextStoryPlayStage - GlobalSaveDataManager::GetCurrentStage());
 
     if (IsWaitingRevenge()) {

@@ -13,7 +13,7 @@ class StageSideBar final : public SingletonComponent<StageSideBar> {
 public:
     /// The button is inactive at first.
     Button& AddButton(std::string name, std::string_view picture, std::string caption);
-    /// Moves the buttons down, out of the way of the revenge panel, or back.
+    /// Moves the buttons down, out of the way of the revenge panel or the dungeon's end, or back.
     void SetLowered(bool isLowered);
 
 private:
