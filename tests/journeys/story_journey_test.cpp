@@ -1,9 +1,12 @@
+#include "collection/servant/servant_growth_master.h"
 #include "collection/servant/servant_manager.h"
 #include "collection/servant/servant_master.h"
 #include "engine/animation/figure.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "foundation/master/string_master.h"
+#include "foundation/resources/resource_table_master.h"
+#include "foundation/wallet/game_money.h"
 #include "quests/statistics/play_data_manager.h"
 #include "story/flow/story_condition_master.h"
 #include "story/flow/story_flow.h"
@@ -135,6 +138,8 @@ TEST_P(StoryJourney, ThePrologueRestartsUntilItIsFinishedAndIsThenOnlyInTheRepla
     Tap("#story_1/play");
     WaitFor(STATE::TAP_WAITING);
     Shot("story_on_demand");
+    Tap("#share");
+    Tap(Text("PLATFORM_CLOSE"));
     Tap("#skip");
     WaitForScene("story_replay");
     Back();
@@ -176,11 +181,15 @@ TEST_P(StoryJourney, ABossAndARebirthEachTellTheirStoryOnce) {
 
 TEST_P(StoryJourney, AServantsLevelOpensItsStory) {
     UseSmallStories();
+    AddRows<ServantBaseMaster>("base_id,lv,attack,resource_table_id,success_per\n1,1,2,69999,100");
+    AddRows<ResourceTableMaster>("resource_table_id,resource_type,count\n69999,RELIC,1");
+    GameMoney::Set(1, GameMoney::TYPE::RELIC);
     ServantManager::AddServant(lumi);
     StartAt(41);
     EnterBattle();
-    ServantManager::SetServantLv(lumi, 2);
-    ServantManager::Instance().CheckCharacterStory(lumi);
+    Tap("#SERVANT");
+    Tap("#reserve/servant_1");
+    Tap("#lvup");
     WaitUntil([this] { return CanTap("#watch"); });
     Shot("story_opened");
     Tap("#watch");
@@ -201,6 +210,45 @@ TEST_P(StoryJourney, AServantsLevelOpensItsStory) {
     ReadLine("LUMI TALE");
     WaitForScene("story_replay");
     Expect("#servant_1");
+}
+
+/// Each language takes another branch at every choice. A line too long for the box fails it, as a miss.
+TEST_P(StoryJourney, EveryShippedStoryPlaysToItsEnd) {
+    AllowPopUps();
+    SkipFirstStart(server);
+    Launch("story_replay");
+    const auto watch = [this](int storyId) {
+        WaitForScene("story");
+        int linesRead = 0;
+        WaitUntil(
+            [&] {
+                if (!StoryManager::Existing()) return true;
+                if (Player().state == STATE::CHOICE_WAITING) Tap(IsJapanese() ? "#choice_1" : "#choice_2");
+                if (Player().state == STATE::TAP_WAITING && ++linesRead == 3) Shot(fmt::format("story_{}", storyId));
+                Player().OnTap();
+                return false;
+            },
+            2min);
+        EXPECT_GT(linesRead, 0) << storyId;
+    };
+    StoryFlow& flow = StoryFlow::Instance();
+    ASSERT_FALSE(StoryConditionMasterManager::Instance().GetAll().empty());
+    for (const StoryConditionMaster& row : StoryConditionMasterManager::Instance().GetAll()) {
+        GlobalSaveDataManager::SetStoryFlag(row.story_id, true);
+        flow.ForcePlayReplayStory(row.story_id, "story_replay");
+        watch(row.story_id);
+    }
+    Shot("story_replay_full");
+    for (const int id : StoryMasterManager::Instance().GetSpecialStoryIdList()) {
+        flow.PlaySpecialStory(id, "story_replay");
+        watch(id);
+    }
+    for (const ServantMaster& servant : ServantMasterManager::Instance().GetAll()) {
+        for (const int id : servant.story_ids) {
+            flow.ForcePlayCharacterStory(id, "story_replay");
+            watch(id);
+        }
+    }
 }
 
 class StoryPlayer : public StoryJourney {};

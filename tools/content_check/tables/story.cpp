@@ -49,6 +49,8 @@ void DeclareStoryTables(ContentCheck& check) {
                        : "unknown condition_type";
         });
 
+    check.Table<ServantMaster>().RefersTo("story_ids", "CharacterStoryMaster", "story_id");
+
     DeclareScripts<StoryMaster>(check,
                                 [=](int id) { return has("StoryConditionMaster", id) ? "" : "no condition plays it"; });
     DeclareScripts<CharacterStoryMaster>(check, [&check](int id) {
