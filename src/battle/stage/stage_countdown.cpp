@@ -1,13 +1,10 @@
 #include "battle/stage/stage_countdown.h"
 
-#include <fmt/format.h>
-
 #include "battle/clock/stage_timer.h"
 #include "foundation/save/global_save_data_manager.h"
 
 std::string StageCountdown::GetStageRemainSecSaveKey(int dungeonId) {
-    return fmt::format("STAGE_REMAIN_SEC_SAVE_KEY{}",
-                       dungeonId != 0 ? dungeonId : GlobalSaveDataManager::GetCurrentDungeonId());
+    return GlobalSaveDataManager::DungeonKey("STAGE_REMAIN_SEC_SAVE_KEY", dungeonId);
 }
 
 void StageCountdown::Start(float seconds) {

@@ -15,9 +15,7 @@ constexpr std::string_view videoUseCountKey = "BOSS_LOSE_VIDEO_USE_COUNT_SAVE_KE
 constexpr std::string_view forceShareBoxKey = "FORCE_POP_SHARE_BOX_STATE_SAVE_KEY";
 constexpr std::string_view lastPauseDateKey = "LAST_PAUSE_DATE_SAVE_KEY";
 
-std::string KeyOf(std::string_view key, int dungeonId) {
-    return fmt::format("{}{}", key, dungeonId != 0 ? dungeonId : GlobalSaveDataManager::GetCurrentDungeonId());
-}
+constexpr auto KeyOf = GlobalSaveDataManager::DungeonKey;
 
 } // namespace
 
