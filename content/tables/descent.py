@@ -26,6 +26,11 @@ COST_GROWTH = Fraction("1.149")
 LIMIT_BREAK_EVERY = 10
 LIMIT_BREAK_GROWTH = Fraction("1.5")
 
+# The difficulty: how many plain hits each boss takes.
+OPENING_HITS = (80, 115, 150, 185, 230, 340)
+# Up to which stage the hits grow by what factor per boss.
+HIT_GROWTH = ((150, "1.36"), (300, "1.25"), (1000, "1.11"), (LAST_STAGE, "1.08"))
+
 
 class Cavern(NamedTuple):
     scenery: int
@@ -104,3 +109,11 @@ def attack_at_bosses():
             _, attack, cost = next(levels)
         yield attack
         money += BOSS_COINS * coin_value(number)
+
+
+def boss_hits():
+    hits = list(OPENING_HITS)
+    for block in blocks()[len(hits) :]:
+        growth = next(Fraction(growth) for last_stage, growth in HIT_GROWTH if block.boss_stage <= last_stage)
+        hits.append(round(hits[-1] * growth))
+    return hits

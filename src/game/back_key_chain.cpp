@@ -9,7 +9,6 @@
 #include "app/dialogs/purchase_menu_dialog.h"
 #include "app/dialogs/scroll_help_dialog.h"
 #include "app/global_menu/global_menu_manager.h"
-#include "app/labo/labo_manager.h"
 #include "app/news/news_manager.h"
 #include "app/news/server_news_manager.h"
 #include "app/pop_ups/special_dialog.h"
@@ -48,6 +47,11 @@
 #include "online/ranking/ranking_list_menu_dialog.h"
 #include "online/share/share_menu_dialog.h"
 #include "quests/beginner/beginner_mission_manager.h"
+#include "quests/hard_quest/hard_quest_manager.h"
+#include "quests/hard_quest/hard_quest_panel.h"
+#include "quests/normal_quest/normal_quest_manager.h"
+#include "quests/normal_quest/normal_quest_panel.h"
+#include "quests/score_reward/score_reward_dialogs.h"
 #include "quests/statistics/play_data_manager.h"
 #include "story/replay/character_story_dialog.h"
 #include "story/replay/story_replay_manager.h"
@@ -164,13 +168,20 @@ bool HideBook() {
     return HideAnyDetailDialog() || book.HideRewardDialog() || book.Hide();
 }
 
+bool HideHardQuestMenu() {
+    return HideAnyDetailDialog() || HardQuestManager::Instance().HideChampionGachaDialog() ||
+           HidePanel<OmamoriManager>() || HideRanking() || HideComponent<ScoreAchievedRewardMenuDialog>() ||
+           HideComponent<DateEffectMenuDialog>() || HidePanel<HardQuestManager>();
+}
+
+/// The Labo itself may be shut, as its features also open from the news and after a battle or a story.
 bool HideLabo() {
     // Each of these counts only while its feature `IsOpened`, and ends with the feature's own `HidePanel`.
-    // TODO(quests): normal quests: HideComponent<QuestLevelMenuDialog>.
+    if (HideComponent<QuestLevelMenuDialog>() || HidePanel<NormalQuestManager>()) return true;
     if (HideComponent<MaterialMiningLvUpDialog>() || HidePanel<MaterialMiningManager>()) return true;
     // TODO(quests): bounties: HideAnyDetailDialog, HideGachaDialog.
     // TODO(online): tournament: HideBbsDialog, HideRanking, the guide, prepare, status and select-magus dialogs.
-    // TODO(quests): hard quests: as bounties but HideChampionGachaDialog; then charms, HideBbsDialog, HideRanking.
+    if (IsOpened<HardQuestManager>()) return HideHardQuestMenu();
     if (IsOpened<DictionaryManager>()) return HideBook();
     return HidePanel<OmamoriManager>();
 }
@@ -200,7 +211,7 @@ bool HideTopmostInBattle() {
     if (IsShowing(SHOP) && HideShopMenu()) return true;
     if (HideConfigMenu()) return true;
     if (HideComponent<AlchemyConfirmDialog>() || HideComponent<AlchemyShopDialog>()) return true;
-    if (IsOpened<LaboManager>() && HideLabo()) return true;
+    if (HideLabo()) return true;
     if (HideComponent<SpecialDialog>()) return true;
     return GlobalMenuManager::Instance().Hide();
 }

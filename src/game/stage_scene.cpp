@@ -22,12 +22,15 @@
 #include "economy/shop/shop_manager.h"
 #include "economy/vip/vip_manager.h"
 #include "game/scenes.h"
+#include "online/question/question_manager.h"
 #include "quests/achievement/achieve_manager.h"
 #include "quests/beginner/beginner_mission_manager.h"
 #include "quests/daily/daily_order_manager.h"
 #include "quests/event/event_manager.h"
+#include "quests/hard_quest/hard_quest_manager.h"
 #include "quests/mission/mission_manager.h"
-#include "online/question/question_manager.h"
+#include "quests/normal_quest/normal_quest_manager.h"
+#include "quests/quest/quest_manager.h"
 #include "quests/statistics/play_data_manager.h"
 
 // Managers start in the order in which they are made here, and all are made before the first one starts.
@@ -44,6 +47,7 @@ void AssembleStageScene() {
     // Whatever adds effects to the battle status, which the battle reads as it starts.
     VipManager::Instance();
     EventManager::Instance();
+    QuestManager::Instance();
     ArtifactManager::Instance();
     ServantManager::Instance(); // last of these, as the others may ask for its shuffle
     ItemManager::Instance();
@@ -62,6 +66,8 @@ void AssembleStageScene() {
     AchieveManager::Instance();
 
     // The features of the Labo.
+    NormalQuestManager::Instance();
+    HardQuestManager::Instance();
     MaterialMiningManager::Instance();
     DictionaryManager::Instance();
 

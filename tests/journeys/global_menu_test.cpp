@@ -103,7 +103,8 @@ TEST_P(GlobalMenuJourney, TheLaboExplainsItselfOnceAndRoutesItsTiles) {
     Tap("#bounty");
     EXPECT_EQ(opened, 1);
 
-    labo.RemoveButtonMarkDispFlag("MATERIAL_MINING"); // given while no trip is under way
+    // These are given while no trip is under way, and while stamina is full.
+    for (const char* reason : {"MATERIAL_MINING", "NORMAL_QUEST", "HARD_QUEST"}) labo.RemoveButtonMarkDispFlag(reason);
     labo.AddButtonMarkDispFlag("one");
     labo.AddButtonMarkDispFlag("another");
     labo.RemoveButtonMarkDispFlag("one");

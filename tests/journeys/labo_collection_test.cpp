@@ -13,6 +13,7 @@
 #include "foundation/resources/resource_table_master.h"
 #include "foundation/wallet/game_money.h"
 #include "platform/ads/ad_network.h"
+#include "quests/normal_quest/normal_quest_manager.h"
 #include "support/battle_journey.h"
 #include "support/playfield.h"
 
@@ -22,6 +23,7 @@ class LaboCollectionJourney : public BattleJourney {
 protected:
     void EnterStage() {
         StartAt(163);
+        NormalQuestManager::UseLife(1); // full stamina would mark the Labo too
         EnterBattle();
     }
 

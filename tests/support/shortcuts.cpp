@@ -15,6 +15,7 @@
 #include "foundation/save/save_wrapper.h"
 #include "foundation/save/user_basic_data.h"
 #include "quests/event/event_master.h"
+#include "quests/quest/quest_master.h"
 #include "story/flow/story_condition_master.h"
 #include "support/tables.h"
 #include "support/test_server.h"
@@ -53,11 +54,14 @@ void SilencePopUps(TestServer& server) {
     server.AnswerWith("present_index", "[]");
     SaveWrapper::SetDate(LoginBonusManager::lastDateKey, DateTime::Max());
     HelpDialogButton::SaveKey("lab");
+    HelpDialogButton::SaveKey("hard_quest");
     HelpDialogButton::SaveKey("servant_open");
     for (const char* topic : {"bounty_gacha", "hardquest_gacha"}) HelpDialogButton::SaveKey(topic);
     UserBasicData::Instance().SetEnableTutorialGacha(false);
     UseConstant("NEWS_POP_UP_MIN_STAGE", std::numeric_limits<int>::max());
     UseTable<StoryConditionMaster>("story_id");
+    for (const QuestMaster* quest : QuestMasterManager::Instance().GetListFromType(QuestMaster::hard))
+        GlobalSaveDataManager::SetStoryFlag(quest->special_story_id, true);
     SaveWrapper::SetBool("REVIEW_DIALOG_OPENED", true);
     for (const SpecialDialogMaster& row : SpecialDialogMasterManager::Instance().GetAll())
         SpecialDialogManager::SetFlag(row);

@@ -4,13 +4,8 @@ A boss's HP is a number of plain hits by a player who has spent the run's coins 
 difficulty: a bare player lands about 230 within the time limit, and all beyond must come from bonuses.
 """
 
-from fractions import Fraction
-
 import descent
 
-OPENING_HITS = (80, 115, 150, 185, 230, 340)
-# Up to which stage the hits grow by what factor per boss.
-HIT_GROWTH = ((150, "1.36"), (300, "1.25"), (1000, "1.11"), (descent.LAST_STAGE, "1.08"))
 LIMIT_SEC = 30
 
 # A normal enemy's share of the boss's HP. It is less once runs are repeated, so that they stay brisk.
@@ -36,14 +31,9 @@ def drop_table(stage):
 
 
 def rows():
-    hits = 0
-    for block, attack in zip(descent.blocks(), descent.attack_at_bosses()):
+    for block, attack, hits in zip(descent.blocks(), descent.attack_at_bosses(), descent.boss_hits()):
         stage = block.boss_stage
-        opening = block.number <= len(OPENING_HITS)
-        if opening:
-            hits = OPENING_HITS[block.number - 1]
-        else:
-            hits = round(hits * next(Fraction(growth) for last_stage, growth in HIT_GROWTH if stage <= last_stage))
+        opening = block.number <= len(descent.OPENING_HITS)
         relics = descent.tidy(RELIC_SCALE * block.number**RELIC_POWER)
         yield dict(
             group_id=descent.GROUP,

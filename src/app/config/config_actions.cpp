@@ -21,6 +21,7 @@
 #include "foundation/net/define.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "platform/url_opener.h"
+#include "quests/quest/quest_manager.h"
 #include "quests/statistics/play_data_manager.h"
 #include "story/flow/story_flow.h"
 
@@ -68,7 +69,8 @@ void RestartBattle() {
     PopManager::ResetAllPopData(GlobalSaveDataManager::GetCurrentDungeonId());
     PopManager::ForceSetInitFlag(true);
     EnemyManager::Instance().ResetCurrentHp();
-    // TODO(quests): end a running quest or bounty battle.
+    if (QuestManager::IsDuringQuest()) QuestManager::SetQuestEndState();
+    // TODO(quests): end a running bounty battle.
     // TODO(online): end a running tournament battle.
     ChangeScene(SceneManager::FROM_TYPE::STAGE);
 }

@@ -26,9 +26,9 @@ class LaboPanel final : public ScrollMenuPanel {
 public:
     LaboPanel() : ScrollMenuPanel(Text("UI_GLOBAL_MENU_LABO"), Form::Tab) {
         Rows().Columns(tilesInARow);
-        AddTile("quest_normal", theme.sky); // TODO(quests): connect the normal quests.
-        AddTile("quest_hard", theme.bad);   // TODO(quests): connect the hard quests.
-        AddTile("bounty", theme.gold);      // TODO(quests): connect the bounties.
+        AddTile("quest_normal", theme.sky);
+        AddTile("quest_hard", theme.bad);
+        AddTile("bounty", theme.gold); // TODO(quests): connect the bounties.
         AddTile("material_mining", theme.good);
         AddTile("omamori", theme.pink);
         AddTile("dictionary", theme.violet);

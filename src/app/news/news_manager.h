@@ -47,6 +47,6 @@ private:
     std::vector<Entry> CurrentEntries() const;
     void Show(const std::vector<Entry>& entries);
 
-    // TODO(quests): set the sources of HARD_QUEST and BOUNTY: the rows whose windows are open.
+    // TODO(quests): set the source of BOUNTY: the rows whose windows are open.
     std::map<NEWS_CATEGORY, Source> sources;
 };

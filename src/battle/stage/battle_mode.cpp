@@ -1,23 +1,29 @@
 #include "battle/stage/battle_mode.h"
 
 #include "engine/core/registry.h"
+#include "quests/hard_quest/hard_quest_manager.h"
+#include "quests/quest/quest_manager.h"
 
 BattleHost& BattleHost::Instance() {
     return Shared<BattleHost>();
 }
 
 BattleMode BattleHost::CurrentMode() const {
-    // TODO(quests): during a quest its kind and HardQuestManager's seconds; during a bounty its rival and seconds.
+    if (QuestManager::IsDuringQuest()) {
+        if (QuestManager::GetCurrentQuestType() != QuestMaster::hard) return {BattleMode::Kind::Quest};
+        return {BattleMode::Kind::HardQuest, static_cast<int>(HardQuestManager::GetQuestSec())};
+    }
+    // TODO(quests): during a bounty its rival and seconds.
     // TODO(online): during a tournament battle, its servant and that servant's name.
     return {};
 }
 
 void BattleHost::OnQuestClear() {
-    // TODO(quests): QuestManager::OnQuestClear.
+    QuestManager::Instance().OnQuestClear();
 }
 
 void BattleHost::OnQuestFailure() {
-    // TODO(quests): QuestManager::OnQuestFailure.
+    QuestManager::Instance().OnQuestFailure();
 }
 
 void BattleHost::OnBountyBattleWon(float) {

@@ -15,7 +15,9 @@
 #include "foundation/net/define.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "quests/event/event_master.h"
+#include "quests/hard_quest/hard_quest_manager.h"
 #include "quests/mission/mission_manager.h"
+#include "quests/normal_quest/normal_quest_manager.h"
 
 namespace {
 
@@ -49,7 +51,9 @@ void RegistLocalNotification(int nextStoryPlayStage) {
         Remind(NextStory, storyReminderDelay, Text("NOTIFICATION_NEXT_STORY", nextStoryPlayStage - cleared));
     }
     if (MaterialMiningManager::IsDuringMining()) Remind(Work, Seconds(MaterialMiningManager::GetMiningEndRemainSec()));
-    // TODO(quests): RecoverQuestLife, RecoverHardQuestLife and RecoverBountyLife, when each stamina is full.
+    Remind(RecoverQuestLife, Seconds(NormalQuestManager::GetLifeRecoverRemainSec()));
+    Remind(RecoverHardQuestLife, Seconds(HardQuestManager::GetLifeRecoverRemainSec()));
+    // TODO(quests): RecoverBountyLife, when that stamina is full.
     if (LoginBonusManager::IsLoginBonusAvailable()) {
         const DateTime now = Clock::Instance().Now();
         Remind(LoginBonus, now.Date().AddDays(1) + loginBonusReminderTime - now);
@@ -65,5 +69,9 @@ void RegistLocalNotification(int nextStoryPlayStage) {
         RemindOfAll(EventMasterManager::Instance().GetEventEndNotifactionList());
         RemindOfAll(EventMasterManager::Instance().GetEventStartNotifactionList());
     }
-    // TODO(quests): the same for hard quests and bounties.
+    if (HardQuestManager::IsHardQuestAvailable()) {
+        RemindOfAll(QuestMasterManager::Instance().GetHardQuestEndNotifactionList());
+        RemindOfAll(QuestMasterManager::Instance().GetHardQuestStartNotifactionList());
+    }
+    // TODO(quests): the same for bounties.
 }

@@ -10,6 +10,7 @@
 #include "economy/login_bonus/login_bonus_manager.h"
 #include "economy/pass/monthly_bonus.h"
 #include "foundation/save/user_basic_data.h"
+#include "quests/hard_quest/hard_quest_manager.h"
 
 namespace start_dialogs {
 namespace {
@@ -26,7 +27,8 @@ bool OfferTutorialGacha() {
 }
 
 void ShowNews() {
-    // TODO(quests): return here while the bounty or the hard-quest menu is showing, or is about to open itself.
+    if (HardQuestManager::Instance().IsOpened() || HardQuestManager::ShowMenuAfterStageLoaded()) return;
+    // TODO(quests): return here while the bounty menu is showing, or is about to open itself.
     NewsManager::Instance().CheckAndShowPopUpNews();
 }
 

@@ -11,14 +11,14 @@ constexpr Seconds watchInterval = 1s;
 
 StaminaBar::StaminaBar(Stamina shown) : stamina(std::move(shown)) {
     Box& row = ui::Row().Gap(theme.gapTiny);
-    for (int i = 0; i < stamina.max; ++i) hearts.emplace_back(row.Add(ui::Icon("quest/life", theme.iconSmall)));
+    for (int i = 0; i < stamina.max; ++i) hearts.emplace_back(row.Add(ui::Icon("Sprite/quest/life", theme.iconSmall)));
     Add(ui::Inset(
         ui::Row(row, lifeText = ui::Label(theme.number), ui::Spacer(), recoverText = ui::Label(theme.small))));
 }
 
 void StaminaBar::Refresh() {
     const int life = stamina.Current();
-    for (int unit = 0; const Handle<Image>& heart : hearts) heart->Tint(unit++ < life ? theme.white : theme.shade);
+    for (int unit = 0; const Handle<Image>& heart : hearts) heart->Tint(unit++ < life ? theme.white : theme.dimmed);
     lifeText->SetText(Text("UI_QUEST_LIFE_NUM", life, stamina.max));
     recoverText->SetText(life >= stamina.max
                              ? ""
