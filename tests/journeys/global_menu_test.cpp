@@ -4,10 +4,13 @@
 #include "app/global_menu/stage_header.h"
 #include "app/labo/labo_manager.h"
 #include "app/labo/labo_tile.h"
-#include "app/panels/menu_panel.h"
 #include "battle/clock/stage_state_manager.h"
 #include "battle/clock/stage_timer.h"
 #include "battle/stage/system_disable_master.h"
+#include "collection/deck/deck_data_manager.h"
+#include "collection/detail/detail_dialog.h"
+#include "collection/servant/servant_manager.h"
+#include "engine/scene/world.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/wallet/game_money.h"
@@ -17,11 +20,6 @@ namespace {
 
 using Panel = GlobalMenuManager::MENU_PANEL_INDEX;
 using enum StageStateManager::TYPE;
-
-struct EmptyPanel final : MenuPanel {
-    EmptyPanel() : MenuPanel("", Form::Tab) {}
-};
-struct EmptyMenu final : PanelManager<EmptyMenu, EmptyPanel> {};
 
 class GlobalMenuJourney : public Journey {
 protected:
@@ -38,7 +36,6 @@ IN_BOTH_LANGUAGES(GlobalMenuJourney);
 
 TEST_P(GlobalMenuJourney, OnlyThePlayerMenuAndTheShopLetTheBattleGoOn) {
     EnterWithEveryMenuOpen();
-    for (const Panel panel : EnumValues<Panel>()) Menu().RegisterPanel(panel, EmptyMenu::Instance());
     for (const Panel panel : EnumValues<Panel>()) {
         SCOPED_TRACE(EnumName(panel));
         const bool goesOn = panel == Panel::PLAYER || panel == Panel::SHOP;
@@ -49,7 +46,7 @@ TEST_P(GlobalMenuJourney, OnlyThePlayerMenuAndTheShopLetTheBattleGoOn) {
         EXPECT_FALSE(Takes(STAGE_OBJ_TAP));
     }
     Tap("#LABO");
-    EXPECT_FALSE(EmptyMenu::Instance().IsOpened());
+    EXPECT_FALSE(LaboManager::Instance().IsOpened());
     EXPECT_FALSE(StageTimer::Instance().IsPause());
     EXPECT_TRUE(Takes(STAGE_OBJ_TAP) && Takes(STAGE_UI_TAP));
 }
@@ -115,8 +112,12 @@ TEST_P(GlobalMenuJourney, TheLaboExplainsItselfOnceAndRoutesItsTiles) {
 }
 
 TEST_P(GlobalMenuJourney, TheBackKeyClosesOneThingAtATimeAndThenOffersToQuit) {
+    ServantManager::SetServantLv(1, 1);
+    DeckDataManager::SetFrameSetId(ServantManager::GetServantDeckName(), 0, 1);
     EnterWithEveryMenuOpen();
-    Tap("#LABO");
+    const auto openSheets = [] { return World::Instance().FindAll<DetailDialog>().size(); };
+    Tap("#SERVANT");
+    Tap("#frame_0");
     MenuDialog::CreateInstance().SetData("", "insistent", {"A", "B"}, false).Show();
     Back();
     Tap("A");
@@ -125,9 +126,12 @@ TEST_P(GlobalMenuJourney, TheBackKeyClosesOneThingAtATimeAndThenOffersToQuit) {
     MenuDialog::CreateInstance().SetDataOkCancelDialog("", "?").Show([&](int pressed) { answer = pressed; });
     Back();
     EXPECT_EQ(answer, MenuDialog::cancel);
-    EXPECT_TRUE(LaboManager::Instance().IsOpened());
+    EXPECT_EQ(openSheets(), 1u);
     Back();
-    EXPECT_FALSE(LaboManager::Instance().IsOpened());
+    EXPECT_EQ(openSheets(), 0u);
+    EXPECT_TRUE(Menu().IsShowing(Panel::SERVANT));
+    Back();
+    EXPECT_FALSE(Menu().IsShowing(Panel::SERVANT));
 
     const std::string question = Text("UI_DIALOG_APPLICATION_QUIT");
     Back();

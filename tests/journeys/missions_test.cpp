@@ -1,3 +1,4 @@
+#include "app/pop_ups/special_dialog_manager.h"
 #include "app/global_menu/global_menu_manager.h"
 #include "app/news/news_manager.h"
 #include "app/widgets/marks.h"
@@ -116,6 +117,7 @@ TEST_P(MissionJourney, ABeginnerClimbsThreeRanksAndTheTabGoes) {
     AtEveryLaunch([] { SaveWrapper::SetBool("REVIEW_DIALOG_OPENED", false); });
     RestartIntoBattle();
     Expect(Text("UI_REVIEW_HAVE_FUN_BODY_YES"));
+    EXPECT_FALSE(SpecialDialogManager::OpenReviewDialogIfNeeded());
 }
 
 TEST_P(MissionJourney, AnEventBringsItsEffectLookAndOrdersAndTakesThemAway) {

@@ -1,13 +1,9 @@
-#include "app/global_menu/global_menu_manager.h"
 #include "app/news/news_manager.h"
 #include "app/news/server_news_manager.h"
-#include "app/panels/menu_panel.h"
 #include "app/pop_ups/special_dialog.h"
 #include "app/pop_ups/special_dialog_manager.h"
 #include "battle/clock/stage_timer.h"
 #include "battle/stage/stage_manager.h"
-#include "economy/gacha/gacha_master.h"
-#include "foundation/assets/sprite_loader.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/wallet/game_money.h"
@@ -18,11 +14,6 @@ namespace {
 
 using Category = NewsManager::NEWS_CATEGORY;
 using enum SpecialDialogManager::TIMING_TYPE;
-
-struct EmptyPanel final : MenuPanel {
-    EmptyPanel() : MenuPanel("", Form::Tab) {}
-};
-struct EmptyMenu final : PanelManager<EmptyMenu, EmptyPanel> {};
 
 class PopUpJourney : public Journey {
 protected:
@@ -111,22 +102,25 @@ TEST_P(PopUpJourney, ACheckTakesTheFirstRowThatIsDue) {
     }
 }
 
-TEST_P(PopUpJourney, NewsAndNoticesComeOneAtATimeAndOnlyOnce) {
-    const auto announce = [] {
-        NewsManager& news = NewsManager::Instance();
-        const Sprite banner = SpriteLoader::LoadSpecialDialog("tuto_gacha");
-        news.SetSource(Category::GACHA, [banner] {
-            return std::vector<NewsItem>{{1, "06/01 00:00", "06/16 00:00", "Limited", "", banner},
-                                         {2, "", "", "Usual"}};
-        });
-        news.SetSource(Category::EVENT, [] {
-            return std::vector<NewsItem>{{3, "06/15 00:00", "06/15 20:00", "Festival", "Lanterns"}};
-        });
-        news.SetSource(Category::BOUNTY, [] {
-            return std::vector<NewsItem>{{4, "06/01 00:00", "06/30 00:00", "Too deep"}};
-        });
-        news.CheckAndShowPopUpNews();
+TEST_P(PopUpJourney, EachWayOfSharingPaysOnce) {
+    EnterBattle();
+    const SpecialDialogMaster& row = SpecialDialogMasterManager::Instance().GetFromId(1, "share_1");
+    SpecialDialogManager::Instance().ForceDispDialog(row.id, row.group_id);
+    const auto share = [this](const std::string& button) {
+        Tap(button);
+        Wait(1s);
+        if (Sees(Text("PLATFORM_CLOSE"))) Tap(Text("PLATFORM_CLOSE"));
+        return Crystals();
     };
+    server.Fail("text_index");
+    EXPECT_EQ(share("#line"), 0);
+    server.Mend();
+    EXPECT_EQ(share("#line"), row.reward_type_arg);
+    EXPECT_EQ(share("#line"), row.reward_type_arg);
+    EXPECT_EQ(share("#twitter"), 2 * row.reward_type_arg);
+}
+
+TEST_P(PopUpJourney, NewsAndNoticesComeOneAtATimeAndOnlyOnce) {
     SetStagesCleared(152);
     EnterBattle();
     Wait(1s);
@@ -134,11 +128,16 @@ TEST_P(PopUpJourney, NewsAndNoticesComeOneAtATimeAndOnlyOnce) {
     AtEveryLaunch([this] {
         server.Mend();
         UseConstant("NEWS_POP_UP_MIN_STAGE", 150);
-        UseTable<GachaMaster>("gacha_id");
     });
     EnterBattle();
-    Wait(0.2s);
-    announce();
+
+    Expect("#GACHA_103");
+    Shot("news");
+    EXPECT_FALSE(Sees("#GACHA_2") || Sees("#ServerNoticeDialog") || Sees("#ServerNewsPanel"));
+    Tap("#GACHA_103");
+    Expect("#gacha_103");
+    EXPECT_FALSE(Sees("#ServerNoticeDialog") || Sees("#ServerNewsPanel"));
+    Back();
 
     Expect("#ServerNoticeDialog");
     Shot("server_notice");
@@ -154,16 +153,7 @@ TEST_P(PopUpJourney, NewsAndNoticesComeOneAtATimeAndOnlyOnce) {
     EXPECT_FALSE(Sees("#NewsPanel"));
     Back();
 
-    Expect("#GACHA_1");
-    Shot("news");
-    EXPECT_TRUE(Sees(Text("UI_NEWS_EVENT_START")) && Sees(Text("UI_NEWS_ENDING_SOON")));
-    EXPECT_FALSE(Sees("#GACHA_2") || Sees("#BOUNTY_4") || Sees("#ServerNoticeDialog") || Sees("#ServerNewsPanel"));
-    GlobalMenuManager::Instance().RegisterPanel(GlobalMenuManager::MENU_PANEL_INDEX::GACHA, EmptyMenu::Instance());
-    Tap("#GACHA_1");
-    EXPECT_TRUE(EmptyMenu::Instance().IsOpened());
-
     RestartIntoBattle();
-    announce();
     Wait(1s);
     EXPECT_FALSE(StageTimer::Instance().IsPause());
 
@@ -172,16 +162,32 @@ TEST_P(PopUpJourney, NewsAndNoticesComeOneAtATimeAndOnlyOnce) {
     Tap(Text("UI_SERVER_NEWS_TITLE"));
     Expect("#ServerNewsPanel");
     EXPECT_FALSE(Sees("#new"));
+}
+
+TEST_P(PopUpJourney, NewsIsToldAgainWhenItsEndIsNearAndBountiesOnlyToVeterans) {
+    SetStagesCleared(152);
+    EnterBattle();
+    UseConstant("NEWS_POP_UP_MIN_STAGE", 150);
+    NewsManager& news = NewsManager::Instance();
+    news.SetSource(Category::GACHA, [] { return std::vector<NewsItem>{{1, "06/01 00:00", "06/16 00:00", "Limited"}}; });
+    news.SetSource(Category::EVENT, [] { return std::vector<NewsItem>{{3, "06/15 00:00", "06/15 20:00", "Fair"}}; });
+    news.SetSource(Category::BOUNTY, [] { return std::vector<NewsItem>{{4, "06/01 00:00", "06/30 00:00", "Deep"}}; });
+    news.CheckAndShowPopUpNews();
+    Expect("#GACHA_1");
+    EXPECT_TRUE(Sees(Text("UI_NEWS_EVENT_START")) && Sees(Text("UI_NEWS_ENDING_SOON")));
+    EXPECT_FALSE(Sees("#BOUNTY_4"));
     Back();
 
-    RestartIntoBattle(6h);
-    announce();
+    MoveClock(6h);
+    news.CheckAndShowPopUpNews();
     Expect(Text("UI_NEWS_EVENT_END"));
     EXPECT_FALSE(Sees("#GACHA_1"));
 }
 
 TEST_P(PopUpJourney, TheReviewPromptSendsHappyPlayersToTheStoreAndOthersToSupport) {
     EnterBattle();
+    SaveWrapper::DeleteKey("REVIEW_DIALOG_OPENED");
+    EXPECT_FALSE(SpecialDialogManager::OpenReviewDialogIfNeeded()) << "the first rank of missions is not cleared";
     for (const auto& [answer, page] : {std::pair{"#2", "store"}, {"#1", "support"}}) {
         SpecialDialogManager::OpenReviewDialog();
         Tap(answer);

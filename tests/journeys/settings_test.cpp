@@ -50,6 +50,9 @@ TEST_P(SettingsJourney, VolumesSwitchesAndLanguageSurviveARestart) {
     Tap(IsJapanese() ? "#English" : "#Japanese");
     OpenSettings();
     EXPECT_EQ(HasRow("TWITTER"), !IsJapanese());
+    const std::vector<server::Request> profiles = server.Requests("user_sendProfile");
+    ASSERT_FALSE(profiles.empty());
+    EXPECT_EQ(profiles.back().fields.Language(), IsJapanese() ? "en" : "ja");
     Back();
     EXPECT_FALSE(StageTimer::Instance().IsPause());
 
@@ -61,6 +64,16 @@ TEST_P(SettingsJourney, VolumesSwitchesAndLanguageSurviveARestart) {
     EXPECT_TRUE(LocalNotification::MuteMode());
     EXPECT_TRUE(BatteryMode::IsLow());
     EXPECT_EQ(Vibration::GetCurrentMode(), Vibration::MODE::ON);
+}
+
+TEST_P(SettingsJourney, TheLanguageChangesEvenIfTheServerDoesNotHearOfIt) {
+    EnterBattle();
+    OpenSettings();
+    server.Fail("user_sendProfile");
+    Tap("#LANGUAGE");
+    Tap(IsJapanese() ? "#English" : "#Japanese");
+    OpenSettings();
+    EXPECT_EQ(HasRow("TWITTER"), !IsJapanese());
 }
 
 TEST_P(SettingsJourney, RemindersAreScheduledOnlyWhileSwitchedOn) {

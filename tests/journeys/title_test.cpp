@@ -1,6 +1,8 @@
 #include <regex>
 
 #include "app/terms/term_manager.h"
+#include "battle/clock/stage_timer.h"
+#include "collection/custom_skill/servant_extra_data_manager.h"
 #include "collection/servant/servant_roster.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
@@ -8,6 +10,8 @@
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/wallet/game_money.h"
+#include "online/board/stamp_manager.h"
+#include "online/profile/user_title_data.h"
 #include "platform/url_opener.h"
 #include "support/journey.h"
 #include "support/shortcuts.h"
@@ -140,6 +144,24 @@ TEST_P(TitleJourney, TheStartSceneHoldsUntilTheServerAnswersAndAcceptsThisVersio
     WaitForScene("start_scene");
 }
 
+TEST_P(TitleJourney, TheBattleStandsWhileThisVersionIsRefused) {
+    EnterBattle();
+    Wait(0.5s);
+    const auto returnUnder = [this](const std::string& minVersion) {
+        Suspend();
+        server.Operate({"min-version", minVersion, "--store-url", "https://store.example/game"});
+        Resume();
+        Wait(0.5s);
+    };
+    returnUnder("99.0");
+    Expect(Text("DIALOG_VERSION_UP_TITLE"));
+    Tap(Text("UI_BUTTON_OK"));
+    Wait(0.5s);
+    EXPECT_TRUE(StageTimer::Instance().IsPause());
+    returnUnder("1.0");
+    EXPECT_FALSE(StageTimer::Instance().IsPause());
+}
+
 TEST_P(TitleJourney, ABanOrTheEndOfTheServiceBarsTheStart) {
     PrepareVeteran();
     LaunchToTitle();
@@ -217,7 +239,18 @@ TEST_P(TitleJourney, StartingBacksUpByItselfOnceADay) {
 TEST_P(TitleJourney, DeletingTheAccountStartsAfresh) {
     PrepareVeteran();
     const int old = UserId();
-    LaunchToTitle();
+    constexpr int servant = 5, title = 12, stamp = 1, slot = 1, skill = 7;
+    EnterBattle();
+    ServantRoster::AddServant(servant);
+    UserTitleData::Instance().AddTitle(title);
+    StampManager::AddStamp(stamp);
+    ServantExtraDataManager::Instance().SetCustomSkill(servant, slot, skill);
+    ServantExtraDataManager::Instance().Save();
+    Tap("#CONFIG");
+    Tap("#GOTO_TITLE");
+    Tap(Text("UI_BUTTON_OK"));
+    WaitForScene("title");
+
     Tap("#delete");
     Tap("#2");
     Shot("title_delete");
@@ -232,6 +265,10 @@ TEST_P(TitleJourney, DeletingTheAccountStartsAfresh) {
     Expect(Text("TERMS_OF_SERVICE_AGREE"));
     EXPECT_NE(UserId(), old);
     EXPECT_EQ(GlobalSaveDataManager::GetMaxStage(), 0);
+    EXPECT_FALSE(ServantRoster::IsHaveServant(servant));
+    EXPECT_FALSE(UserTitleData::Instance().HasTitle(title));
+    EXPECT_FALSE(StampManager::HasStamp(stamp));
+    EXPECT_EQ(ServantExtraDataManager::Instance().GetExtraData(servant).SkillIn(slot), 0);
 }
 
 } // namespace
