@@ -1,6 +1,6 @@
-#include "app/pop_ups/special_dialog_manager.h"
 #include "app/global_menu/global_menu_manager.h"
 #include "app/news/news_manager.h"
+#include "app/pop_ups/special_dialog_manager.h"
 #include "app/widgets/marks.h"
 #include "battle/status/status_manager.h"
 #include "collection/artifact/artifact_roster.h"

@@ -1,9 +1,12 @@
 #include <regex>
 
+#include "app/audio/audio_manager.h"
+#include "app/config/config.h"
 #include "app/terms/term_manager.h"
 #include "battle/clock/stage_timer.h"
 #include "collection/custom_skill/servant_extra_data_manager.h"
 #include "collection/servant/servant_roster.h"
+#include "engine/audio/audio.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "foundation/net/define.h"
@@ -240,6 +243,7 @@ TEST_P(TitleJourney, DeletingTheAccountStartsAfresh) {
     PrepareVeteran();
     const int old = UserId();
     constexpr int servant = 5, title = 12, stamp = 1, slot = 1, skill = 7;
+    Config::SetConfigValue(Config::CONFIG_TYPE::VOICE, 0);
     EnterBattle();
     ServantRoster::AddServant(servant);
     UserTitleData::Instance().AddTitle(title);
@@ -269,6 +273,12 @@ TEST_P(TitleJourney, DeletingTheAccountStartsAfresh) {
     EXPECT_FALSE(UserTitleData::Instance().HasTitle(title));
     EXPECT_FALSE(StampManager::HasStamp(stamp));
     EXPECT_EQ(ServantExtraDataManager::Instance().GetExtraData(servant).SkillIn(slot), 0);
+
+    Tap(Text("TERMS_OF_SERVICE_AGREE"));
+    WaitForScene("stage");
+    Audio::Instance().TakePlayed();
+    AudioManager::Instance().PlayVoice("bright_001");
+    EXPECT_THAT(Audio::Instance().TakePlayed(), SizeIs(1)) << "voices were muted by the old account";
 }
 
 } // namespace

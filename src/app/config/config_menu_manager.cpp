@@ -36,6 +36,7 @@ void ConfigMenuManager::ShowMenuPanel() {
 void ConfigMenuManager::SendConfigValue() {
     AudioManager::Instance().SetBgmVolume(Config::GetConfigValue(BGM));
     AudioManager::Instance().SetSeVolume(Config::GetConfigValue(SE));
+    AudioManager::Instance().SetVoiceVolume(Config::GetConfigValue(VOICE));
     LocalNotification::SetMuteMode(!IsOn(NOTIFICATION));
     BatteryMode::SetBatteryMode(IsOn(LOW_BATTERY) ? BatteryMode::MODE::LOW : BatteryMode::MODE::HIGH);
     Vibration::SetMode(IsOn(VIBRATION));

@@ -16,7 +16,9 @@ constexpr int tilesInARow = 3;
 
 void OpenGeneralBoard() {
     constexpr int minStage = 300;
-    BbsMenuDialog::CreateInstance().Init("LABO_BBS", 0, minStage, Text("UI_BBS_TITLE"), Text("UI_BBS_POST_DESC")).Show();
+    BbsMenuDialog::CreateInstance()
+        .Init("LABO_BBS", 0, minStage, Text("UI_BBS_TITLE"), Text("UI_BBS_POST_DESC"))
+        .Show();
 }
 
 } // namespace
