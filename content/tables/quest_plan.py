@@ -9,7 +9,7 @@ FIRST_SCENERY_GROUP = 1100
 
 # A normal quest's levels: the stage that each suits, and the share of that stage's boss that its bosses come to. The
 # share falls because more and more of a player's strength comes from coins and skills, which a quest starts without.
-LEVELS = ((50, 0.8), (100, 0.65), (150, 0.55), (300, 0.45), (600, 0.35))
+LEVELS = ((60, 0.85), (100, 0.65), (150, 0.55), (300, 0.45), (600, 0.35))
 BOSS_SHARES = (0.2, 0.3, 0.5)
 LIMIT_SEC = 30
 
