@@ -47,6 +47,8 @@
 #include "online/ranking/ranking_list_menu_dialog.h"
 #include "online/share/share_menu_dialog.h"
 #include "quests/beginner/beginner_mission_manager.h"
+#include "quests/bounty/bounty_manager.h"
+#include "quests/bounty/wanted_poster.h"
 #include "quests/hard_quest/hard_quest_manager.h"
 #include "quests/hard_quest/hard_quest_panel.h"
 #include "quests/normal_quest/normal_quest_manager.h"
@@ -168,6 +170,11 @@ bool HideBook() {
     return HideAnyDetailDialog() || book.HideRewardDialog() || book.Hide();
 }
 
+bool HideBountyMenu() {
+    return HideBbsDialog() || HideRanking() || HideComponent<ScoreRewardMenuDialog>() ||
+           BountyManager::Instance().HideGachaDialog() || HidePanel<BountyManager>();
+}
+
 bool HideHardQuestMenu() {
     return HideAnyDetailDialog() || HardQuestManager::Instance().HideChampionGachaDialog() ||
            HidePanel<OmamoriManager>() || HideRanking() || HideComponent<ScoreAchievedRewardMenuDialog>() ||
@@ -179,7 +186,7 @@ bool HideLabo() {
     // Each of these counts only while its feature `IsOpened`, and ends with the feature's own `HidePanel`.
     if (HideComponent<QuestLevelMenuDialog>() || HidePanel<NormalQuestManager>()) return true;
     if (HideComponent<MaterialMiningLvUpDialog>() || HidePanel<MaterialMiningManager>()) return true;
-    // TODO(quests): bounties: HideAnyDetailDialog, HideGachaDialog.
+    if (IsOpened<BountyManager>()) return HideBountyMenu();
     // TODO(online): tournament: HideBbsDialog, HideRanking, the guide, prepare, status and select-magus dialogs.
     if (IsOpened<HardQuestManager>()) return HideHardQuestMenu();
     if (IsOpened<DictionaryManager>()) return HideBook();
@@ -193,6 +200,7 @@ bool HideTopmostInBattle() {
     if (Exists<GachaResultAnimation>() || Exists<GachaResultCanvas>()) return true;
     if (FindComponentInScene<RouletteCanvas>(Match::AnySubclass)) return true;
     if (HideMenuDialogFamily<DamageRankingMenuDialog>(byCloseButton)) return true;
+    if (HideMenuDialogFamily<BountyEnemyMenuDialog>({.single = true})) return true;
     if (HideComponent<PurchaseMenuDialog>()) return true;
     if (Exists<RewardMenuDialog>() && HideAnyDetailDialog()) return true;
     if (HideComponent<RewardMenuDialog>()) return true;

@@ -25,6 +25,7 @@
 #include "online/question/question_manager.h"
 #include "quests/achievement/achieve_manager.h"
 #include "quests/beginner/beginner_mission_manager.h"
+#include "quests/bounty/bounty_manager.h"
 #include "quests/daily/daily_order_manager.h"
 #include "quests/event/event_manager.h"
 #include "quests/hard_quest/hard_quest_manager.h"
@@ -48,6 +49,7 @@ void AssembleStageScene() {
     VipManager::Instance();
     EventManager::Instance();
     QuestManager::Instance();
+    BountyManager::Instance();
     ArtifactManager::Instance();
     ServantManager::Instance(); // last of these, as the others may ask for its shuffle
     ItemManager::Instance();

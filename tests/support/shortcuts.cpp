@@ -54,6 +54,7 @@ void SilencePopUps(TestServer& server) {
     server.AnswerWith("present_index", "[]");
     SaveWrapper::SetDate(LoginBonusManager::lastDateKey, DateTime::Max());
     HelpDialogButton::SaveKey("lab");
+    HelpDialogButton::SaveKey("bounty");
     HelpDialogButton::SaveKey("hard_quest");
     HelpDialogButton::SaveKey("servant_open");
     for (const char* topic : {"bounty_gacha", "hardquest_gacha"}) HelpDialogButton::SaveKey(topic);

@@ -10,6 +10,7 @@ void DeclareGameTables(ContentCheck& check) {
     DeclareEconomyTables(check);
     DeclareQuestsTables(check);
     DeclareMissionTables(check);
+    DeclareBountyTables(check);
     DeclareOnlineTables(check);
     DeclareStoryTables(check);
     DeclareDebugTables(check);

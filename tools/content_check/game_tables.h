@@ -12,6 +12,7 @@ void DeclareInventoryTables(ContentCheck& check);
 void DeclareEconomyTables(ContentCheck& check);
 void DeclareQuestsTables(ContentCheck& check);
 void DeclareMissionTables(ContentCheck& check);
+void DeclareBountyTables(ContentCheck& check);
 void DeclareOnlineTables(ContentCheck& check);
 void DeclareStoryTables(ContentCheck& check);
 void DeclareDebugTables(ContentCheck& check);

@@ -21,6 +21,7 @@
 #include "foundation/net/define.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "platform/url_opener.h"
+#include "quests/bounty/bounty_hunt.h"
 #include "quests/quest/quest_manager.h"
 #include "quests/statistics/play_data_manager.h"
 #include "story/flow/story_flow.h"
@@ -70,7 +71,7 @@ void RestartBattle() {
     PopManager::ForceSetInitFlag(true);
     EnemyManager::Instance().ResetCurrentHp();
     if (QuestManager::IsDuringQuest()) QuestManager::SetQuestEndState();
-    // TODO(quests): end a running bounty battle.
+    if (BountyHunt::IsDuringBountyBattle()) BountyHunt::SetBountyBattleEndState();
     // TODO(online): end a running tournament battle.
     ChangeScene(SceneManager::FROM_TYPE::STAGE);
 }

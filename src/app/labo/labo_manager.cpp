@@ -30,7 +30,7 @@ public:
         Rows().Columns(tilesInARow);
         AddTile("quest_normal", theme.sky);
         AddTile("quest_hard", theme.bad);
-        AddTile("bounty", theme.gold); // TODO(quests): connect the bounties.
+        AddTile("bounty", theme.gold);
         AddTile("material_mining", theme.good);
         AddTile("omamori", theme.pink);
         AddTile("dictionary", theme.violet);

@@ -47,6 +47,5 @@ private:
     std::vector<Entry> CurrentEntries() const;
     void Show(const std::vector<Entry>& entries);
 
-    // TODO(quests): set the source of BOUNTY: the rows whose windows are open.
     std::map<NEWS_CATEGORY, Source> sources;
 };

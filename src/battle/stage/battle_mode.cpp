@@ -1,6 +1,7 @@
 #include "battle/stage/battle_mode.h"
 
 #include "engine/core/registry.h"
+#include "quests/bounty/bounty_manager.h"
 #include "quests/hard_quest/hard_quest_manager.h"
 #include "quests/quest/quest_manager.h"
 
@@ -13,7 +14,7 @@ BattleMode BattleHost::CurrentMode() const {
         if (QuestManager::GetCurrentQuestType() != QuestMaster::hard) return {BattleMode::Kind::Quest};
         return {BattleMode::Kind::HardQuest, static_cast<int>(HardQuestManager::GetQuestSec())};
     }
-    // TODO(quests): during a bounty its rival and seconds.
+    if (std::optional<BattleMode> bounty = BountyHunt::CurrentBattleMode()) return *bounty;
     // TODO(online): during a tournament battle, its servant and that servant's name.
     return {};
 }
@@ -26,12 +27,12 @@ void BattleHost::OnQuestFailure() {
     QuestManager::Instance().OnQuestFailure();
 }
 
-void BattleHost::OnBountyBattleWon(float) {
-    // TODO(quests): BountyManager::OnBountyBattleWon.
+void BattleHost::OnBountyBattleWon(float secondsTaken) {
+    BountyManager::Instance().OnBountyBattleWon(secondsTaken);
 }
 
-void BattleHost::OnBountyBattleLose(const BigInt&, int) {
-    // TODO(quests): BountyManager::OnBountyBattleLose.
+void BattleHost::OnBountyBattleLose(const BigInt& remainingHp, int battleSeconds) {
+    BountyManager::Instance().OnBountyBattleLose(remainingHp, battleSeconds);
 }
 
 void BattleHost::OnTournamentBattleFinished() {

@@ -14,6 +14,7 @@
 #include "foundation/master/text.h"
 #include "foundation/net/define.h"
 #include "foundation/save/global_save_data_manager.h"
+#include "quests/bounty/bounty_hunt.h"
 #include "quests/event/event_master.h"
 #include "quests/hard_quest/hard_quest_manager.h"
 #include "quests/mission/mission_manager.h"
@@ -53,7 +54,7 @@ void RegistLocalNotification(int nextStoryPlayStage) {
     if (MaterialMiningManager::IsDuringMining()) Remind(Work, Seconds(MaterialMiningManager::GetMiningEndRemainSec()));
     Remind(RecoverQuestLife, Seconds(NormalQuestManager::GetLifeRecoverRemainSec()));
     Remind(RecoverHardQuestLife, Seconds(HardQuestManager::GetLifeRecoverRemainSec()));
-    // TODO(quests): RecoverBountyLife, when that stamina is full.
+    Remind(RecoverBountyLife, Seconds(BountyHunt::GetLifeRecoverRemainSec()));
     if (LoginBonusManager::IsLoginBonusAvailable()) {
         const DateTime now = Clock::Instance().Now();
         Remind(LoginBonus, now.Date().AddDays(1) + loginBonusReminderTime - now);
@@ -73,5 +74,8 @@ void RegistLocalNotification(int nextStoryPlayStage) {
         RemindOfAll(QuestMasterManager::Instance().GetHardQuestEndNotifactionList());
         RemindOfAll(QuestMasterManager::Instance().GetHardQuestStartNotifactionList());
     }
-    // TODO(quests): the same for bounties.
+    if (BountyHunt::IsBountyAvailable()) {
+        RemindOfAll(BountyMasterManager::Instance().GetBountyEndNotifactionList());
+        RemindOfAll(BountyMasterManager::Instance().GetBountyStartNotifactionList());
+    }
 }

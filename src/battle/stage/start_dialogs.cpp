@@ -10,6 +10,7 @@
 #include "economy/login_bonus/login_bonus_manager.h"
 #include "economy/pass/monthly_bonus.h"
 #include "foundation/save/user_basic_data.h"
+#include "quests/bounty/bounty_manager.h"
 #include "quests/hard_quest/hard_quest_manager.h"
 
 namespace start_dialogs {
@@ -28,7 +29,7 @@ bool OfferTutorialGacha() {
 
 void ShowNews() {
     if (HardQuestManager::Instance().IsOpened() || HardQuestManager::ShowMenuAfterStageLoaded()) return;
-    // TODO(quests): return here while the bounty menu is showing, or is about to open itself.
+    if (BountyManager::Instance().IsOpened() || BountyManager::GetIsForceShowMenu()) return;
     NewsManager::Instance().CheckAndShowPopUpNews();
 }
 
