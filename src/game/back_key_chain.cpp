@@ -7,6 +7,7 @@
 #include "app/dialogs/button_menu_dialog.h"
 #include "app/dialogs/input_canvas.h"
 #include "app/dialogs/purchase_menu_dialog.h"
+#include "app/dialogs/multi_guide_dialog.h"
 #include "app/dialogs/scroll_help_dialog.h"
 #include "app/global_menu/global_menu_manager.h"
 #include "app/news/news_manager.h"
@@ -196,7 +197,7 @@ bool HideLabo() {
 bool HideTopmostInBattle() {
     if (HideMenuDialog() || Exists<FadeCoverCanvas>()) return true;
     if (Exists<BbsMenuDialog>()) return CancelTextEntry() || HideBbsDialog();
-    if (HideOverDetailDialog()) return true;
+    if (HideComponent<MultiGuideDialog>() || HideOverDetailDialog()) return true;
     if (Exists<GachaResultAnimation>() || Exists<GachaResultCanvas>()) return true;
     if (FindComponentInScene<RouletteCanvas>(Match::AnySubclass)) return true;
     if (HideMenuDialogFamily<DamageRankingMenuDialog>(byCloseButton)) return true;

@@ -10,10 +10,13 @@
 #include "collection/servant/servant_manager.h"
 #include "engine/core/files.h"
 #include "engine/scene/world.h"
+#include "foundation/master/string_master.h"
 #include "foundation/master/text.h"
 #include "foundation/resources/resource_table_master.h"
 #include "foundation/save/save_folder.h"
+#include "foundation/save/save_wrapper.h"
 #include "foundation/wallet/game_money.h"
+#include "platform/share_sheet.h"
 #include "support/battle_journey.h"
 #include "support/tables.h"
 
@@ -27,7 +30,7 @@ constexpr int testBundle = 9001;
 class DetailSheetJourney : public BattleJourney {
 protected:
     static void StockMaterials(int count) {
-        for (const int id : {1, 2, 3, 4, 5, 51, 52}) MaterialManager::AddMaterial(id, count);
+        for (const int id : {1, 2, 3, 4, 5, 6, 51, 52}) MaterialManager::AddMaterial(id, count);
     }
 
     static void PlaceWitch(int lv) {
@@ -49,9 +52,10 @@ protected:
     /// Gives the witch's step from that level a chance, and a cost of 100 relics.
     void UseStep(int lv, int successPer) {
         AtEveryLaunch([=] {
-            AddRows<ServantBaseMaster>(fmt::format("base_id,lv,attack,resource_table_id,success_per\n{},{},2,{},{}",
-                                                   ServantMasterManager::Instance().Get(witch).base_id, lv, testBundle,
-                                                   successPer));
+            const int baseId = ServantMasterManager::Instance().Get(witch).base_id;
+            const float attack = ServantBaseMasterManager::Instance().Get(baseId, lv).attack;
+            AddRows<ServantBaseMaster>(fmt::format("base_id,lv,attack,resource_table_id,success_per\n{},{},{},{},{}",
+                                                   baseId, lv, attack, testBundle, successPer));
             AddRows<ResourceTableMaster>(
                 fmt::format("resource_table_id,resource_type,count\n{},RELIC,100", testBundle));
         });
@@ -130,7 +134,7 @@ TEST_P(DetailSheetJourney, ALimitBreakHasItsOwnButtonAndTheLastLevelNone) {
     const int lastStep = ServantManager::GetUserServant(witch).maxLv - 1;
     AtEveryLaunch([lastStep] {
         AddRows<ServantBaseMaster>(
-            fmt::format("base_id,lv,resource_table_id,is_limit_break,success_per\n1,{},9001,1,100", lastStep));
+            fmt::format("base_id,lv,attack,resource_table_id,is_limit_break,success_per\n1,{},{},9001,1,100", lastStep, ServantBaseMasterManager::Instance().Get(1, lastStep).attack));
         AddRows<ResourceTableMaster>(
             "resource_table_id,resource_type,resource_type_arg,count\n"
             "9001,MATERIAL,1,120\n9001,MATERIAL,2,40\n9001,MATERIAL,3,8");
@@ -253,6 +257,39 @@ TEST_P(DetailSheetJourney, ARewardPaysForAnOwnedServantAndOpensDetailsAndTips) {
     Back();
     Tap("#CRYSTAL_0");
     Expect(Text("DEFINE_CRYSTAL_DESC"));
+}
+
+TEST_P(DetailSheetJourney, TheHelpComesOnceAfterTheFirstPlacingAndASheetCanBeShared) {
+    PlaceWitch(12);
+    OpenWitch();
+    SaveWrapper::SetBool("HELPDIALOG_SERVANT_OPEN", false);
+    const auto reopen = [this] {
+        Back();
+        Tap("#frame_0");
+        Wait(1s);
+        return Sees(Text("UI_HELPDIALOG_SERVANT_BODY_1"));
+    };
+    EXPECT_FALSE(reopen()) << "nobody has been placed by hand yet";
+    SaveWrapper::SetBool("SERVANT_EQUIP_TUTO_FLAG_SAVE_KEY", true);
+    EXPECT_TRUE(reopen());
+    Shot("servant_help_1");
+    Tap("#next");
+    Shot("servant_help_2");
+    Back(); // the help goes, the sheet stays
+    ExpectGone("#previous");
+
+    Tap("#share");
+    const auto& posts = platform::ShareSheet::Instance().Posts();
+    WaitUntil([&] { return !posts.empty(); });
+    EXPECT_THAT(posts.back().text,
+                testing::StartsWith(Text("SHARE_TEXT_SERVANT", StringMasterManager::GetServantName(witch), "★★★★★", 12,
+                                         StringMasterManager::GetServantDesc(witch))));
+
+    RestartIntoBattle();
+    Tap("#SERVANT");
+    Tap("#frame_0");
+    Wait(1s);
+    EXPECT_FALSE(Sees(Text("UI_HELPDIALOG_SERVANT_BODY_1")));
 }
 
 TEST_P(DetailSheetJourney, ATradeNeedsItsGodBalls) {

@@ -172,9 +172,9 @@ void ServantDetailDialog::UpdateDetailDialogData(int level) {
 std::string ServantDetailDialog::AttackText(const UserServantData& servant) const {
     const auto perSecondAt = [&](int level) {
         const float attack = ServantManager::GetServantAttack(master, level, servant.duplicationCount);
-        return NumStringConverter::NumConvertToDispString(attack / master.attack_interval);
+        return Text("UI_NUM_COUNT", NumStringConverter::NumConvertToDispString(attack / master.attack_interval));
     };
-    std::string line = Text("UI_NUM_COUNT", perSecondAt(servant.lv));
+    std::string line = perSecondAt(servant.lv);
     if (servant.lv >= servant.maxLv) return line;
     if (IsOwnCopy()) line += Colored(gainColor, Text("UI_NEXT_LV_PARAM", perSecondAt(servant.lv + 1)));
     return line + Text("SERVANT_MAX_ATTACK", plainColor, perSecondAt(servant.maxLv));
