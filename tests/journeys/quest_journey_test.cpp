@@ -323,6 +323,20 @@ TEST_P(HardQuestJourney, ARunTakesItsEffectsAndEveryBonusToItsTime) {
     Shot("hard_quest_keeper", 1s);
 }
 
+TEST_P(HardQuestJourney, ItsMoveRuleIsWarnedOfAndThenStopsThoseItNames) {
+    constexpr int waterServant = 6, woodServant = 7;
+    clock->SetLocal(DateTime(2031, 1, 15));
+    ServantManager::decks.InitCurrentDeckFrameNum();
+    for (const int id : {waterServant, woodServant}) ServantManager::AddServant(id);
+    Begin();
+    ServantManager::Instance().ExecAutomaticKnitting({});
+    OpenTile("quest_hard");
+    Tap("#enter");
+    Answer(Text("UI_DIALOG_QUEST_CANT_MOVE_SERVANT_CONFIRM", 1), "#2");
+    WaitForStage(1);
+    Expect("#cant_move");
+}
+
 TEST_P(HardQuestJourney, TheBackKeyClosesEachOfTheMenusScreensInTurn) {
     MaterialManager::AddMaterial(ticket, 5);
     QuestJourney::Begin(55);
