@@ -134,7 +134,8 @@ TEST_P(DetailSheetJourney, ALimitBreakHasItsOwnButtonAndTheLastLevelNone) {
     const int lastStep = ServantManager::GetUserServant(witch).maxLv - 1;
     AtEveryLaunch([lastStep] {
         AddRows<ServantBaseMaster>(
-            fmt::format("base_id,lv,attack,resource_table_id,is_limit_break,success_per\n1,{},{},9001,1,100", lastStep, ServantBaseMasterManager::Instance().Get(1, lastStep).attack));
+            fmt::format("base_id,lv,attack,resource_table_id,is_limit_break,success_per\n1,{},{},9001,1,100", lastStep,
+                        ServantBaseMasterManager::Instance().Get(1, lastStep).attack));
         AddRows<ResourceTableMaster>(
             "resource_table_id,resource_type,resource_type_arg,count\n"
             "9001,MATERIAL,1,120\n9001,MATERIAL,2,40\n9001,MATERIAL,3,8");
