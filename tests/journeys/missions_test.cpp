@@ -10,6 +10,7 @@
 #include "foundation/master/text.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/wallet/game_money.h"
+#include "online/profile/user_title_data.h"
 #include "quests/achievement/achieve_manager.h"
 #include "quests/beginner/beginner_mission_manager.h"
 #include "quests/daily/daily_order_manager.h"
@@ -90,6 +91,7 @@ TEST_P(MissionJourney, ABeginnerClimbsThreeRanksAndTheTabGoes) {
 
     Tap("#MISSION");
     claimRank(1, {LogManager::SERVANT_SET, LogManager::GACHA_EXEC});
+    EXPECT_TRUE(UserTitleData::Instance().HasTitle(1));
     Tap("#order_106/claim");
     Shot("missions_reward_gacha");
     Back();

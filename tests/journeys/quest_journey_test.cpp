@@ -223,6 +223,34 @@ TEST_P(HardQuestJourney, QuittingAtTheResultLosesNothing) {
     Expect(Floor(5));
 }
 
+TEST_P(HardQuestJourney, ARunThatWasGivenUpCannotEndAgain) {
+    Begin();
+    OpenTile("quest_hard");
+    Climb(1, 2);
+    WaitForStage(3);
+    Tap("#exit");
+    Answer(Text("DIALOG_DUNGEON_EXIT_BODY"), "#2");
+    WaitUntil([] { return !QuestManager::IsDuringQuest(); });
+    SpendSeconds(100);
+    EXPECT_TRUE(StageManager::IsExistEnemy()) << "the fight left behind in the descent";
+    QuestManager::Instance().OnQuestClear();
+    QuestManager::Instance().OnQuestFailure();
+    EXPECT_FALSE(Sees("#1"));
+    WaitForHome();
+    EXPECT_EQ(std::tuple(Held(medal), Held(ticket), HardQuestManager::GetCurrentFloor(june)), std::tuple(0, 0, 0));
+}
+
+TEST_P(HardQuestJourney, TicketsBuyAChampionDraw) {
+    MaterialManager::AddMaterial(ticket, 6);
+    Begin();
+    OpenTile("quest_hard");
+    Tap("#champion_gacha");
+    Tap("#gacha_41/draw_0");
+    Tap(Text("UI_BUTTON_OK"));
+    Expect("#skip");
+    EXPECT_EQ(Held(ticket), 1);
+}
+
 TEST_P(HardQuestJourney, DecembersRankPaysOnceInJanuaryAndNextYearStartsAfresh) {
     clock->SetLocal(DateTime(2030, 12, 31, 12));
     HardQuestManager::SetCurrentFloor(december, 99);

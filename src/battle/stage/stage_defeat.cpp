@@ -46,8 +46,9 @@ void StageManager::UpdateCountdowns() {
         if (!isForceBossTimerStop && !StatusManager::Instance().GetStatus().isBossTimerStop) bossCountdown.Advance();
         hud->Timer().Show(bossCountdown.Remaining(), currentStageData->limitSec);
         if (bossCountdown.Remaining() <= 0) OnLostBoss();
-    } else if (hardQuestCountdown.IsRunning()) {
-        if (!isForceBossTimerStop) hardQuestCountdown.Advance();
+    } else if (hardQuestCountdown.IsRunning() && !HasLeftDungeon()) {
+        // Nothing pauses a climb. Once it is given up, a time-up would end the fight of the dungeon returned to.
+        hardQuestCountdown.Advance();
         hud->ShowHardQuestTime(hardQuestCountdown.Remaining());
         if (hardQuestCountdown.Remaining() <= 0) OnQuestTimerEnd();
     }
