@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/ads/ad_manager.h"
 #include "app/analytics/analytics_manager.h"
 #include "app/dialogs/button_menu_dialog.h"
 #include "app/labo/labo_manager.h"
@@ -172,6 +173,7 @@ bool HardQuestManager::PlayQuestStory(int storyId) {
     }
     ShowMenuAfterStageLoaded() = true;
     GlobalSaveDataManager::SetStoryFlag(storyId, true);
+    AdManager::Instance().HideBanner();
     StoryFlow::Instance().PlaySpecialStory(storyId, SceneManager::DEFAULT_SCENE_NAME, fadeToStory);
     return true;
 }
