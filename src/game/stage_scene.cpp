@@ -26,6 +26,7 @@
 #include "quests/achievement/achieve_manager.h"
 #include "quests/beginner/beginner_mission_manager.h"
 #include "quests/bounty/bounty_manager.h"
+#include "quests/collaboration/collaboration_event_manager.h"
 #include "quests/daily/daily_order_manager.h"
 #include "quests/event/event_manager.h"
 #include "quests/hard_quest/hard_quest_manager.h"
@@ -84,5 +85,6 @@ void AssembleStageScene() {
     // The buttons at the battle's side, which depend on the status as the stage loop's start leaves it.
     ReturnBonusManager::Instance();
     AlchemyShopManager::Instance();
+    CollaborationEventManager::Instance();
     QuestionManager::Instance();
 }

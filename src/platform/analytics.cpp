@@ -47,9 +47,11 @@ Attribution& Attribution::Instance() {
     return Shared<Attribution>();
 }
 
-void Attribution::TrackEvent(std::string eventToken) {
+void Attribution::TrackEvent(std::string eventToken, const std::map<std::string, std::string>& callbackParameters) {
     if (!available || appToken.empty()) return;
-    AppendToLog("attribution", eventToken, Json::Object());
+    Json parameters = Json::Object();
+    for (const auto& [key, value] : callbackParameters) parameters.Set(key, value);
+    AppendToLog("attribution", eventToken, std::move(parameters));
     Keep(events, std::move(eventToken));
 }
 

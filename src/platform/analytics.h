@@ -37,7 +37,7 @@ public:
 
     /// Events that come before this are lost.
     void Start(std::string token) { appToken = std::move(token); }
-    void TrackEvent(std::string eventToken);
+    void TrackEvent(std::string eventToken, const std::map<std::string, std::string>& callbackParameters = {});
 
     bool available = true;
     /// The tokens of the latest events, oldest first.

@@ -10,6 +10,7 @@ Family RepairFamily();
 Family BundleFamily();
 Family NewsFamily();
 Family PresentFamily();
+Family CampaignFamily();
 Family TextFamily();
 Family RankingFamily();
 Family GachaLogFamily();
@@ -28,6 +29,7 @@ std::vector<Family> AllFamilies() {
         BundleFamily(),
         NewsFamily(),
         PresentFamily(),
+        CampaignFamily(),
         TextFamily(),
         RankingFamily(),
         GachaLogFamily(),

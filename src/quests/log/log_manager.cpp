@@ -4,6 +4,7 @@
 #include "collection/custom_skill/servant_extra_data_manager.h"
 #include "quests/achievement/achieve_manager.h"
 #include "quests/beginner/beginner_mission_manager.h"
+#include "quests/collaboration/collaboration_order_manager.h"
 #include "quests/daily/daily_order_manager.h"
 #include "quests/event/event_manager.h"
 #include "quests/statistics/play_data_manager.h"
@@ -14,6 +15,7 @@ using Daily = DailyOrderType;
 using Event = EventOrderType;
 using Beginner = BeginnerOrderType;
 using Achieve = AchieveOrderType;
+using Collaboration = CollaborationOrderManager::ORDER_TYPE;
 using Stat = PlayDataManager::LOG_TYPE;
 
 /// One report on its way to the counters. Those of the mission panel exist only in the battle scene.
@@ -37,9 +39,11 @@ struct Report {
         if (auto* achievements = AchieveManager::Existing()) achievements->AddOrderCount(kind, count);
     }
     void Feed(Stat kind) const { PlayDataManager::Instance().AddLogData(kind, count); }
+    /// These read the statistics, so they must hear after them.
+    void Feed(Collaboration kind) const { CollaborationOrderManager::Instance().AddCount(kind, count, lazy); }
 
     void FeedsKill(Stat statistic, Event ownKind) const {
-        Feeds(Daily::DEFEAT_ENEMY, statistic, Event::DEFEAT_ENEMY, ownKind);
+        Feeds(Daily::DEFEAT_ENEMY, statistic, Event::DEFEAT_ENEMY, ownKind, Collaboration::DEFEAT_ENEMY);
     }
 
     int count;
@@ -54,7 +58,6 @@ void CountCustomSkillChange() {
     extras.Save();
 }
 
-// TODO(quests): collaboration orders hear last of every kill, PRESTAGE, MAX_STAGE_UPDATE, SERVANT_SET and LOGIN.
 void FanOut(LogManager::LOG_TYPE type, const Report& report) {
     using enum LogManager::LOG_TYPE;
     switch (type) {
@@ -75,7 +78,8 @@ void FanOut(LogManager::LOG_TYPE type, const Report& report) {
     case SERVANT_ATTACK:
         return report.Feeds(Event::SERVANT_ATTACK, Event::SERVANT_ATTACK_ATTRIBUTE, Event::SERVANT_ATTACK_BATTLE_TYPE);
     case PRESTAGE:
-        return report.Feeds(Daily::PRESTAGE, Stat::PRESTAGE, Event::PRESTAGE, Beginner::PRESTAGE, Achieve::PRESTAGE);
+        return report.Feeds(Daily::PRESTAGE, Stat::PRESTAGE, Event::PRESTAGE, Beginner::PRESTAGE, Achieve::PRESTAGE,
+                            Collaboration::PRESTAGE);
     case SERVANT_LVUP:
         return report.Feeds(Daily::SERVANT_LVUP, Event::SERVANT_LVUP, Achieve::SERVANT_LV_UP_COUNT,
                             Beginner::SERVANT_LV_UP_COUNT);
@@ -88,7 +92,7 @@ void FanOut(LogManager::LOG_TYPE type, const Report& report) {
     case MATERIAL_MINING:
         return report.Feeds(Daily::MATERIAL_MINING, Event::MATERIAL_MINING, Beginner::MATERIAL_MINING);
     case EVENT_MISSION_CLEAR: return report.Feeds(Achieve::EVENT_MISSION_CLEAR);
-    case MAX_STAGE_UPDATE: return report.Feeds(Beginner::MAX_STAGE, Achieve::MAX_STAGE);
+    case MAX_STAGE_UPDATE: return report.Feeds(Beginner::MAX_STAGE, Achieve::MAX_STAGE, Collaboration::MAX_STAGE);
     case LV_UP_CRYSTAL_USE: return report.Feeds(Achieve::LV_UP_CRYSTAL_USE);
     case GACHA_EXEC: return report.Feeds(Beginner::GACHA_EXEC, Achieve::GACHA_EXEC);
     case GACHA_DUPLICATE: return report.Feeds(Achieve::GACHA_DUPLICATE);
@@ -97,13 +101,13 @@ void FanOut(LogManager::LOG_TYPE type, const Report& report) {
     case GOD_BALL_GET: return report.Feeds(Achieve::GOD_BALL_GET_COUNT);
     case ARTIFACT_EQUIP_UPDATE: return report.Feeds(Achieve::ARTIFACT_BALL_DAMAGE);
     case HARD_QUEST_EXEC: return report.Feeds(Achieve::HARD_QUEST_EXEC);
-    case SERVANT_SET: return report.Feeds(Beginner::SERVANT_SET);
+    case SERVANT_SET: return report.Feeds(Beginner::SERVANT_SET, Collaboration::SERVANT_SET);
     case ARTIFACT_SET: return report.Feeds(Beginner::ARTIFACT_SET);
     case BBS: return report.Feeds(Beginner::BBS);
     case CREDIT_GACHA_EXEC: return report.Feeds(Achieve::CREDIT_GACHA_EXEC);
     case CRYSTAL_ROULETTE_PURCHASE: return report.Feeds(Achieve::CRYSTAL_ROULETTE_PURCHASE);
     case CHANGE_CUSTOMSKILL: return CountCustomSkillChange();
-    case LOGIN: return;
+    case LOGIN: return report.Feeds(Collaboration::LOGIN);
     }
 }
 

@@ -1,5 +1,7 @@
 // Presents. The game never reports a claim but remembers it by the present's id, so ids are never reused.
 
+#include "server/endpoints/presents.h"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -66,13 +68,7 @@ std::string SendPresent(Context& context, const Fields& fields) {
     if (userId != 0 && context.db.First("SELECT id FROM users WHERE id = ?", userId).IsNull()) {
         throw Refusal("There is no such user");
     }
-    const std::string type =
-        fields.OneOf("type", {"crystal", "relic", "god_ball", "god_juice", "vip", "servant", "artifact", "material",
-                              "item", "stamp", "title", "iapitem", "iapitemseason", "iapsppack"});
-    const bool isCurrency = type == "crystal" || type == "relic" || type.starts_with("god_") || type == "vip";
-    const int arg = isCurrency ? 0 : fields.Int("id", 1, type == "iapitemseason" ? 12 : Fields::maxUserId);
-    const int count =
-        type == "servant" || type == "artifact" ? fields.Int("count", 1, maxCopies) : fields.Int("count", 1);
+    const auto [type, arg, count] = ReadPresentContents(fields);
     const std::string text = fields.RequiredText("text", maxTextLength);
 
     const std::int64_t starts = fields.Has("from") ? ReadDay(context, fields, "from") : 0;
@@ -107,6 +103,22 @@ std::string ListPresents(Context& context, const Fields&) {
 }
 
 } // namespace
+
+PresentContents ReadPresentContents(const Fields& fields) {
+    const std::string type =
+        fields.OneOf("type", {"crystal", "relic", "god_ball", "god_juice", "vip", "servant", "artifact", "material",
+                              "item", "stamp", "title", "iapitem", "iapitemseason", "iapsppack"});
+    const bool isCurrency = type == "crystal" || type == "relic" || type.starts_with("god_") || type == "vip";
+    const int arg = isCurrency ? 0 : fields.Int("id", 1, type == "iapitemseason" ? 12 : Fields::maxUserId);
+    const int count =
+        type == "servant" || type == "artifact" ? fields.Int("count", 1, maxCopies) : fields.Int("count", 1);
+    return {type, arg, count};
+}
+
+void GivePresent(Context& context, int userId, const PresentContents& contents, const std::string& text) {
+    context.db.Run("INSERT INTO presents VALUES (NULL, ?1, ?2, ?2, ?3, ?4, ?5, 0, ?6, -?6, ?6)", userId, text,
+                   contents.type, contents.arg, contents.count, never);
+}
 
 Family PresentFamily() {
     return {

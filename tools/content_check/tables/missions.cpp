@@ -1,6 +1,7 @@
 #include "content_check/game_tables.h"
 #include "quests/achievement/achieve_master.h"
 #include "quests/beginner/beginner_mission_master.h"
+#include "quests/collaboration/collaboration_order_manager.h"
 #include "quests/daily/daily_order_master.h"
 #include "quests/event/event_master.h"
 
@@ -14,9 +15,27 @@ TableRules& OrderTable(ContentCheck& check) {
         .Rule<Row>([](const Row& row) { return row.order_count > 0 ? "" : "order_count must be above 0"; });
 }
 
+void DeclareCollaborationTables(ContentCheck& check) {
+    check.Table<CollaborationEventMaster>()
+        .Unique("event_id")
+        .Text("application_short_name_key")
+        .Text("application_long_name_key")
+        .Text("notice_text_key");
+    check.Table<CollaborationEventOrderMaster>()
+        .Unique("order_id")
+        .Unique("event_id", "trigger_id")
+        .RefersTo("event_id", "CollaborationEventMaster", "event_id")
+        .Text("description_key")
+        .Text("reward_name_key")
+        .Rule<CollaborationEventOrderMaster>([](const CollaborationEventOrderMaster& row) {
+            return ParseEnum<CollaborationOrderManager::ORDER_TYPE>(row.order_type) ? "" : "unknown order_type";
+        });
+}
+
 } // namespace
 
 void DeclareMissionTables(ContentCheck& check) {
+    DeclareCollaborationTables(check);
     OrderTable<DailyOrderMaster>(check).Unique("order_id");
     OrderTable<AchieveMaster>(check).Unique("order_id").Unique("achieve_group_id", "rank");
     OrderTable<BeginnerMissionMaster>(check)
