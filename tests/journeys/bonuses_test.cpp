@@ -13,8 +13,10 @@
 #include "economy/login_bonus/login_bonus_manager.h"
 #include "economy/login_bonus/login_bonus_master.h"
 #include "economy/pass/monthly_bonus.h"
+#include "economy/presents/common_reward_manager.h"
 #include "economy/presents/present_manager.h"
 #include "economy/return_bonus/return_bonus_manager.h"
+#include "economy/shop/iap_master.h"
 #include "economy/vip/vip_manager.h"
 #include "foundation/master/const_master.h"
 #include "foundation/resources/resource_table_master.h"
@@ -143,7 +145,7 @@ TEST_P(BonusJourney, ThePassPaysEachDayWithItsEffectAndEndsAfterThirty) {
     };
     const auto startPass = [this] {
         const BigInt before = Crystals();
-        MonthlyBonus::PurchaseMonthlyBonus();
+        CommonRewardManager::ExecRewardGet("iapitem", IAPMasterManager::Instance().GetMonthMaster().iap_id, 1);
         for (Step(); Sees(Text("UI_BUTTON_OK")); Step()) Ok();
         return Crystals() - before;
     };
@@ -263,6 +265,21 @@ TEST_P(BonusJourney, TheSideButtonsMakeWayForTheRevengePanel) {
     Tap(Text("UI_BUTTON_CLAIM"));
     WaitForPickups(*this);
     EXPECT_GT(GameMoney::Get(MONEY), 0);
+}
+
+TEST_P(BonusJourney, AReturnBonusOutlastsAQuitWhileItStillLiesOnTheField) {
+    HaveReached(120);
+    EnterBattle();
+    ComeBackAfter(5h);
+    const ReturnBonusManager::Offer offer = ReturnBonusManager::Instance().MakeOffer();
+    Tap("#RETURN_BONUS");
+    Tap(Text("UI_BUTTON_CLAIM"));
+    EXPECT_GT(CountOnField("coin_s"), 0);
+
+    RestartIntoBattle();
+    WaitForPickups(*this);
+    EXPECT_EQ(GameMoney::Get(MONEY), offer.moneyPerCoin * offer.coins);
+    EXPECT_EQ(GameMoney::Get(RELIC), offer.relics);
 }
 
 TEST_P(BonusJourney, AlchemyLimitsLastThroughARestartUntilTheNextPeriod) {
@@ -386,6 +403,24 @@ TEST_P(LoginBonusJourney, TheVideoFreePackSpinsAgainAtOnceAndDayElevenStartsANew
     Tap(Text("UI_BUTTON_CLOSE"));
     TakeStamp(1);
     EXPECT_EQ(Crystals(), 113);
+}
+
+TEST_P(LoginBonusJourney, AQuitMidSpinKeepsTheStampAndDoesNotRepeatAForcedPrize) {
+    AtEveryLaunch([] {
+        UseQuickPrizes();
+        UseTable<LoginBonusMaster>("id,weight,force_time,resource_table_id\n1,100,0,901\n2,0,1,902");
+    });
+    LogIn(0);
+    Ok();
+    RestartIntoBattle();
+    EXPECT_EQ(Crystals(), 200);
+
+    LoginBonusManager::UpdateLastGetDate(); // journeys put it off at each launch
+    ComeBackAfter(24h);
+    Ok();
+    Tap(Text("UI_BUTTON_CLOSE"));
+    TakeStamp(2);
+    EXPECT_EQ(Crystals(), 211);
 }
 
 TEST_P(LoginBonusJourney, WithoutAVideoTheOfferStillCloses) {

@@ -7,6 +7,7 @@
 #include "foundation/master/text.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/save/user_basic_data.h"
+#include "foundation/settings.h"
 #include "server/family.h"
 #include "support/battle_journey.h"
 #include "support/tables.h"
@@ -196,6 +197,22 @@ TEST_P(GachaJourney, TheNewsListsTheDatedGachasAndLeadsToThem) {
     EXPECT_FALSE(Sees("#GACHA_2"));
     Tap("#GACHA_103");
     Expect("#gacha_103");
+}
+
+TEST_P(GachaJourney, TheDevelopersListLeavesOutGachasThatHaveBegunAndLeadsToAReport) {
+    AtEveryLaunch([] { Settings::Instance().debugMode = true; });
+    EnterBattle();
+    const auto button = [](int id) {
+        const GachaMaster& gacha = GachaMasterManager::Instance().Get(id);
+        return fmt::format("ID: {}\n{}\n{}-{}", id, Text(gacha.title_key), gacha.date_from, gacha.date_to);
+    };
+    GachaManager::DebugGachaCheck();
+    Expect(button(104));
+    EXPECT_FALSE(Sees(button(103)));
+    Shot("gacha_check_list");
+    Tap(button(104));
+    Expect(GachaManager::GetGachaCheckReport(GachaMasterManager::Instance().Get(104)));
+    Shot("gacha_check_report");
 }
 
 TEST_P(GachaJourney, ABountyDrawCostsItsMaterialAndNoCrystals) {

@@ -7,7 +7,11 @@ class Coin final : public RewardTapObjBase {
 public:
     explicit Coin(std::string_view kind) : RewardTapObjBase(kind, POP_OBJ_TYPE::COIN) {}
 
-    void SetValue(BigInt value) { coinValue = std::move(value); }
+    /// Pays for so many coins now, and drops them only for show. Coins on the field are not saved, so this is for a
+    /// reward that must outlast a quit.
+    static void PayAndDrop(int count, const BigInt& moneyPerCoin);
+
+    void SetValue(BigInt value);
     /// A text that is no number counts as 0.
     void SetValue(std::string_view decimal);
     const BigInt& GetValue() const { return coinValue; }
@@ -17,6 +21,7 @@ private:
     void TapEnd(const BigInt& amount) const override;
 
     BigInt coinValue;
+    bool isPaid = false;
 };
 
 /// Relics, as many as its size says.

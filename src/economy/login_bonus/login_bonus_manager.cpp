@@ -21,6 +21,23 @@ constexpr const char* sheetKey = "LOGIN_BONUS_SHEET_ID_SAVE_KEY";
 constexpr const char* wheelPauseReason = "LOGIN_BONUS_DIALOG";
 constexpr const char* videoPauseReason = "DURING_VIDEO_TIMER_STOP_FLAG";
 
+using Sheet = LoginSheetMasterManager::Sheet;
+
+Sheet CurrentSheet() {
+    return LoginSheetMasterManager::Instance().Get(LoginBonusManager::GetSheetId());
+}
+
+/// From 1, once today has been counted.
+int SheetDay() {
+    return std::max(0, LoginBonusManager::GetGetCount() - 1) % LoginSheetMaster::daysPerSheet + 1;
+}
+
+/// Null when the sheet is too short.
+const LoginSheetMaster* TodaysStamp() {
+    const Sheet sheet = CurrentSheet();
+    return SheetDay() <= std::ssize(sheet) ? sheet[SheetDay() - 1] : nullptr;
+}
+
 } // namespace
 
 bool LoginBonusManager::IsLoginBonusAvailable() {
@@ -41,13 +58,14 @@ void LoginBonusManager::ExecLoginBonus() {
     Spawn<LoginBonusTitleMenuDialog>().Show([this](int) {
         // Before the draw, or quitting at the sight of a poor prize would earn another.
         UpdateLastGetDate();
+        StampTheDay();
         ExecRoulette(true);
     });
 }
 
 void LoginBonusManager::ExecRoulette(bool isFirstTime) {
     const LoginBonusMasterManager& table = LoginBonusMasterManager::Instance();
-    const LoginBonusMaster& prize = table.GetRandomResult(GetGetCount() + 1);
+    const LoginBonusMaster& prize = table.GetRandomResult(GetGetCount());
     const int bundleId = prize.resource_table_id;
     // Granted now, so that quitting during the spin loses nothing.
     ResourceTableMasterManager::Instance().ExecGetResource(bundleId, false);
@@ -58,7 +76,7 @@ void LoginBonusManager::ExecRoulette(bool isFirstTime) {
     wheel.StartAnimation(prize.id, [this, isFirstTime, bundleId] {
         StagePause::Release(wheelPauseReason);
         const ResourceTableMasterManager& bundles = ResourceTableMasterManager::Instance();
-        if (!isFirstTime) return bundles.ShowRewardMenuDialog(bundleId, "", [this] { OnRouletteOver(); });
+        if (!isFirstTime) return bundles.ShowRewardMenuDialog(bundleId, "", [this] { DispLoginBonusNoticeDialog(); });
         auto& offer = Spawn<RewardVideoMenuDialog>();
         offer.SetRewardList(bundles.GetList(bundleId));
         OfferRespin(offer);
@@ -71,7 +89,7 @@ void LoginBonusManager::OfferRespin(RewardVideoMenuDialog& offer) {
 }
 
 void LoginBonusManager::OnRewardVideoResult(bool pressed, RewardVideoMenuDialog& offer) {
-    if (!pressed) return OnRouletteOver();
+    if (!pressed) return DispLoginBonusNoticeDialog();
     const auto fail = [this, &offer] {
         Dialog::ShowNormalDialog("", Text("DIALOG_VIDEO_FAILURE"));
         OfferRespin(offer);
@@ -90,25 +108,22 @@ void LoginBonusManager::OnRewardVideoResult(bool pressed, RewardVideoMenuDialog&
     }));
 }
 
-void LoginBonusManager::OnRouletteOver() {
+// Ahead of the wheel: were the day counted after it, a quit would lose the stamp and win a forced prize again tomorrow.
+void LoginBonusManager::StampTheDay() {
     IncrementGetCount();
-    DispLoginBonusNoticeDialog();
+    if (SheetDay() == 1 || GetSheetId() == 0) {
+        const Sheet next = LoginSheetMasterManager::Instance().GetNextSheet();
+        SetSheetId(next.empty() ? 0 : next.front()->id);
+    }
+    if (const LoginSheetMaster* stamp = TodaysStamp())
+        ResourceTableMasterManager::Instance().ExecGetResource(stamp->resource_table_id, false);
 }
 
 void LoginBonusManager::DispLoginBonusNoticeDialog() {
-    const LoginSheetMasterManager& sheets = LoginSheetMasterManager::Instance();
-    const int day = (GetGetCount() - 1) % LoginSheetMaster::daysPerSheet + 1;
-    if (day == 1 || GetSheetId() == 0) {
-        const LoginSheetMasterManager::Sheet next = sheets.GetNextSheet();
-        if (next.empty()) return Finish();
-        SetSheetId(next.front()->id);
-    }
-    const LoginSheetMasterManager::Sheet sheet = sheets.Get(GetSheetId());
-    const LoginSheetMaster* stamp = day <= std::ssize(sheet) ? sheet[day - 1] : nullptr;
-    // The day is counted already, so its reward must not wait for a tap that may never come.
-    if (stamp) ResourceTableMasterManager::Instance().ExecGetResource(stamp->resource_table_id, false);
-
-    Spawn<LoginBonusNoticeMenuDialog>(day, sheet).Show([this, day, stamp](int) {
+    if (GetSheetId() == 0) return Finish();
+    const int day = SheetDay();
+    const LoginSheetMaster* stamp = TodaysStamp();
+    Spawn<LoginBonusNoticeMenuDialog>(day, CurrentSheet()).Show([this, day, stamp](int) {
         if (stamp) {
             ResourceTableMasterManager::Instance().ShowRewardMenuDialog(stamp->resource_table_id, "",
                                                                         [this] { Finish(); });

@@ -34,10 +34,10 @@ public:
 private:
     // The steps, in order. Each leads on to the next when its screen closes.
     void ExecLoginBonus();
+    static void StampTheDay();
     void ExecRoulette(bool isFirstTime);
     void OfferRespin(RewardVideoMenuDialog& offer);
     void OnRewardVideoResult(bool pressed, RewardVideoMenuDialog& offer);
-    void OnRouletteOver();
     void DispLoginBonusNoticeDialog();
     void Finish();
 

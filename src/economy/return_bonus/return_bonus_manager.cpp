@@ -7,6 +7,7 @@
 #include "battle/clock/stage_button_listener.h"
 #include "battle/clock/stage_pause.h"
 #include "battle/dungeon/dungeon_manager.h"
+#include "battle/field/pickups.h"
 #include "battle/field/pop_manager.h"
 #include "battle/stage/stage_manager.h"
 #include "battle/stage/stage_side_bar.h"
@@ -77,9 +78,8 @@ void ReturnBonusManager::ShowMenuPanel() {
 
 void ReturnBonusManager::Claim(const Offer& offer, RESULT result) {
     const bool isDoubled = result == RESULT::DOUBLE && GameMoney::Use(offer.doublePrice, GameMoney::TYPE::IAP_ITEM);
-    PopManager& field = PopManager::Instance();
-    field.PopRewardObj(PopManager::REWARD_POP_OBJ_TYPE::COIN, offer.coins * (isDoubled ? 2 : 1), offer.moneyPerCoin);
-    field.PopRewardObj(PopManager::REWARD_POP_OBJ_TYPE::RELIC, offer.relics);
+    Coin::PayAndDrop(offer.coins * (isDoubled ? 2 : 1), offer.moneyPerCoin);
+    PopManager::Instance().PopRewardObj(PopManager::REWARD_POP_OBJ_TYPE::RELIC, offer.relics);
     UpdateLastGetDate();
     UpdateBonusState();
 }
