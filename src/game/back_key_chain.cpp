@@ -58,6 +58,9 @@
 #include "quests/statistics/play_data_manager.h"
 #include "story/replay/character_story_dialog.h"
 #include "story/replay/story_replay_manager.h"
+#include "online/tournament/tournament_dialogs.h"
+#include "online/tournament/tournament_manager.h"
+#include "app/dialogs/multi_guide_dialog.h"
 
 // Every list here runs from what lies on top to what lies beneath, and ends at the first link that uses the press.
 
@@ -171,6 +174,12 @@ bool HideBook() {
     return HideAnyDetailDialog() || book.HideRewardDialog() || book.Hide();
 }
 
+bool HideTournament() {
+    return HideBbsDialog() || HideRanking() || HideComponent<MultiGuideDialog>() ||
+           HideComponent<TournamentPrepareDialog>() || HideComponent<TournamentStatusDialog>() ||
+           HideComponent<TournamentSelectMagusDialog>() || HidePanel<TournamentManager>();
+}
+
 bool HideBountyMenu() {
     return HideBbsDialog() || HideRanking() || HideComponent<ScoreRewardMenuDialog>() ||
            BountyManager::Instance().HideGachaDialog() || HidePanel<BountyManager>();
@@ -188,7 +197,7 @@ bool HideLabo() {
     if (HideComponent<QuestLevelMenuDialog>() || HidePanel<NormalQuestManager>()) return true;
     if (HideComponent<MaterialMiningLvUpDialog>() || HidePanel<MaterialMiningManager>()) return true;
     if (IsOpened<BountyManager>()) return HideBountyMenu();
-    // TODO(online): tournament: HideBbsDialog, HideRanking, the guide, prepare, status and select-magus dialogs.
+    if (IsOpened<TournamentManager>()) return HideTournament();
     if (IsOpened<HardQuestManager>()) return HideHardQuestMenu();
     if (IsOpened<DictionaryManager>()) return HideBook();
     return HidePanel<OmamoriManager>();
@@ -202,6 +211,8 @@ bool HideTopmostInBattle() {
     if (FindComponentInScene<RouletteCanvas>(Match::AnySubclass)) return true;
     if (HideMenuDialogFamily<DamageRankingMenuDialog>(byCloseButton)) return true;
     if (HideMenuDialogFamily<BountyEnemyMenuDialog>({.single = true})) return true;
+    if (HideMenuDialogFamily<TournamentBattleResultDialog>({.single = true})) return true;
+    if (HideMenuDialogFamily<TournamentRoundResultDialog>({.single = true})) return true;
     if (HideComponent<PurchaseMenuDialog>()) return true;
     if (Exists<RewardMenuDialog>() && HideAnyDetailDialog()) return true;
     if (HideComponent<RewardMenuDialog>()) return true;

@@ -34,6 +34,7 @@
 #include "quests/normal_quest/normal_quest_manager.h"
 #include "quests/quest/quest_manager.h"
 #include "quests/statistics/play_data_manager.h"
+#include "online/tournament/tournament_manager.h"
 
 // Managers start in the order in which they are made here, and all are made before the first one starts.
 void AssembleStageScene() {
@@ -73,6 +74,7 @@ void AssembleStageScene() {
     HardQuestManager::Instance();
     MaterialMiningManager::Instance();
     DictionaryManager::Instance();
+    TournamentManager::Instance();
 
     // The battle; the stage loop comes last, as its start announces to all the others.
     TapObjManager::Instance();

@@ -13,6 +13,7 @@ Family PresentFamily();
 Family CampaignFamily();
 Family TextFamily();
 Family RankingFamily();
+Family TournamentFamily();
 Family GachaLogFamily();
 Family BoardFamily();
 Family QuestionFamily();
@@ -32,6 +33,7 @@ std::vector<Family> AllFamilies() {
         CampaignFamily(),
         TextFamily(),
         RankingFamily(),
+        TournamentFamily(),
         GachaLogFamily(),
         BoardFamily(),
         QuestionFamily(),

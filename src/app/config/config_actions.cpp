@@ -25,6 +25,7 @@
 #include "quests/quest/quest_manager.h"
 #include "quests/statistics/play_data_manager.h"
 #include "story/flow/story_flow.h"
+#include "online/tournament/tournament_data_manager.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void RestartBattle() {
     EnemyManager::Instance().ResetCurrentHp();
     if (QuestManager::IsDuringQuest()) QuestManager::SetQuestEndState();
     if (BountyHunt::IsDuringBountyBattle()) BountyHunt::SetBountyBattleEndState();
-    // TODO(online): end a running tournament battle.
+    if (TournamentDataManager::Instance().IsDuringTournament()) TournamentDataManager::Instance().ResetStageStage();
     ChangeScene(SceneManager::FROM_TYPE::STAGE);
 }
 

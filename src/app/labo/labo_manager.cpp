@@ -34,7 +34,7 @@ public:
         AddTile("material_mining", theme.good);
         AddTile("omamori", theme.pink);
         AddTile("dictionary", theme.violet);
-        AddTile("tournament", theme.gold); // TODO(online): connect it, and refresh its mark when the Labo opens.
+        AddTile("tournament", theme.gold);
         AddTile("bbs", theme.sky);
         AddTile("story_maker", theme.pink); // TODO(story): connect the story maker, through `LeaveBattle`.
     }

@@ -4,6 +4,9 @@
 #include "quests/bounty/bounty_manager.h"
 #include "quests/hard_quest/hard_quest_manager.h"
 #include "quests/quest/quest_manager.h"
+#include "foundation/master/string_master.h"
+#include "online/tournament/tournament_data_manager.h"
+#include "online/tournament/tournament_manager.h"
 
 BattleHost& BattleHost::Instance() {
     return Shared<BattleHost>();
@@ -15,7 +18,10 @@ BattleMode BattleHost::CurrentMode() const {
         return {BattleMode::Kind::HardQuest, static_cast<int>(HardQuestManager::GetQuestSec())};
     }
     if (std::optional<BattleMode> bounty = BountyHunt::CurrentBattleMode()) return *bounty;
-    // TODO(online): during a tournament battle, its servant and that servant's name.
+    if (const TournamentDataManager& tournament = TournamentDataManager::Instance(); tournament.IsDuringTournament()) {
+        const int servantId = tournament.GetStageState().servantAssetId;
+        return {BattleMode::Kind::Tournament, 0, {.name = StringMasterManager::GetServantName(servantId), .servantId = servantId}};
+    }
     return {};
 }
 
@@ -36,5 +42,5 @@ void BattleHost::OnBountyBattleLose(const BigInt& remainingHp, int battleSeconds
 }
 
 void BattleHost::OnTournamentBattleFinished() {
-    // TODO(online): TournamentManager::OnBattleFinished.
+    TournamentManager::OnBattleFinished();
 }

@@ -3,8 +3,8 @@
 #include "engine/core/named_enum.h"
 
 // clang-format off
-/// What an effect does (docs/effects.md). The `EXEC_` types act once, `SUMMON_WEAPON` is for skills alone, and the
-/// others last while they are registered.
+/// What an effect does (docs/effects.md). The `EXEC_` types act once, `SUMMON_WEAPON` is for skills alone, the
+/// `TOURNAMENT_` types only raise a tournament's score, and the others last while they are registered.
 NAMED_ENUM(EffectType,
     NONE,
     PLAYER_NORMAL_DAMAGE_ADD, PLAYER_CRITICAL_DAMAGE_ADD, PLAYER_NORMAL_DAMAGE_MULTI, PLAYER_CRITICAL_DAMAGE_MULTI,
@@ -25,7 +25,7 @@ NAMED_ENUM(EffectType,
 
     BALL_POP_INTERVAL_SEC_SET, BALL_CRITICAL_POP_WEIGHT_ADD, BALL_HIT_DROP_COIN_PER_ADD, TAP_BALL_POP_NUM_ADD,
 
-    SUMMON_WEAPON,
+    SUMMON_WEAPON, TOURNAMENT_MATCH_BONUS, TOURNAMENT_SERVANT_BONUS,
 
     EXEC_SERVANT_ALL_ATTACK, EXEC_KILL_ENEMY, EXEC_HP_PER_DAMAGE, EXEC_PER_DAMAGE, EXEC_MONEY_GET,
     EXEC_CHANGE_BALL_TO_CRITICAL_BALL, EXEC_CHANGE_COIN_TO_CRITICAL_BALL, EXEC_POP_VIDEO_BOX,

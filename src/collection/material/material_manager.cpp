@@ -7,6 +7,7 @@
 #include "collection/material/material_master.h"
 #include "foundation/assets/sprite_loader.h"
 #include "foundation/save/save_wrapper.h"
+#include "online/tournament/tournament_data_manager.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ int MaterialManager::GetMaterialNum(int materialId) {
 
 void MaterialManager::AddMaterial(int materialId, int addNum) {
     if (materialId == MATRIAL_BOOSTER_ID) {
-        // TODO(online): TournamentDataManager's AddBooster(addNum).
+        TournamentDataManager::Instance().AddBooster(addNum);
         return;
     }
     SaveWrapper::AttachInt(CountKey(materialId), addNum);

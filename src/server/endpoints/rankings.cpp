@@ -14,6 +14,7 @@
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
 #include "server/endpoints/users.h"
+#include "server/endpoints/tournaments.h"
 
 namespace server {
 namespace {
@@ -29,13 +30,9 @@ constexpr int maxTypeLength = 32;
 constexpr int maxScoreDigits = 1000;
 constexpr int maxYear = 9999;
 constexpr int maxTypeId = 2'000'000'000;
-constexpr Seconds japanOffset = 9h;
 
 /// A bounty's board is its event's id times this, plus the team.
 constexpr int teamLimit = 100'000;
-/// A tournament's boards are its id times this: plus 10 × round + block for one block, plus 0 for the whole.
-constexpr int boardsPerTournament = 100;
-constexpr int blockCount = 8;
 
 /// Where the events behind a type of board are dated.
 struct EventTable {
@@ -88,30 +85,6 @@ double Luck(const BoardKey& key, int rivalId) {
     return Crc32(fmt::format("{} {} {} {}", rivalId, key.type, key.typeId, key.year)) % steps / double{steps};
 }
 
-/// The rivals are listed strongest first, and spread over the range that rival_scores.json gives the type: many near
-/// its low end, for a newcomer to pass, and a few far ahead.
-void EnterRivals(Context& context, ScoreBoard& board, const BoardKey& key) {
-    constexpr double swing = 0.15;
-    constexpr double oldestScoreSeconds = 6 * 3600;
-    const Json range = ReadContentJson(context, "rival_scores.json")[key.type];
-    if (range.IsNull()) return;
-    const double lowest = range["lowest"].AsDouble(1);
-    const int oneIn = range["one_in"].AsInt(1);
-
-    const std::vector<Json> rivals = context.db.Rows("SELECT id FROM sample_rivals ORDER BY id");
-    for (int i = 0; i < std::ssize(rivals); ++i) {
-        // Dealt back and forth, so that every block of a tournament is about as strong.
-        const int hand = i / oneIn % 2 == 0 ? i % oneIn : oneIn - 1 - i % oneIn;
-        if (hand != key.typeId % 10 % oneIn) continue;
-        const int rivalId = rivals[i]["id"].AsInt();
-        const double luck = Luck(key, rivalId);
-        const double strength = 1 - static_cast<double>(i) / static_cast<double>(rivals.size());
-        const double par = lowest * std::pow(range["highest"].AsDouble(1) / lowest, strength);
-        Submit(context, board, key, rivalId, std::llround(std::max(par * (1 - swing * luck), lowest)),
-               Now(context) - std::llround(luck * oldestScoreSeconds));
-    }
-}
-
 std::string EquipJson(const Json& rival) {
     Json list = Json::Array();
     const auto add = [&](const char* type, int id, int lv) {
@@ -141,9 +114,7 @@ void AddRivals(Context& context) {
 
 BoardKey ReadKey(const Context& context, const Fields& fields, std::string_view typeField = "rankingtype",
                  std::string_view idField = "typeid") {
-    std::string type = fields.RequiredText(typeField, maxTypeLength);
-    if (fields.Has("year")) return {std::move(type), fields.Int(idField, 0, maxTypeId), fields.Int("year", 0, maxYear)};
-    return CurrentEdition(context, std::move(type), fields.Int(idField, 0, maxTypeId));
+    return ReadEdition(context, fields, fields.RequiredText(typeField, maxTypeLength), idField);
 }
 
 Response SendScore(Context& context, const Request& request) {
@@ -151,7 +122,7 @@ Response SendScore(Context& context, const Request& request) {
     if (!score || *score < 0) throw Refusal("score must be a whole number from 0");
     const BoardKey key = ReadKey(context, request.fields);
     if (IsWholeTournament(key)) throw Refusal("A tournament's total is not posted");
-    // TODO(online): refuse a tournament score that comes more than shortly after the end of its round.
+    if (key.type == "TOURNAMENT") CheckTournamentEntry(context, key);
     const int userId = SaveProfile(context, request.fields);
     ScoreBoard board = OpenBoard(context, key);
     Submit(context, board, key, userId, score->ToInt64(), Now(context));
@@ -217,13 +188,43 @@ BoardKey CurrentEdition(const Context& context, std::string type, int typeId) {
     return key;
 }
 
+BoardKey ReadEdition(const Context& context, const Fields& fields, std::string type, std::string_view idField) {
+    if (fields.Has("year")) return {std::move(type), fields.Int(idField, 0, maxTypeId), fields.Int("year", 0, maxYear)};
+    return CurrentEdition(context, std::move(type), fields.Int(idField, 0, maxTypeId));
+}
+
+/// The rivals are listed strongest first, and spread over the range that rival_scores.json gives the type: many near
+/// its low end, for a newcomer to pass, and a few far ahead.
+void EnterRivals(Context& context, ScoreBoard& board, const BoardKey& key) {
+    constexpr double swing = 0.15;
+    constexpr double oldestScoreSeconds = 6 * 3600;
+    const Json range = ReadContentJson(context, "rival_scores.json")[key.type];
+    if (range.IsNull()) return;
+    const double lowest = range["lowest"].AsDouble(1);
+    const int oneIn = range["one_in"].AsInt(1);
+
+    // Each round of a tournament is dealt anew, or the same block would always win.
+    const auto cut = key.type == "TOURNAMENT" ? Crc32(fmt::format("{} {}", key.typeId / 10, key.year)) % 64 : 0;
+    const int ownHand = (key.typeId % 10 + static_cast<int>(cut)) % oneIn;
+
+    const std::vector<Json> rivals = context.db.Rows("SELECT id FROM sample_rivals ORDER BY id");
+    for (int i = 0; i < std::ssize(rivals); ++i) {
+        // Dealt back and forth, so that every block of a tournament is about as strong.
+        const int hand = i / oneIn % 2 == 0 ? i % oneIn : oneIn - 1 - i % oneIn;
+        if (hand != ownHand) continue;
+        const int rivalId = rivals[i]["id"].AsInt();
+        const double luck = Luck(key, rivalId);
+        const double strength = 1 - static_cast<double>(i) / static_cast<double>(rivals.size());
+        const double par = lowest * std::pow(range["highest"].AsDouble(1) / lowest, strength);
+        Submit(context, board, key, rivalId, std::llround(std::max(par * (1 - swing * luck), lowest)),
+               Now(context) - std::llround(luck * oldestScoreSeconds));
+    }
+}
+
 ScoreBoard OpenBoard(Context& context, const BoardKey& key) {
     ScoreBoard board(context, key);
-    if (IsWholeTournament(key)) {
-        constexpr int firstRound = 10;
-        for (int block = 1; block <= blockCount; ++block) {
-            OpenBoard(context, {key.type, key.typeId + firstRound + block, key.year});
-        }
+    if (key.type == "TOURNAMENT") {
+        AdvanceTournament(context, key);
     } else if (board.IsNew()) {
         EnterRivals(context, board, key);
     }

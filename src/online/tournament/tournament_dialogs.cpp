@@ -1,0 +1,162 @@
+#include "online/tournament/tournament_dialogs.h"
+
+#include <algorithm>
+
+#include "app/widgets/text_lines.h"
+#include "collection/material/material_manager.h"
+#include "collection/servant/sd_character_icon.h"
+#include "collection/servant/servant_master.h"
+#include "collection/servant/servant_select_button.h"
+#include "engine/core/number_text.h"
+#include "foundation/assets/asset_bundle_cache.h"
+#include "foundation/master/string_master.h"
+#include "foundation/numbers/num_string_converter.h"
+#include "online/tournament/tournament_manager.h"
+#include "online/tournament/tournament_master.h"
+#include "online/tournament/tournament_widgets.h"
+
+namespace {
+
+constexpr float smallOrbSide = 35;
+constexpr float leaderSide = SelectButton::usualSide * 1.5f;
+
+/// A row of large stars holds this many. More are drawn small, in rows of twice as many.
+constexpr int cellThreshold = 8;
+constexpr int mostStocksDrawn = 6 * cellThreshold;
+
+std::string RateText(float rate) {
+    return Text("UI_TOURNAMENT_PREPARE_PLUS", FloatText(rate));
+}
+
+std::string CountText(int count) {
+    return fmt::format("×{}", count);
+}
+
+/// Deep in the dungeon a score runs to a hundred digits, which no single line holds.
+Label& ScoreLabel(std::string digits) {
+    constexpr std::size_t digitsInALine = 24;
+    if (digits.size() <= digitsInALine) return ui::Label(std::move(digits), theme.display);
+    std::string lines;
+    for (std::size_t at = 0; at < digits.size(); at += digitsInALine) {
+        lines.append(at == 0 ? "" : "\n").append(digits, at, digitsInALine);
+    }
+    return ui::Message(std::move(lines));
+}
+
+Box& StockIcons(int count) {
+    const bool isCrowded = count > cellThreshold;
+    Box& rows = ui::Lines();
+    Box* row = nullptr;
+    for (int i = 0; i < std::min(count, mostStocksDrawn); ++i) {
+        if (i % (2 * cellThreshold) == 0) row = &rows.Add(ui::Row().Gap(theme.gapTiny).Centered());
+        row->Add(ui::Icon("Sprite/ui/star", isCrowded ? theme.iconTiny : theme.compactHeight));
+    }
+    return rows.Active(count > 0);
+}
+
+} // namespace
+
+void TournamentSelectMagusDialog::Show(int roundId, int servantId, std::function<void()> onJoin) {
+    ServantSelectButton& icon = Make<ServantSelectButton>(leaderSide);
+    icon.SetServantImages(ServantMasterManager::Instance().Get(servantId));
+    icon.attributeImage->SetActive(false);
+    icon.text->SetActive(false);
+
+    SetTitle(TournamentManager::GetRoundText(roundId));
+    SetClosable();
+    AddContent(icon.Interactable(false).AlignX(Align::Center),
+               ui::Label(TournamentManager::GetTeamText(servantId), theme.title).Ink(theme.gold),
+               ui::Message(Text("UI_TOURNAMENT_ENTRY_CONFIRM", TournamentManager::GetRoundText(roundId))));
+    AddCancelButton();
+    AddButton(Text("UI_TOURNAMENT_JOIN"));
+    MenuDialog::Show([onJoin](int pressed) {
+        if (pressed == ok) onJoin();
+    });
+}
+
+void TournamentStatusDialog::Show(int tournamentId, int roundId, const std::vector<Bracket::Match>& matches) {
+    SetTitle(TournamentManager::GetRoundText(roundId));
+    SetClosable();
+    for (const Bracket::Match& match : matches) {
+        TournamentVsView::Remarks remarks;
+        if (match.score1 != match.score2) remarks = {Text("UI_TOURNAMENT_SUPERIORITY"), Text("UI_TOURNAMENT_INFERIORITY")};
+        if (match.score1 < match.score2) std::swap(remarks.left, remarks.right);
+        Content().Add(Make<TournamentVsView>()).SetMatch(tournamentId, match, match.player1, false, remarks);
+    }
+    MenuDialog::Show();
+}
+
+void TournamentPrepareDialog::Show(int magicCount, int boosterLimit, int boostersHeld, int baseDps,
+                                   std::function<void(int, int)> onOk) {
+    magic.most = magicCount;
+    booster.most = std::min(boosterLimit, boostersHeld);
+    const Sprite flask = AssetBundleCache::Instance().LoadMaterialIcon(fmt::format("material_{}", MaterialManager::MATRIAL_BOOSTER_ID));
+    const char* timeBonusKey =
+        bonus.IsSuperiority() ? "UI_TOURNAMENT_PREPARE_TIME_BONUS" : "UI_TOURNAMENT_PREPARE_INFERIORITY_BONUS";
+
+    SetTitle(Text("UI_TOURNAMENT_PREPARE_TITLE"));
+    SetClosable();
+    AddContent(
+        StepperCard(magic, "magic", Text("UI_TOURNAMENT_MAGIC"), Make<MagicIcons>(smallOrbSide).SetCount(magicCount)),
+        StepperCard(booster, "booster", Text("UI_TOURNAMENT_BOOSTER"),
+                    ui::Row(ui::Icon(flask, theme.iconSmall), ui::Label(CountText(boostersHeld), theme.heading))
+                        .Gap(theme.gapSmall)),
+        ui::Inset(ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_DPS"),
+                               Text("UI_NUM_COUNT", NumStringConverter::NumConvertToDispString(baseDps))),
+                  ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_MATCH_BONUS"), RateText(bonus.CalculateTeamMatchBonusRate())),
+                  ui::KeyValue(Text(timeBonusKey), RateText(bonus.CalculateTimeBonusRate())),
+                  magicBonus = ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_MAGIC_BONUS")),
+                  boosterBonus = ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_BOOSTER_BONUS"))));
+    AddCancelButton();
+    AddButton(Text("UI_TOURNAMENT_PREPARE_START"));
+    UpdateUI();
+    MenuDialog::Show([this, onOk](int pressed) {
+        if (pressed == ok) onOk(magic.value, booster.value);
+    });
+}
+
+Widget& TournamentPrepareDialog::StepperCard(Stepper& stepper, const std::string& id, std::string heading, Widget& stock) {
+    const auto button = [&](const std::string& sign, int step) -> Button& {
+        return ui::IconButton("Sprite/ui/" + sign).Named(fmt::format("{}_{}", id, sign)).OnClick([this, &stepper, step] {
+            stepper.value = std::max(std::min(stepper.value + step, stepper.most), stepper.least);
+            UpdateUI();
+        });
+    };
+    return ui::Card(ui::Row(ui::Lines(ui::Label(std::move(heading), theme.heading), stock).Grow(),
+                            stepper.minus = button("minus", -1), stepper.count = ui::Label(theme.title).Width(theme.icon),
+                            stepper.plus = button("plus", 1)));
+}
+
+void TournamentPrepareDialog::UpdateUI() {
+    for (const Stepper* stepper : {&magic, &booster}) {
+        stepper->count->SetText(CountText(stepper->value));
+        stepper->minus->visible = stepper->value != stepper->least;
+        stepper->plus->visible = stepper->value == stepper->least || stepper->value < stepper->most;
+    }
+    magicBonus->SetValue(RateText(bonus.CalculateMagicBonusRate(magic.value)));
+    boosterBonus->SetValue(RateText(bonus.CalculateBoosterBonusRate(booster.value)));
+}
+
+void TournamentRoundResultDialog::Show(int tournamentId, int myTeamId, const Bracket::Match& match,
+                                       std::function<void()> callback) {
+    const bool hasWon = match.GetWinner() == myTeamId;
+    const int winnerId = TournamentBlockMasterManager::Instance().GetByTournament(tournamentId, match.GetWinner()).servant_id;
+    TournamentVsView& vsView = Make<TournamentVsView>(theme.display);
+    vsView.SetMatch(tournamentId, match, myTeamId, true, {hasWon ? "WIN" : "LOSE", hasWon ? "LOSE" : "WIN"});
+
+    SetTitle(TournamentManager::GetRoundText(match.roundId));
+    AddContent(vsView, ui::Message(Text("UI_TOURNAMENT_ROUND_RESULT_WIN", StringMasterManager::GetServantName(winnerId))));
+    AddButton(Text("UI_BUTTON_OK"));
+    MenuDialog::Show([callback](int) { callback(); });
+}
+
+void TournamentBattleResultDialog::Show(int servantId, std::string score, int stockCount, std::function<void()> callback) {
+    SdCharacterIcon& leader = Make<SdCharacterIcon>();
+    SetTitle(Text("UI_TOURNAMENT_BATTLE_RESULT"));
+    AddContent(leader, StockIcons(stockCount),
+               ui::Inset(ui::Note(Text("UI_TOURNAMENT_BATTLE_SCORE")),
+                         ScoreLabel(std::move(score)).Ink(theme.gold)));
+    leader.AddData(servantId, true);
+    AddButton(Text("UI_BUTTON_OK"));
+    MenuDialog::Show([callback](int) { callback(); });
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "app/panels/menu_panel.h"
+
+class BracketView;
+class HeadBodyTextContainer;
+class MagicIcons;
+class TournamentVsView;
+struct TournamentMaster;
+
+/// The tournament's panel. Under the banner it shows the bracket until the player has joined a block for the round,
+/// and from then on that block's match. It changes only when its manager says so.
+class TournamentView final : public MenuPanel {
+public:
+    TournamentView();
+
+    /// While no tournament is known.
+    void SetNotOpenView(std::string message);
+    void SetDefaultView(const TournamentMaster& master) { ResetView(master, 0); }
+    void SetBlockSelectView(const TournamentMaster& master, int roundId);
+    void SetRoundView(const TournamentMaster& master, int roundId);
+    void UpdatePower(int tournamentId, int roundId);
+
+    /// What a leader says while ahead or behind.
+    static std::string GetSerif(int servantId, bool superiority);
+
+private:
+    Widget& Banner();
+    Widget& BracketSection();
+    Widget& RoundSection();
+    Widget& ListButtons();
+    void ResetView(const TournamentMaster& master, int roundId);
+    void SetTitleText(const TournamentMaster& master, int roundId);
+
+    Handle<Widget> notOpen;
+    Handle<Label> notOpenText;
+    Handle<Widget> body;
+    Handle<Widget> tournamentButtons;
+
+    Handle<Image> titleBanner;
+    Handle<Label> bannerText;
+    Handle<Label> dateText;
+
+    Handle<Widget> bracketContainer;
+    Handle<BracketView> bracket;
+    Handle<Label> infoText;
+
+    Handle<Widget> statusContainer;
+    Handle<TournamentVsView> vsStatusView;
+    Handle<HeadBodyTextContainer> bonus;
+    Handle<MagicIcons> magicIcons;
+    Handle<Label> timeToRecvoer;
+
+    Handle<Button> tournamentStatusButton;
+    Handle<Button> bbsButton;
+    Handle<Button> roundRankingButton;
+    Handle<Button> roundRewardListButton;
+};
