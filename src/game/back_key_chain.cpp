@@ -47,6 +47,8 @@
 #include "online/ranking/ranking_dialogs.h"
 #include "online/ranking/ranking_list_menu_dialog.h"
 #include "online/share/share_menu_dialog.h"
+#include "online/tournament/tournament_dialogs.h"
+#include "online/tournament/tournament_manager.h"
 #include "quests/beginner/beginner_mission_manager.h"
 #include "quests/bounty/bounty_manager.h"
 #include "quests/bounty/wanted_poster.h"
@@ -58,9 +60,6 @@
 #include "quests/statistics/play_data_manager.h"
 #include "story/replay/character_story_dialog.h"
 #include "story/replay/story_replay_manager.h"
-#include "online/tournament/tournament_dialogs.h"
-#include "online/tournament/tournament_manager.h"
-#include "app/dialogs/multi_guide_dialog.h"
 
 // Every list here runs from what lies on top to what lies beneath, and ends at the first link that uses the press.
 

@@ -23,6 +23,7 @@
 #include "economy/vip/vip_manager.h"
 #include "game/scenes.h"
 #include "online/question/question_manager.h"
+#include "online/tournament/tournament_manager.h"
 #include "quests/achievement/achieve_manager.h"
 #include "quests/beginner/beginner_mission_manager.h"
 #include "quests/bounty/bounty_manager.h"
@@ -34,7 +35,6 @@
 #include "quests/normal_quest/normal_quest_manager.h"
 #include "quests/quest/quest_manager.h"
 #include "quests/statistics/play_data_manager.h"
-#include "online/tournament/tournament_manager.h"
 
 // Managers start in the order in which they are made here, and all are made before the first one starts.
 void AssembleStageScene() {

@@ -1,4 +1,6 @@
 #include "collection/material/material_manager.h"
+#include "engine/scene/world.h"
+#include "engine/ui/widget.h"
 #include "foundation/wallet/game_money.h"
 #include "online/ranking/ranking_manager.h"
 #include "online/tournament/tournament_data_manager.h"
@@ -45,8 +47,8 @@ protected:
         Join();
         Records().SetLastEnterTournamentId(june);
         bool isSent = false;
-        RankingManager::SendRankingScore("TOURNAMENT", TournamentManager::GetTypeId(june, 1, ownBlock), "9000000000000", 0,
-                                         [&isSent](bool accepted) { isSent = accepted; });
+        RankingManager::SendRankingScore("TOURNAMENT", TournamentManager::GetTypeId(june, 1, ownBlock), "9000000000000",
+                                         0, [&isSent](bool accepted) { isSent = accepted; });
         WaitUntil([&isSent] { return isSent; });
     }
 
@@ -70,11 +72,14 @@ protected:
                      Text("UI_TOURNAMENT_RANKING_REWARD_TITLE")});
     }
 
+    static bool CanChoose(int block) {
+        return dynamic_cast<Widget&>(*World::Instance().FindByName(fmt::format("block_{}", block))).IsInteractable();
+    }
+
     int CountChoices(int roundId) {
         Expect(Text("UI_TOURNAMENT_ROUND_ENTRY", roundId));
-        Wait(0.4s);
         int count = 0;
-        for (int block = 1; block <= TournamentData::blockCount; ++block) count += CanTap(fmt::format("#block_{}", block));
+        for (int block = 1; block <= TournamentData::blockCount; ++block) count += CanChoose(block);
         return count;
     }
 };
@@ -84,7 +89,7 @@ TEST_P(TournamentJourney, FromTheDrawToAScoreForTheTeam) {
     Begin(13h);
     Expect("#block_1");
     Shot("tournament_draw");
-    EXPECT_FALSE(CanTap("#block_1"));
+    EXPECT_FALSE(CanChoose(1));
     EXPECT_FALSE(Sees("#champion"));
 
     ComeBackAt(Data()._firstRoundData._dateFrom + 60);
@@ -124,7 +129,8 @@ TEST_P(TournamentJourney, FromTheDrawToAScoreForTheTeam) {
 
 TEST_P(TournamentJourney, ListsCloseByTheBackKeyAndMagicIsRefilled) {
     BeginAsWinner();
-    for (const std::string name : {"matches", "round_ranking", "round_rewards", "ranking", "rewards", "board", "help"}) {
+    for (const std::string name :
+         {"matches", "round_ranking", "round_rewards", "ranking", "rewards", "board", "help"}) {
         Tap("#" + name);
         Wait(0.3s);
         Shot("tournament_" + name);
@@ -154,7 +160,7 @@ TEST_P(TournamentJourney, EachRewardIsPaidOnce) {
     Shot("tournament_round_result");
     ReadRoundReward();
     EXPECT_EQ(CountChoices(2), 4);
-    EXPECT_TRUE(CanTap("#block_2"));
+    EXPECT_TRUE(CanChoose(ownBlock));
     Shot("tournament_semifinals");
     const BigInt afterRound = Crystals();
     EXPECT_GT(afterRound, before);

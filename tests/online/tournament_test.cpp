@@ -39,11 +39,13 @@ protected:
 
     TournamentRules() {
         UseRow();
-        Records().SetRoundSchedule(7, {{start, start + day}, {start + 2 * day, start + 3 * day}, {start + 4 * day, start + 5 * day}});
+        Records().SetRoundSchedule(
+            7, {{start, start + day}, {start + 2 * day, start + 3 * day}, {start + 4 * day, start + 5 * day}});
     }
     static void UseRow() {
-        UseTable<TournamentMaster>("id,date_from,date_to,time_bonus,inferiority_bonus,magic_bonus,booster_bonus\n"
-                                   "7,06/15 00:00,06/22 00:00,24,48,5,10");
+        UseTable<TournamentMaster>(
+            "id,date_from,date_to,time_bonus,inferiority_bonus,magic_bonus,booster_bonus\n"
+            "7,06/15 00:00,06/22 00:00,24,48,5,10");
     }
     static TournamentDataManager& Records() { return TournamentDataManager::Instance(); }
     static const TournamentData& Data() { return Records().GetTournamentData(7); }

@@ -133,8 +133,7 @@ TEST_F(ServerRankings, ATournamentRanksTheSumOfTheRounds) {
 TEST(ServerRivals, EveryKindOfBoardHasSomeUnlessSamplesAreOff) {
     const TestServer server({.content = Resources::ContentFolder()});
     const TestServer bare({.content = Resources::ContentFolder(), .withSamples = false});
-    const std::pair<const char*, int> boards[] = {
-        {"ACHIEVE", 0}, {"HARD_QUEST", 101}, {"BOUNTY", 100001}};
+    const std::pair<const char*, int> boards[] = {{"ACHIEVE", 0}, {"HARD_QUEST", 101}, {"BOUNTY", 100001}};
     for (const auto& [type, typeId] : boards) {
         const std::vector<std::int64_t> scores = Column(Page(server, type, typeId, 7), "score");
         ASSERT_GE(scores.size(), 4u) << type;

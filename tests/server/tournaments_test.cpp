@@ -12,7 +12,9 @@ namespace {
 class ServerTournament : public testing::Test {
 protected:
     Json Schedule(int id) { return server.GetJson(fmt::format("ranking_getTournament?typeid={}00", id)); }
-    void GoTo(const Json& second, int offset = 0) { clock->SetUtc(DateTime::FromUnixSeconds(second.AsInt64() + offset)); }
+    void GoTo(const Json& second, int offset = 0) {
+        clock->SetUtc(DateTime::FromUnixSeconds(second.AsInt64() + offset));
+    }
 
     std::map<int, std::string> Scores(int round) {
         std::map<int, std::string> scores;
@@ -23,8 +25,12 @@ protected:
 
     int Send(int typeId, const std::string& score) {
         return server
-            .Post("ranking_sendScore", {{"userid", "7"}, {"maxstage", "1"}, {"playsec", "1"}, {"rankingtype", "TOURNAMENT"},
-                                        {"typeid", std::to_string(typeId)}, {"score", score}})
+            .Post("ranking_sendScore", {{"userid", "7"},
+                                        {"maxstage", "1"},
+                                        {"playsec", "1"},
+                                        {"rankingtype", "TOURNAMENT"},
+                                        {"typeid", std::to_string(typeId)},
+                                        {"score", score}})
             .status;
     }
 

@@ -20,12 +20,12 @@
 #include "foundation/device/store_review.h"
 #include "foundation/net/define.h"
 #include "foundation/save/global_save_data_manager.h"
+#include "online/tournament/tournament_data_manager.h"
 #include "platform/url_opener.h"
 #include "quests/bounty/bounty_hunt.h"
 #include "quests/quest/quest_manager.h"
 #include "quests/statistics/play_data_manager.h"
 #include "story/flow/story_flow.h"
-#include "online/tournament/tournament_data_manager.h"
 
 namespace {
 

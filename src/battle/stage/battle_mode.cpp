@@ -1,12 +1,12 @@
 #include "battle/stage/battle_mode.h"
 
 #include "engine/core/registry.h"
-#include "quests/bounty/bounty_manager.h"
-#include "quests/hard_quest/hard_quest_manager.h"
-#include "quests/quest/quest_manager.h"
 #include "foundation/master/string_master.h"
 #include "online/tournament/tournament_data_manager.h"
 #include "online/tournament/tournament_manager.h"
+#include "quests/bounty/bounty_manager.h"
+#include "quests/hard_quest/hard_quest_manager.h"
+#include "quests/quest/quest_manager.h"
 
 BattleHost& BattleHost::Instance() {
     return Shared<BattleHost>();
@@ -20,7 +20,9 @@ BattleMode BattleHost::CurrentMode() const {
     if (std::optional<BattleMode> bounty = BountyHunt::CurrentBattleMode()) return *bounty;
     if (const TournamentDataManager& tournament = TournamentDataManager::Instance(); tournament.IsDuringTournament()) {
         const int servantId = tournament.GetStageState().servantAssetId;
-        return {BattleMode::Kind::Tournament, 0, {.name = StringMasterManager::GetServantName(servantId), .servantId = servantId}};
+        return {BattleMode::Kind::Tournament,
+                0,
+                {.name = StringMasterManager::GetServantName(servantId), .servantId = servantId}};
     }
     return {};
 }

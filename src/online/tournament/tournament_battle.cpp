@@ -67,7 +67,8 @@ void TournamentManager::OfferRecovery(int price) {
 
 bool TournamentManager::CheckEnterStage(int magic, int booster) const {
     const TournamentData::RoundData* round = Data().GetRoundData(currentRoundId);
-    return round && round->_selectedBlockId != 0 && round->GetCurrentPower() >= magic && Data()._boosterCount >= booster;
+    return round && round->_selectedBlockId != 0 && round->GetCurrentPower() >= magic &&
+           Data()._boosterCount >= booster;
 }
 
 void TournamentManager::StartEnterStage(int magic, int booster) {
@@ -104,7 +105,8 @@ void TournamentManager::OnBattleFinished() {
                                                    [] { special_battle::FadeAndReload(STAGE_STATE_FLAG_NAME); });
     };
     // The round's total is what is sent, so a post that fails is made up for by the next.
-    const TournamentData::RoundData& round = *records.GetTournamentData(battle.tournamentId).GetRoundData(battle.roundId);
+    const TournamentData::RoundData& round =
+        *records.GetTournamentData(battle.tournamentId).GetRoundData(battle.roundId);
     RankingManager::SendRankingScore(
         RANKING_AND_BBS_TYPE, GetTypeId(battle.tournamentId, battle.roundId, round._selectedBlockId), round.score,
         round._recoverCount,

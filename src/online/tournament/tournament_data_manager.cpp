@@ -84,7 +84,8 @@ void TournamentDataManager::RecoverPower(int tournamentId, int roundId, int coun
 }
 
 void TournamentDataManager::ConsumePowerAndBooster(int tournamentId, int roundId, int count, int booster) {
-    Round(tournamentId, roundId).ConsumePower(count); Load(tournamentId).ConsumeBooster(booster);
+    Round(tournamentId, roundId).ConsumePower(count);
+    Load(tournamentId).ConsumeBooster(booster);
     Save(tournamentId);
 }
 

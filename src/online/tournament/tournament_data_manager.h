@@ -67,7 +67,9 @@ public:
 
 private:
     TournamentData& Load(int tournamentId);
-    TournamentData::RoundData& Round(int tournamentId, int roundId) { return *Load(tournamentId).GetRoundData(roundId); }
+    TournamentData::RoundData& Round(int tournamentId, int roundId) {
+        return *Load(tournamentId).GetRoundData(roundId);
+    }
 
     std::map<int, TournamentData> records;
     TournamentStageState stageState;

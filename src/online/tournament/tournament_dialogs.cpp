@@ -79,7 +79,8 @@ void TournamentStatusDialog::Show(int tournamentId, int roundId, const std::vect
     SetClosable();
     for (const Bracket::Match& match : matches) {
         TournamentVsView::Remarks remarks;
-        if (match.score1 != match.score2) remarks = {Text("UI_TOURNAMENT_SUPERIORITY"), Text("UI_TOURNAMENT_INFERIORITY")};
+        if (match.score1 != match.score2)
+            remarks = {Text("UI_TOURNAMENT_SUPERIORITY"), Text("UI_TOURNAMENT_INFERIORITY")};
         if (match.score1 < match.score2) std::swap(remarks.left, remarks.right);
         Content().Add(Make<TournamentVsView>()).SetMatch(tournamentId, match, match.player1, false, remarks);
     }
@@ -90,7 +91,8 @@ void TournamentPrepareDialog::Show(int magicCount, int boosterLimit, int booster
                                    std::function<void(int, int)> onOk) {
     magic.most = magicCount;
     booster.most = std::min(boosterLimit, boostersHeld);
-    const Sprite flask = AssetBundleCache::Instance().LoadMaterialIcon(fmt::format("material_{}", MaterialManager::MATRIAL_BOOSTER_ID));
+    const Sprite flask =
+        AssetBundleCache::Instance().LoadMaterialIcon(fmt::format("material_{}", MaterialManager::MATRIAL_BOOSTER_ID));
     const char* timeBonusKey =
         bonus.IsSuperiority() ? "UI_TOURNAMENT_PREPARE_TIME_BONUS" : "UI_TOURNAMENT_PREPARE_INFERIORITY_BONUS";
 
@@ -101,12 +103,13 @@ void TournamentPrepareDialog::Show(int magicCount, int boosterLimit, int booster
         StepperCard(booster, "booster", Text("UI_TOURNAMENT_BOOSTER"),
                     ui::Row(ui::Icon(flask, theme.iconSmall), ui::Label(CountText(boostersHeld), theme.heading))
                         .Gap(theme.gapSmall)),
-        ui::Inset(ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_DPS"),
-                               Text("UI_NUM_COUNT", NumStringConverter::NumConvertToDispString(baseDps))),
-                  ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_MATCH_BONUS"), RateText(bonus.CalculateTeamMatchBonusRate())),
-                  ui::KeyValue(Text(timeBonusKey), RateText(bonus.CalculateTimeBonusRate())),
-                  magicBonus = ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_MAGIC_BONUS")),
-                  boosterBonus = ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_BOOSTER_BONUS"))));
+        ui::Inset(
+            ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_DPS"),
+                         Text("UI_NUM_COUNT", NumStringConverter::NumConvertToDispString(baseDps))),
+            ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_MATCH_BONUS"), RateText(bonus.CalculateTeamMatchBonusRate())),
+            ui::KeyValue(Text(timeBonusKey), RateText(bonus.CalculateTimeBonusRate())),
+            magicBonus = ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_MAGIC_BONUS")),
+            boosterBonus = ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_BOOSTER_BONUS"))));
     AddCancelButton();
     AddButton(Text("UI_TOURNAMENT_PREPARE_START"));
     UpdateUI();
@@ -115,16 +118,19 @@ void TournamentPrepareDialog::Show(int magicCount, int boosterLimit, int booster
     });
 }
 
-Widget& TournamentPrepareDialog::StepperCard(Stepper& stepper, const std::string& id, std::string heading, Widget& stock) {
+Widget& TournamentPrepareDialog::StepperCard(Stepper& stepper, const std::string& id, std::string heading,
+                                             Widget& stock) {
     const auto button = [&](const std::string& sign, int step) -> Button& {
-        return ui::IconButton("Sprite/ui/" + sign).Named(fmt::format("{}_{}", id, sign)).OnClick([this, &stepper, step] {
-            stepper.value = std::max(std::min(stepper.value + step, stepper.most), stepper.least);
-            UpdateUI();
-        });
+        return ui::IconButton("Sprite/ui/" + sign)
+            .Named(fmt::format("{}_{}", id, sign))
+            .OnClick([this, &stepper, step] {
+                stepper.value = std::max(std::min(stepper.value + step, stepper.most), stepper.least);
+                UpdateUI();
+            });
     };
-    return ui::Card(ui::Row(ui::Lines(ui::Label(std::move(heading), theme.heading), stock).Grow(),
-                            stepper.minus = button("minus", -1), stepper.count = ui::Label(theme.title).Width(theme.icon),
-                            stepper.plus = button("plus", 1)));
+    return ui::Card(ui::Row(
+        ui::Lines(ui::Label(std::move(heading), theme.heading), stock).Grow(), stepper.minus = button("minus", -1),
+        stepper.count = ui::Label(theme.title).Width(theme.icon), stepper.plus = button("plus", 1)));
 }
 
 void TournamentPrepareDialog::UpdateUI() {
@@ -140,22 +146,24 @@ void TournamentPrepareDialog::UpdateUI() {
 void TournamentRoundResultDialog::Show(int tournamentId, int myTeamId, const Bracket::Match& match,
                                        std::function<void()> callback) {
     const bool hasWon = match.GetWinner() == myTeamId;
-    const int winnerId = TournamentBlockMasterManager::Instance().GetByTournament(tournamentId, match.GetWinner()).servant_id;
+    const int winnerId =
+        TournamentBlockMasterManager::Instance().GetByTournament(tournamentId, match.GetWinner()).servant_id;
     TournamentVsView& vsView = Make<TournamentVsView>(theme.display);
     vsView.SetMatch(tournamentId, match, myTeamId, true, {hasWon ? "WIN" : "LOSE", hasWon ? "LOSE" : "WIN"});
 
     SetTitle(TournamentManager::GetRoundText(match.roundId));
-    AddContent(vsView, ui::Message(Text("UI_TOURNAMENT_ROUND_RESULT_WIN", StringMasterManager::GetServantName(winnerId))));
+    AddContent(vsView,
+               ui::Message(Text("UI_TOURNAMENT_ROUND_RESULT_WIN", StringMasterManager::GetServantName(winnerId))));
     AddButton(Text("UI_BUTTON_OK"));
     MenuDialog::Show([callback](int) { callback(); });
 }
 
-void TournamentBattleResultDialog::Show(int servantId, std::string score, int stockCount, std::function<void()> callback) {
+void TournamentBattleResultDialog::Show(int servantId, std::string score, int stockCount,
+                                        std::function<void()> callback) {
     SdCharacterIcon& leader = Make<SdCharacterIcon>();
     SetTitle(Text("UI_TOURNAMENT_BATTLE_RESULT"));
     AddContent(leader, StockIcons(stockCount),
-               ui::Inset(ui::Note(Text("UI_TOURNAMENT_BATTLE_SCORE")),
-                         ScoreLabel(std::move(score)).Ink(theme.gold)));
+               ui::Inset(ui::Note(Text("UI_TOURNAMENT_BATTLE_SCORE")), ScoreLabel(std::move(score)).Ink(theme.gold)));
     leader.AddData(servantId, true);
     AddButton(Text("UI_BUTTON_OK"));
     MenuDialog::Show([callback](int) { callback(); });

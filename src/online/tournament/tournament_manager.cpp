@@ -192,19 +192,21 @@ void TournamentManager::OnUnusableAnswer() {
 }
 
 void TournamentManager::ShowBlockSelectDialog(int blockId) {
-    const int servantId = TournamentBlockMasterManager::Instance().GetByTournament(currentTournamentId, blockId).servant_id;
+    const int servantId =
+        TournamentBlockMasterManager::Instance().GetByTournament(currentTournamentId, blockId).servant_id;
     Spawn<TournamentSelectMagusDialog>().Show(currentRoundId, servantId, WhileOnShow([this, blockId] {
-        Records().SetRoundMagus(currentTournamentId, currentRoundId, blockId);
-        UpdateView();
-    }));
+                                                  Records().SetRoundMagus(currentTournamentId, currentRoundId, blockId);
+                                                  UpdateView();
+                                              }));
 }
 
 void TournamentManager::OnRoundStatusOpen() {
     GetTournamentStatus(currentTournamentId, currentRoundId, false, WhileOnShow([this] {
-        const Bracket& bracket = Data().GetBracket();
-        const int roundId = std::min(currentRoundId, bracket.GetLatestRoundId());
-        Spawn<TournamentStatusDialog>().Show(currentTournamentId, roundId, bracket.GetMatches(roundId));
-    }));
+                            const Bracket& bracket = Data().GetBracket();
+                            const int roundId = std::min(currentRoundId, bracket.GetLatestRoundId());
+                            Spawn<TournamentStatusDialog>().Show(currentTournamentId, roundId,
+                                                                 bracket.GetMatches(roundId));
+                        }));
 }
 
 void TournamentManager::ShowRanking(std::string title, std::string duration, int typeId) {
@@ -223,7 +225,8 @@ void TournamentManager::OnRoundRankingOpen() {
 }
 
 void TournamentManager::OnRankingOpen() {
-    ShowRanking(Text(Master().name_key), DispTimeString::GetDateStringFromToString(Master().date_from, Master().date_to),
+    ShowRanking(Text(Master().name_key),
+                DispTimeString::GetDateStringFromToString(Master().date_from, Master().date_to),
                 GetTypeId(currentTournamentId));
 }
 
@@ -239,7 +242,8 @@ void TournamentManager::OnBBSOpen() {
     const int roundId = std::min(currentRoundId, TournamentData::roundCount);
     const int boardId = GetTypeId(currentTournamentId, roundId, Data().GetRoundData(roundId)->_selectedBlockId);
     BbsMenuDialog::CreateInstance()
-        .Init(RANKING_AND_BBS_TYPE, boardId, bbsMinStage, Text("UI_TOURNAMENT_BBS_TITLE"), Text("UI_TOURNAMENT_BBS_DESC"))
+        .Init(RANKING_AND_BBS_TYPE, boardId, bbsMinStage, Text("UI_TOURNAMENT_BBS_TITLE"),
+              Text("UI_TOURNAMENT_BBS_DESC"))
         .Show();
 }
 

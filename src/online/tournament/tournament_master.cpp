@@ -16,5 +16,6 @@ const TournamentMaster* TournamentMasterManager::GetLastMaster() const {
 }
 
 const TournamentMaster* TournamentMasterManager::GetNextMaster() const {
-    return All().empty() ? nullptr : &FindOrFirst([](const TournamentMaster& row) { return !HasPassed(row.date_from); });
+    return All().empty() ? nullptr
+                         : &FindOrFirst([](const TournamentMaster& row) { return !HasPassed(row.date_from); });
 }

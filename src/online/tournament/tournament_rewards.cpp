@@ -1,5 +1,5 @@
-// Settling a tournament's rewards, one at a time: those of its rounds in order, then that of the whole. Each ends with a
-// refresh, which finds the next.
+// Settling a tournament's rewards, one at a time: those of its rounds in order, then that of the whole. Each ends with
+// a refresh, which finds the next.
 
 #include "engine/scene/world.h"
 #include "foundation/resources/resource_table_master.h"

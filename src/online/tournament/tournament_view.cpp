@@ -54,24 +54,27 @@ Widget& TournamentView::BracketSection() {
 }
 
 Widget& TournamentView::RoundSection() {
-    Box& magic = ui::Row(ui::Label(Text("UI_TOURNAMENT_MAGIC")).OneLine(), magicIcons = Make<MagicIcons>(theme.iconSmall),
-                         timeToRecvoer = ui::Label(theme.small).Ink(theme.inkMuted).AlignText(TextAlign::Right).Grow());
-    return ui::Column(
-        vsStatusView = Make<TournamentVsView>(), ui::Inset(bonus = ui::KeyValue(""), magic),
-        ui::Button(Text("UI_TOURNAMENT_ENTER"), theme.primary).Named("enter").Compact().OnClick([] {
-            TournamentManager::Instance().OnEnterButtonClick();
-        })).Gap(theme.gapSmall);
+    Box& magic =
+        ui::Row(ui::Label(Text("UI_TOURNAMENT_MAGIC")).OneLine(), magicIcons = Make<MagicIcons>(theme.iconSmall),
+                timeToRecvoer = ui::Label(theme.small).Ink(theme.inkMuted).AlignText(TextAlign::Right).Grow());
+    return ui::Column(vsStatusView = Make<TournamentVsView>(), ui::Inset(bonus = ui::KeyValue(""), magic),
+                      ui::Button(Text("UI_TOURNAMENT_ENTER"), theme.primary).Named("enter").Compact().OnClick([] {
+                          TournamentManager::Instance().OnEnterButtonClick();
+                      }))
+        .Gap(theme.gapSmall);
 }
 
 Widget& TournamentView::ListButtons() {
     using Manager = TournamentManager;
-    return ui::Grid(3).Gap(theme.gapSmall).With(
-        tournamentStatusButton = ActionButton("matches", Text("UI_TOURNAMENT_STATUS"), &Manager::OnRoundStatusOpen),
-        ActionButton("ranking", Text("UI_TOURNAMENT_RANKING"), &Manager::OnRankingOpen),
-        ActionButton("rewards", Text("UI_TOURNAMENT_REWARD"), &Manager::OnRankingRewardOpen),
-        bbsButton = ActionButton("board", Text("UI_TOURNAMENT_BBS"), &Manager::OnBBSOpen),
-        roundRankingButton = ActionButton("round_ranking", "", &Manager::OnRoundRankingOpen),
-        roundRewardListButton = ActionButton("round_rewards", "", &Manager::OnRoundRankingRewardOpen));
+    return ui::Grid(3)
+        .Gap(theme.gapSmall)
+        .With(
+            tournamentStatusButton = ActionButton("matches", Text("UI_TOURNAMENT_STATUS"), &Manager::OnRoundStatusOpen),
+            ActionButton("ranking", Text("UI_TOURNAMENT_RANKING"), &Manager::OnRankingOpen),
+            ActionButton("rewards", Text("UI_TOURNAMENT_REWARD"), &Manager::OnRankingRewardOpen),
+            bbsButton = ActionButton("board", Text("UI_TOURNAMENT_BBS"), &Manager::OnBBSOpen),
+            roundRankingButton = ActionButton("round_ranking", "", &Manager::OnRoundRankingOpen),
+            roundRewardListButton = ActionButton("round_rewards", "", &Manager::OnRoundRankingRewardOpen));
 }
 
 void TournamentView::SetNotOpenView(std::string message) {

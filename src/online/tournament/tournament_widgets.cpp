@@ -140,8 +140,9 @@ void BracketView::SetData(const TournamentData& data, int roundId) {
     const int latestRound = std::min(roundId, bracket.GetLatestRoundId());
     for (std::size_t i = 0; i < entriesButton.size(); ++i) {
         const int blockId = static_cast<int>(i) + 1;
-        const bool isIn = championId != Bracket::undecided ? blockId == championId
-                                                           : bracket.GetMatchContainsPlayer(latestRound, blockId) != nullptr;
+        const bool isIn = championId != Bracket::undecided
+                              ? blockId == championId
+                              : bracket.GetMatchContainsPlayer(latestRound, blockId) != nullptr;
         faces[i]->SetSprite(FaceOf(data._tournamentId, blockId)).Tint(isIn ? theme.white : theme.dimmed);
         entriesButton[i]->SetInteractable(bracket.GetMatchContainsPlayer(roundId, blockId) != nullptr);
     }

@@ -13,8 +13,8 @@
 #include "engine/core/encoding.h"
 #include "engine/core/number_text.h"
 #include "engine/core/text.h"
-#include "server/endpoints/users.h"
 #include "server/endpoints/tournaments.h"
+#include "server/endpoints/users.h"
 
 namespace server {
 namespace {

@@ -15,7 +15,8 @@ constexpr Seconds japanOffset = 9h;
 BoardKey CurrentEdition(const Context& context, std::string type, int typeId);
 
 /// The edition of the request's `year`, or the current one without it.
-BoardKey ReadEdition(const Context& context, const Fields& fields, std::string type, std::string_view idField = "typeid");
+BoardKey ReadEdition(const Context& context, const Fields& fields, std::string type,
+                     std::string_view idField = "typeid");
 
 /// Gives the board its share of the sample rivals.
 void EnterRivals(Context& context, ScoreBoard& board, const BoardKey& key);

@@ -41,7 +41,9 @@ class Tournament final {
 public:
     /// The one that this board belongs to.
     Tournament(Context& context, const BoardKey& key)
-        : context(context), id(key.typeId / boardsPerTournament), year(key.year),
+        : context(context),
+          id(key.typeId / boardsPerTournament),
+          year(key.year),
           now(context.clock.UtcNow().UnixSeconds()) {
         for (const Json& row : ReadMasterTable(context, "TournamentMaster")) {
             if (ParseInt(row["id"].AsString()) == id) Schedule(row);
@@ -73,7 +75,8 @@ public:
         if (const Json result = RowOf(key)["result"]; !result.IsNull()) return result.AsInt64();
         const std::int64_t sum = ScoreBoard(context, key).Sum();
         if (now > WindowOf(round).end) {
-            context.db.Run("UPDATE tournament_blocks SET result = ? WHERE type_id = ? AND year = ?", sum, key.typeId, year);
+            context.db.Run("UPDATE tournament_blocks SET result = ? WHERE type_id = ? AND year = ?", sum, key.typeId,
+                           year);
         }
         return sum;
     }
@@ -121,7 +124,8 @@ private:
     }
 
     Json RowOf(const BoardKey& key) const {
-        return context.db.First("SELECT type_id, result FROM tournament_blocks WHERE type_id = ? AND year = ?", key.typeId, year);
+        return context.db.First("SELECT type_id, result FROM tournament_blocks WHERE type_id = ? AND year = ?",
+                                key.typeId, year);
     }
 
     Context& context;
@@ -153,7 +157,8 @@ Response GetTeamScores(Context& context, const Request& request) {
     Tournament tournament(context, key);
     Json answer = Json::Array();
     for (const int block : tournament.Open(RoundOf(key))) {
-        answer.Add(Json::Object({{"team_id", block}, {"score", std::to_string(tournament.Score(RoundOf(key), block))}}));
+        answer.Add(
+            Json::Object({{"team_id", block}, {"score", std::to_string(tournament.Score(RoundOf(key), block))}}));
     }
     return Response::Of(answer);
 }
