@@ -181,7 +181,9 @@ BountyUserMasterData BountyHunt::GetUserMasterDataFromUserData(const UserBountyD
     const std::string look = userData.IsServant() ? StringMasterManager::GetServantName(userData.enemy_asset_type_arg)
                                                   : Text(enemy.Boss().boss_name_key);
     const std::string name = Text(userData.name_key, look);
-    const std::string level = Text("UI_INSIDE_BRACKETS", Text("UI_STATUS_LV_NUM", userData.rank + 1));
+    // A long name must not wrap in the middle of its level.
+    const std::string level =
+        text::Replace(Text("UI_INSIDE_BRACKETS", Text("UI_STATUS_LV_NUM", userData.rank + 1)), " ", "\u00A0");
     // Japanese brackets bring their own space.
     enemy.name = name + (StringMasterManager::IsLangJa() ? "" : " ") + level;
     enemy.name_for_battle_display = name + "\n" + level;

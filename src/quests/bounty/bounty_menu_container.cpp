@@ -4,7 +4,6 @@
 #include "app/widgets/countdown_label.h"
 #include "app/widgets/marks.h"
 #include "app/widgets/text_lines.h"
-#include "battle/status/effect_data.h"
 #include "engine/ui/ui.h"
 #include "foundation/assets/sprite_loader.h"
 #include "foundation/master/text.h"
@@ -13,6 +12,7 @@
 #include "quests/bounty/bounty_manager.h"
 #include "quests/bounty/bounty_team.h"
 #include "quests/bounty/wanted_poster.h"
+#include "quests/quest/quest_master.h"
 #include "quests/stamina/stamina.h"
 
 namespace {
@@ -20,12 +20,6 @@ namespace {
 /// The part of a banner that is kept clear for words.
 constexpr float captionWidth = 330;
 constexpr float bannerTitleSize = 32;
-
-std::string EffectText(const BountyUserMasterData& enemy) {
-    std::string lines;
-    for (const EffectData& effect : enemy.Effects()) lines += (lines.empty() ? "" : "\n") + effect.description;
-    return lines;
-}
 
 Widget& Tally(std::string_view headingKey, Label& value) {
     return ui::Lines(ui::Label(Text(headingKey), theme.small).Centered(), value.Centered().Ink(theme.gold));
@@ -41,7 +35,7 @@ public:
                                .Worded(DispTimeString::GetRemainTimeDispStringFromRemainSec)
                                .CountTo(enemy.userData.end_date);
 
-        const std::string effects = EffectText(enemy);
+        const std::string effects = DescribeQuestEffects(enemy.enemyMaster->effect_id);
         Label& effectText =
             ui::Label(Text("UI_BOUNTY_EFFECT", effects.empty() ? Text("UI_EFFECT_NOTHING") : effects), theme.caption)
                 .Ink(effects.empty() ? theme.inkMuted : theme.sky);
