@@ -14,7 +14,7 @@ constexpr Color trailingColor = Color::Rgb(0xa0d2f0);
 constexpr Color spentMagic = Color::Rgb(0x000000, 0.6f);
 
 constexpr int blocksPerSide = TournamentData::blockCount / 2;
-constexpr float bracketRowHeight = 86;
+constexpr float bracketRowHeight = 84;
 constexpr float bracketFaceSide = 82;
 constexpr float cupSide = 116;
 constexpr float pathWidth = 6;
@@ -159,7 +159,7 @@ void BracketView::DrawPaths(Painter& painter, bool ofWinners, float width, Color
     const float reach = (size.x - bracketFaceSide) / 2;
     // Where a player of a round sets out from. Rounds and slots count from 0.
     const auto start = [&](int round, int slot) -> Vec2 {
-        constexpr std::array distances{1.0f, 0.68f, 0.42f};
+        constexpr std::array distances{0.86f, 0.68f, 0.42f};
         const int perSide = blocksPerSide >> round;
         const float down = (static_cast<float>(slot % perSide) + 0.5f) / static_cast<float>(perSide);
         return {(slot < perSide ? -reach : reach) * distances[static_cast<std::size_t>(round)], size.y * (0.5f - down)};
