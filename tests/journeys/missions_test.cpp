@@ -179,6 +179,16 @@ TEST_P(MissionJourney, EveryMonthsEventFitsItsTab) {
     }
 }
 
+TEST_P(MissionJourney, ChancesWithoutWeightsReadAsZero) {
+    for (const char* kind : {"NORMAL", "METAL", "GOLD", "RARE"}) UseConstant(fmt::format("ENEMY_{}_WEIGHT", kind), 0);
+    EnterBattle();
+    Tap("#CONFIG");
+    Tap("#STATUS");
+    Expect(Text("UI_PLAYDATA_TITLE_RARE_ENEMY_POP_PER"));
+    EXPECT_EQ(StatusManager::Instance().GetStatus().enemyNormalWeight, 0);
+    EXPECT_FALSE(Sees("nan"));
+}
+
 TEST_P(MissionJourney, TheStatusPanelShowsWhatWasPlayedAndAnyBan) {
     using enum PlayDataManager::LOG_TYPE;
     EnterBattle();

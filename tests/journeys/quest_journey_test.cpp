@@ -334,6 +334,18 @@ TEST_P(HardQuestJourney, LivesDoubleInPriceAndAChangeOfEffectsIsPointedOut) {
     WaitUntil(QuestManager::IsDuringQuest);
 }
 
+TEST_P(HardQuestJourney, ALifeForTheLastMinutesComesWithAWarning) {
+    clock->SetLocal(QuestMasterManager::Instance().GetEndDateTimeFromQuestId(june).AddMinutes(-3));
+    GameMoney::Set(10, crystals);
+    HardQuestManager::UseLife(3);
+    Begin();
+    OpenTile("quest_hard");
+    Tap("#enter");
+    Answer(Text("UI_DIALOG_WARNING_EVENT_LIFE_RECOVER"));
+    Answer(Text("UI_DIALOG_HARD_QUEST_LIFE_RCOVER_BODY"));
+    EXPECT_EQ(HardQuestManager::Life().Current(), 1);
+}
+
 TEST_P(HardQuestJourney, ARunTakesItsEffectsAndEveryBonusToItsTime) {
     clock->SetLocal(DateTime(2030, 7, 15));
     AtEveryLaunch([] {
