@@ -47,6 +47,9 @@ void Journey::AllowPopUps() {
 
 void Journey::Shot(std::string_view name, Seconds settle) {
     Wait(settle);
+#ifdef __SANITIZE_ADDRESS__
+    if (!IsJapanese()) return; // drawing is slow here, and one language takes it through the same code
+#endif
     SaveScreenshot(ProgramFolder() / "screens" / fmt::format("{}.{}.png", name, GetParam()));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/net/http_client.h"
 #include "engine/render/renderer.h"
+#include "engine/render/software_device.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/widget.h"
@@ -42,7 +43,8 @@ void Driver::Open() {
     if (game) return;
     options.clock = clock;
     game = std::make_unique<Game>(options);
-    if (options.seed) ++*options.seed; // a relaunch must not repeat the last run's draws
+    if (options.seed) ++*options.seed;                               // a relaunch must not repeat the last run's draws
+    Registry::Current().Provide(std::make_shared<SoftwareDevice>()); // for the screenshots
     OnOpened();
 }
 

@@ -33,7 +33,10 @@ Bitmap Renderer::Capture(const Rect& area, float pixelsPerUnit) {
     const Rect shown = area.Intersection(wholeCanvas);
     if (shown.IsEmpty()) return {};
     const Viewport viewport(glm::round(canvasSize * pixelsPerUnit));
-    SoftwareDevice device;
+    // Whoever captures often gives the registry a device, which keeps the pictures that it has decoded.
+    SoftwareDevice own;
+    SoftwareDevice* provided = Registry::Current().Find<SoftwareDevice>();
+    SoftwareDevice& device = provided ? *provided : own;
     DrawFrame(device, viewport);
     return device.Picture().Cropped(PixelRect::Of(viewport.ToScreen().Bounds(shown)));
 }
