@@ -4,6 +4,7 @@
 #include "app/back_key/back_key_lookups.h"
 #include "app/config/config_menu_manager.h"
 #include "app/covers/fade_cover_canvas.h"
+#include "app/covers/loading_cover_canvas.h"
 #include "app/dialogs/button_menu_dialog.h"
 #include "app/dialogs/input_canvas.h"
 #include "app/dialogs/multi_guide_dialog.h"
@@ -58,6 +59,7 @@
 #include "quests/normal_quest/normal_quest_panel.h"
 #include "quests/score_reward/score_reward_dialogs.h"
 #include "quests/statistics/play_data_manager.h"
+#include "story/maker/story_maker_manager.h"
 #include "story/replay/character_story_dialog.h"
 #include "story/replay/story_replay_manager.h"
 
@@ -247,6 +249,12 @@ void RegisterBackKeyChains() {
     listener.SetChain("start_scene", [] { return true; });
     listener.SetChain("asset_download", [] {
         HideMenuDialog();
+        return true;
+    });
+    listener.SetChain("story_maker", [] {
+        if (HideMenuDialog() || HideMenuDialogFamily<ButtonMenuDialog>(byCloseButton)) return true;
+        if (InputCanvas* input = FindComponentInScene<InputCanvas>()) return input->Cancel();
+        if (!Exists<LoadingCoverCanvas>() && !Exists<FadeCoverCanvas>()) StoryMakerManager::Instance().OnBackKey();
         return true;
     });
     listener.SetChain("story_replay", [] {

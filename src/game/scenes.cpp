@@ -5,6 +5,7 @@
 #include "app/start/start_scene_manager.h"
 #include "app/title/title_scene_manager.h"
 #include "engine/scene/world.h"
+#include "story/maker/story_maker_manager.h"
 #include "story/player/story_manager.h"
 #include "story/replay/story_replay_manager.h"
 
@@ -16,5 +17,6 @@ void RegisterScenes() {
     world.RegisterScene("title", [] { Spawn<TitleSceneManager>(); });
     world.RegisterScene("stage", AssembleStageScene);
     world.RegisterScene("story", [] { StoryManager::Instance(); });
+    world.RegisterScene("story_maker", [] { StoryMakerManager::Instance(); });
     world.RegisterScene("story_replay", [] { StoryReplayManager::Instance(); });
 }

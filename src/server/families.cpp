@@ -17,6 +17,7 @@ Family TournamentFamily();
 Family GachaLogFamily();
 Family BoardFamily();
 Family QuestionFamily();
+Family StoryFamily();
 Family WebFamily();
 
 std::vector<Family> AllFamilies() {
@@ -37,6 +38,7 @@ std::vector<Family> AllFamilies() {
         GachaLogFamily(),
         BoardFamily(),
         QuestionFamily(),
+        StoryFamily(),
         WebFamily(),
     };
     // clang-format on

@@ -5,9 +5,11 @@
 #include "app/dialogs/help_dialog_button.h"
 #include "app/events/notification_manager.h"
 #include "app/global_menu/global_menu_manager.h"
+#include "app/global_menu/leave_battle.h"
 #include "app/labo/labo_tile.h"
 #include "app/panels/scroll_menu_panel.h"
 #include "online/board/bbs_menu_dialog.h"
+#include "story/flow/story_flow.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ public:
         AddTile("dictionary", theme.violet);
         AddTile("tournament", theme.gold);
         AddTile("bbs", theme.sky);
-        AddTile("story_maker", theme.pink); // TODO(story): connect the story maker, through `LeaveBattle`.
+        AddTile("story_maker", theme.pink);
     }
 
     LaboTile* FindTile(std::string_view buttonName) {
@@ -58,6 +60,7 @@ LaboManager::LaboManager() = default;
 void LaboManager::OnCreate() {
     GlobalMenuManager::Instance().RegisterPanel(labo, *this);
     Tile("bbs").Connect(*this, OpenGeneralBoard);
+    Tile("story_maker").Connect(*this, [] { LeaveBattle(StoryFlow::ForceSceneChangeToStoryMaker); });
     NotificationManager::Regist<OnGlobalMenuPanelShow>(*this, [](const OnGlobalMenuPanelShow& shown) {
         if (shown.PANEL_NAME != EnumName(labo)) return;
         HelpDialogButton::CheckAndShowDialog("lab", "UI_HELPDIALOG_LAB_TITLE", "UI_HELPDIALOG_LAB_BODY",

@@ -106,6 +106,8 @@ void StoryFlow::DebugPlayStory(int storyId) {
 
 void StoryFlow::ForcePlayOriginalStory(std::vector<StoryData> lines, std::string backSceneName) {
     std::ranges::for_each(lines, MakeHarmless);
+    // The editor offers no backgrounds, so such a story is read out in the library.
+    if (!lines.empty() && lines.front().bg_sprite.empty()) lines.front().bg_sprite = "story_bg_library";
     PlayOnDemand(Kind::Original, std::move(lines), std::move(backSceneName));
 }
 

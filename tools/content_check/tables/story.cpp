@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "story/flow/story_condition_master.h"
 #include "story/flow/story_master.h"
+#include "story/maker/story_maker_asset_master.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ void DeclareStoryTables(ContentCheck& check) {
                        ? ""
                        : "unknown condition_type";
         });
+
+    check.Table<StoryMakerAssetMaster>().Text("name_key").Unique("type", "master_value");
 
     check.Table<ServantMaster>().RefersTo("story_ids", "CharacterStoryMaster", "story_id");
 
