@@ -185,6 +185,53 @@ TEST_P(TournamentJourney, EachRewardIsPaidOnce) {
     EXPECT_EQ(Crystals(), afterAll);
 }
 
+TEST_P(TournamentJourney, TwoGamesOnOneServerSeeEachOther) {
+    RankingManager::SetPlayerName("First");
+    RankingManager::SetPlayerComment("Follow me");
+    BeginAsWinner();
+    Tap("#board");
+    Tap("#stamps");
+    Tap("#stamp_3");
+    Tap("#send_stamp");
+    Expect("#posted_stamp_3");
+
+    SwitchToNewDevice();
+    Begin(1min);
+    Join();
+    EXPECT_GT(Data().GetOwnMatch(1).GetScore(ownBlock), 9'000'000'000'000);
+    Tap("#round_ranking");
+    Expect("Follow me");
+    Tap("#row_0");
+    Expect(Text("UI_RANKING_DETAIL_TITLE"));
+    Back();
+    Tap("#own_row");
+    Tap("#edit_title");
+    for (int dialog = 0; dialog < 3; ++dialog) Back();
+    Tap("#board");
+    Expect("#posted_stamp_3");
+    EXPECT_TRUE(Sees("First"));
+}
+
+TEST_P(TournamentJourney, HostileTeamScoresAreHarmlessAndAFlaggedAccountIsPaidNothing) {
+    BeginAsWinner();
+    server.AnswerWith("ranking_getTeamRankList", R"([{"team_id": 1, "score": "-9223372036854775808"}, {"team_id": -1},
+        {"team_id": 2, "score": "9223372036854775807"}, {"team_id": 3, "score": "<size=900>"},
+        {"team_id": 4, "score": "99999999999999999999999"}])");
+    Tap("#matches");
+    Expect("9,223,372,036,854,775,807");
+    Shot("tournament_hostile");
+    Back();
+
+    server.AnswerWith("getRankListAndSelfRank",
+                      R"({"self_data": {"rank_data": {"rank": 1}, "user_data": {"account_type": 1}}})");
+    const BigInt before = Crystals();
+    ComeBackAt(Data()._secondRoundData._dateFrom + 60);
+    WaitUntil([] { return Data()._firstRoundData._rewardReceived; });
+    EXPECT_FALSE(Sees("WIN"));
+    EXPECT_EQ(Crystals(), before);
+    EXPECT_EQ(Records().GetBoosterCount(june), 0);
+}
+
 TEST_P(TournamentJourney, AnUnusableAnswerLeavesARewardDueEvenUntilNextYear) {
     BeginAsWinner();
     Back();

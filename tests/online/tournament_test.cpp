@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "battle/status/effect_master.h"
+#include "collection/deck/deck_data_manager.h"
 #include "collection/material/material_manager.h"
 #include "foundation/save/save_wrapper.h"
 #include "online/tournament/tournament_bonus.h"
@@ -88,6 +90,23 @@ TEST_F(TournamentRules, BonusesMultiplyAndTheSideThatTrailsGainsFaster) {
     EXPECT_EQ(bonus.CalculateTimeBonus(), 12);
     EXPECT_EQ(TournamentBonus::Score(25'000'000, 1.5f), 375'000);
     EXPECT_EQ(TournamentBonus::Score(10'000, bonus.CalculateMagicBonusRate(2)), 104);
+}
+
+TEST_F(TournamentRules, TheLeaderAndTheFavouritesGiveABonusFromTheDeck) {
+    UseTable<TournamentBlockMaster>("id,servant_id,block_id\n0,5,2");
+    UseTable<EffectMaster>(
+        "effect_id,effect_type,effect_arg_base,effect_condition_type,effect_condition_type_arg\n"
+        "0,TOURNAMENT_MATCH_BONUS,50,,\n"
+        "0,TOURNAMENT_SERVANT_BONUS,10,servant,11\n"
+        "0,TOURNAMENT_SERVANT_BONUS,20,servant,19\n"
+        "0,PLAYER_NORMAL_DAMAGE_ADD,300,servant,11");
+    Records().SetRoundMagus(7, 1, 2);
+    const TournamentBonus bonus(*TournamentMasterManager::Instance().GetById(7), Data(), 1);
+    DeckDataManager::SetDeckMaxFrameNum("SERVANT_DECK_1", 2);
+    DeckDataManager::SetFrameSetId("SERVANT_DECK_1", 0, 11);
+    EXPECT_EQ(bonus.CalculateServantBonus(), 10);
+    DeckDataManager::SetFrameSetId("SERVANT_DECK_1", 1, 5);
+    EXPECT_EQ(bonus.CalculateServantBonus(), 60);
 }
 
 TEST_F(TournamentRules, BoostersNeedAnOpenTournamentAndADamagedRecordStartsAnew) {

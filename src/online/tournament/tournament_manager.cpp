@@ -3,7 +3,6 @@
 
 #include "online/tournament/tournament_manager.h"
 
-#include "app/covers/loading_cover_canvas.h"
 #include "app/dialogs/multi_guide_dialog.h"
 #include "app/events/notification_manager.h"
 #include "app/labo/labo_manager.h"
@@ -11,9 +10,9 @@
 #include "engine/scene/world.h"
 #include "foundation/master/string_master.h"
 #include "foundation/net/define.h"
-#include "foundation/net/network_helper.h"
 #include "foundation/time/disp_time_string.h"
 #include "online/board/bbs_menu_dialog.h"
+#include "online/covered_requests.h"
 #include "online/ranking/ranking_dialogs.h"
 #include "online/ranking/ranking_list_menu_dialog.h"
 #include "online/tournament/tournament_data_manager.h"
@@ -153,29 +152,26 @@ TournamentManager::Callback TournamentManager::WhileOnShow(Callback callback) {
 }
 
 void TournamentManager::GetTournamentSchedule(int tournamentId, Callback callback) {
-    const Handle cover = Spawn<LoadingCoverCanvas>();
-    NetworkHelper(*this).GetJson<TournamentData::Schedule>(
-        WithQuery(Define::SERVER_TOURNAMENT_SCHEDULE_URL(), {{"typeid", GetTypeId(tournamentId)}}),
-        [this, cover, tournamentId, callback](const TournamentData::Schedule& schedule) {
-            if (cover) cover->Destroy();
-            Records().SetRoundSchedule(tournamentId, schedule);
-            Records().GetTournamentData(tournamentId).HasRoundSchedule() ? callback() : OnUnusableAnswer();
-        });
+    const auto store = [=, this](const TournamentData::Schedule& schedule) {
+        Records().SetRoundSchedule(tournamentId, schedule);
+        Records().GetTournamentData(tournamentId).HasRoundSchedule() ? callback() : OnUnusableAnswer();
+    };
+    covered::Fetch<TournamentData::Schedule>(
+        WithQuery(Define::SERVER_TOURNAMENT_SCHEDULE_URL(), {{"typeid", GetTypeId(tournamentId)}}), Guard(store));
 }
 
 void TournamentManager::GetTournamentStatus(int tournamentId, int roundId, bool isFixed, Callback callback) {
+    using Scores = std::vector<RoundStatus>;
+    const auto store = [=, this](const std::optional<Scores>& scores) {
+        if (!scores) return OnUnusableAnswer();
+        isFixed ? Records().SetRoundResult(tournamentId, roundId, *scores)
+                : Records().SetRoundStatus(tournamentId, roundId, *scores);
+        callback();
+    };
     const RequestFields query = {{"typeid", GetTypeId(tournamentId, roundId, 1)},
                                  {"year", Records().GetTournamentData(tournamentId).Year()}};
-    const Handle cover = Spawn<LoadingCoverCanvas>();
-    NetworkHelper(*this).GetJsonArray<std::vector<RoundStatus>>(
-        WithQuery(Define::SERVER_TOURNAMENT_STATUS_URL(), query),
-        [=, this](const std::optional<std::vector<RoundStatus>>& scores) {
-            if (cover) cover->Destroy();
-            if (!scores) return OnUnusableAnswer();
-            isFixed ? Records().SetRoundResult(tournamentId, roundId, *scores)
-                    : Records().SetRoundStatus(tournamentId, roundId, *scores);
-            callback();
-        });
+    NetworkHelper(*this).GetJsonArray<Scores>(WithQuery(Define::SERVER_TOURNAMENT_STATUS_URL(), query),
+                                              covered::Until<std::optional<Scores>>(store));
 }
 
 void TournamentManager::GetRoundResult(int tournamentId, int roundId, int targetRoundId, Callback callback) {
