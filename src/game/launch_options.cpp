@@ -55,7 +55,9 @@ LaunchArguments::LaunchArguments(CommandLine& line) : dataFolder(DefaultDataFold
         .Option("--server", serverUrl, "Play against this server instead of the embedded one")
         .Option("--lang", language, "The device's language, ja or en, which a new save starts in")
         .Option("--settings", settingsFile, "A JSON object of deployment settings (those of src/foundation/settings.h)")
-        .Option("--seed", seed, "Makes the draws repeatable");
+        .Option("--seed", seed, "Makes the draws repeatable")
+        .Flag("--debug", debug, "Shows the developer menus")
+        .Flag("--debug-translate", debugTranslate, "Puts a shortcut past all progress on the title screen");
 }
 
 LaunchOptions LaunchArguments::Options() const {
@@ -63,6 +65,8 @@ LaunchOptions LaunchArguments::Options() const {
     Settings& settings = options.settings;
     if (!settingsFile.empty()) ReadSettings(settingsFile, settings);
     settings.dataFolder = dataFolder;
+    settings.debugMode |= debug;
+    settings.debugTranslateMode |= debugTranslate;
     if (!serverUrl.empty()) settings.serverUrl = serverUrl;
     for (std::string* url : {&settings.serverUrl, &settings.contentUrl, &settings.webUrl}) CheckBaseUrl(*url);
 

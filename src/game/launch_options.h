@@ -33,4 +33,6 @@ private:
     std::string serverUrl;
     std::string language;
     std::int64_t seed = -1;
+    bool debug = false;
+    bool debugTranslate = false;
 };

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include "app/scenes/scene_manager.h"
+#include "app/terms/term_manager.h"
+#include "debug/debug_data_master.h"
+#include "debug/save_tools.h"
 #include "drive/driver.h"
 #include "engine/core/misses.h"
 #include "engine/core/number_text.h"
@@ -53,6 +58,27 @@ void Drag(Call& call) {
     call.driver.Drag(Point(call.rest), to);
 }
 
+/// It needs no `--debug`, and accepts the terms and the download on the way.
+void Load(Call& call) {
+    if (DebugDataMasterManager::Instance().Get(call.rest).empty())
+        throw DriverError("There is no data set " + call.rest);
+    Driver& driver = call.driver;
+    driver.Step(); // the scene that was about to load
+    TermManager::SaveReadTermVersion();
+    const bool wasDebug = std::exchange(Settings::Instance().debugMode, true);
+    save_tools::LoadDataSet(call.rest);
+    driver.Step();
+    Settings::Instance().debugMode = wasDebug;
+
+    const auto isAt = [](std::string_view scene) { return SceneManager::CurrentSceneName() == scene; };
+    driver.WaitUntil([&] { return isAt("stage") || isAt("asset_download"); });
+    if (isAt("asset_download")) {
+        driver.Tap("#2");
+        driver.Tap("#screen");
+    }
+    driver.WaitForScene("stage");
+}
+
 struct Command {
     std::string_view name;
     std::string_view arguments;
@@ -70,6 +96,7 @@ constexpr Command commands[] = {
     {"suspend", "", [](Call& call) { call.driver.Suspend(); }},
     {"resume", "", [](Call& call) { call.driver.Resume(); }},
     {"restart", "", [](Call& call) { call.driver.Restart(); }},
+    {"load", "SET", Load},
     {"expect", "TEXT", [](Call& call) { call.driver.Expect(call.rest); }},
     {"dump", "", [](Call& call) { call.out << call.driver.Dump() << std::flush; }},
     {"shot", "FILE", [](Call& call) { call.driver.SaveScreenshot(call.rest); }},

@@ -55,6 +55,10 @@ DateTime StoryMakerSave::GetLastPostDate() {
     return SaveWrapper::GetDate(lastPostKey);
 }
 
+void StoryMakerSave::DebugResetIntervalDate() {
+    SaveWrapper::ResetDate(lastPostKey);
+}
+
 void StoryMakerSave::SetLastPostDateNow() {
     SaveWrapper::SetDateNow(lastPostKey);
 }

@@ -17,6 +17,8 @@ public:
 
     static DateTime GetLastPostDate();
     static void SetLastPostDateNow();
+    /// Lets the next post through at once.
+    static void DebugResetIntervalDate();
     static int GetUserStoryPostCount();
     static void IncrementUserStoryPostCount();
 

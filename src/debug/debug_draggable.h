@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cmath>
+
+#include "engine/ui/widget.h"
+
+/// A grip: dragging it moves its target as far as the finger goes.
+class DebugDraggable final : public Widget {
+public:
+    explicit DebugDraggable(Widget& target) : target(target) { SetBlocksTaps(true); }
+
+private:
+    bool OnDragBegin(Vec2) override { return true; }
+    void OnDrag(Vec2, Vec2 movement) override {
+        if (target) target->position += movement;
+    }
+
+    Handle<Widget> target;
+};
+
+/// Follows a dragging finger within its parent. A click does nothing.
+class DebugFloatingButton final : public Widget {
+public:
+    static constexpr float clickThresholdCentimeter = 0.5f;
+
+    DebugFloatingButton() { SetBlocksTaps(true); }
+
+    /// How much further the finger may move before the touch is no longer a click.
+    float clickAllowance = clickThresholdCentimeter;
+
+private:
+    /// As on a phone whose screen is 6.4 cm wide.
+    static constexpr float centimetersPerUnit = 0.01f;
+
+    bool OnDragBegin(Vec2) override { return ParentWidget() != nullptr; }
+    void OnDrag(Vec2, Vec2 movement) override {
+        const Vec2 reach = ParentWidget()->GetSize() / 2.f;
+        position = glm::clamp(slot + position + movement, -reach, reach) - slot;
+        clickAllowance -= std::hypot(movement.x, movement.y) * centimetersPerUnit;
+    }
+    void OnDragEnd() override { clickAllowance = clickThresholdCentimeter; }
+};

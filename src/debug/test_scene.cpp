@@ -1,0 +1,224 @@
+#include "debug/test_scene.h"
+
+#include <array>
+#include <chrono>
+
+#include "app/audio/audio_manager.h"
+#include "app/dialogs/help_dialog_button.h"
+#include "app/pop_ups/special_dialog_manager.h"
+#include "app/pop_ups/special_dialog_master.h"
+#include "app/scenes/scene_manager.h"
+#include "battle/field/move_obj_light.h"
+#include "battle/units/servant.h"
+#include "collection/servant/servant_roster.h"
+#include "debug/debug_draggable.h"
+#include "debug/debug_menu.h"
+#include "engine/animation/figure.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/time.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
+#include "foundation/layers.h"
+#include "foundation/master/text.h"
+#include "foundation/numbers/num_string_converter.h"
+
+namespace {
+
+/// Servants that turn to a target, which can be dragged about, and shoot at it.
+class SdCharacterScene final : public Node {
+public:
+    SdCharacterScene() {
+        Canvas& canvas = Create<Canvas>(Sorting{layers::stage_ui});
+        targetObject = Make<DebugFloatingButton>();
+        targetObject->Add(ui::Card(ui::Label("target")).IgnoreTaps());
+        canvas.Add(*targetObject);
+        for (const int servantId : {1, 2, 3}) LoadSdCharacter(servantId);
+    }
+
+    void LoadSdCharacter(int servantId) {
+        Servant& servant = Create<Servant>(ServantRoster::GetUserServantDataFromLv(servantId, 1, 0, 0));
+        servant.SetViewMode();
+        servant.BodySetUp(false);
+        servant.SetSortingLayer(layers::stage_character_mid, servantId);
+        servant.position = {servants.size() % 2 == 0 ? -2 : 2, Random::Instance().Range(-2.5f, 2.5f)};
+        servants.emplace_back(servant);
+    }
+
+private:
+    static constexpr float attackIntervalSec = 3;
+    static constexpr Seconds shotDelay = 0.25s;
+
+    Vec2 Target() const { return Camera::CanvasToWorld(targetObject->CanvasTransform() * Vec2(0, 0)); }
+
+    void Update() override {
+        timer += Time::Delta();
+        const bool attacks = timer >= attackIntervalSec;
+        if (attacks) timer = 0;
+        for (const Handle<Servant>& servant : servants) {
+            servant->scale.x = Target().x < servant->position.x ? -1 : 1;
+            if (attacks) Attack(servant);
+        }
+    }
+
+    Routine Attack(Handle<Servant> servant) {
+        servant->PlayAnimation();
+        co_await shotDelay;
+        Figure* body = servant->GetInChildren<Figure>();
+        if (const Node* shotStartPos = body ? body->Marker("shotStartPos") : nullptr) {
+            MoveObjLight::Take("shot_1", shotStartPos->WorldPosition()).StartMove(Target(), [](const std::string&) {});
+        }
+    }
+
+    Handle<Widget> targetObject;
+    std::vector<Handle<Servant>> servants;
+    float timer = 0;
+};
+
+/// Draws who did what with whom, like a slot machine.
+class Test final : public Canvas {
+public:
+    Test() : Canvas({layers::stage_ui}) {
+        for (Handle<Label>& word : words) word = ui::Label("?", theme.heading).Centered();
+        startButton = ui::Button("Start", theme.primary).OnClick([this] { Roll(); });
+        Add(ui::Panel(words[0], words[1], words[2], startButton).Width(theme.dialogWidth));
+    }
+
+private:
+    static constexpr int draws = 35;
+
+    Routine Roll() {
+        startButton->SetInteractable(false);
+        for (int draw = 0; draw < draws; ++draw) {
+            AudioManager::Instance().PlaySe("decision");
+            words[0]->SetText(Random::Instance().Pick(nameList));
+            words[1]->SetText(Random::Instance().Pick(nameList));
+            words[2]->SetText(Random::Instance().Pick(actList));
+            co_await 0.05s;
+        }
+        AudioManager::Instance().PlaySe("ko1");
+        for (const Handle<Label>& word : words) {
+            word->scale = Vec2(0);
+            Tween(word).ScaleTo(1, 0.5s);
+        }
+        startButton->SetInteractable(true);
+    }
+
+    const std::vector<std::string> nameList = text::Split(Text("DEBUG_TEST_NAMES"), "/");
+    const std::vector<std::string> actList = text::Split(Text("DEBUG_TEST_ACTS"), "/");
+    std::array<Handle<Label>, 3> words;
+    Handle<Button> startButton;
+};
+
+/// Times the two ways of writing a huge number, and checks that they agree.
+class HugeNumFormatTest final : public DebugMenu {
+    using Converter = std::string (*)(const BigInt&);
+    static constexpr Converter overload = NumStringConverter::NumConvertToDispString;
+    static constexpr Converter direct = NumStringConverter::NumConvertToDispString2;
+    static constexpr int runs = 20;
+    static constexpr int conversions = 100;
+
+    static double Run(Converter convert, int doublings) {
+        BigInt number = BigInt::Pow(2, 1 + doublings);
+        std::chrono::steady_clock::duration elapsed{};
+        for (int i = 0; i < conversions; ++i) {
+            number = number * 2;
+            const auto start = std::chrono::steady_clock::now();
+            convert(number);
+            elapsed += std::chrono::steady_clock::now() - start;
+        }
+        return static_cast<double>(elapsed.count());
+    }
+
+    double Series(std::string_view name, Converter convert, int doublings) {
+        double ticks = 0;
+        for (int run = 0; run < runs; ++run) ticks += Run(convert, doublings);
+        log.push_back(fmt::format("{} avg {:.0f}", name, ticks / runs));
+        return ticks;
+    }
+
+    void OnStart() override {
+        Run(overload, 0);
+        const double small = Series("Test1-1", overload, 0);
+        const double large = Series("Test1-2", overload, 100);
+        const double smallDirect = Series("Test2-1", direct, 0);
+        const double largeDirect = Series("Test2-2", direct, 100);
+        log.push_back(fmt::format("2-1/1-1 {:.0f}%", 100 * smallDirect / small));
+        log.push_back(fmt::format("2-2/1-2 {:.0f}%", 100 * largeDirect / large));
+    }
+
+    static std::string CompareTest() {
+        for (int doublings = 1; doublings <= 200; ++doublings) {
+            const BigInt number = BigInt::Pow(2, 1 + doublings);
+            if (overload(number) != direct(number))
+                return fmt::format("Mismatch: {} {}", overload(number), direct(number));
+        }
+        return "Test passed.";
+    }
+
+    void DrawMenu() override {
+        Window(Anchor::Center);
+        if (Pressed("CompareTest")) log.push_back(CompareTest());
+        for (const std::string& line : log) Line(line);
+    }
+
+    std::vector<std::string> log;
+};
+
+/// Previews any pop-up, and a help dialog of several pages.
+class DialogTestScene final : public DebugMenu {
+public:
+    DialogTestScene() {
+        for (const SpecialDialogMaster& row : SpecialDialogMasterManager::Instance().GetAll()) rows.push_back(&row);
+        if (!rows.empty()) chosen = rows.front();
+    }
+
+private:
+    void DrawMenu() override {
+        Window(Anchor::TopRight);
+        if (chosen && Chooser(rows, chosen, chosen->id, 300)) ShowSpecialDialog(*chosen);
+        if (Pressed("Help Dialog", 300)) ShowHelpDialog();
+    }
+
+    static void ShowSpecialDialog(const SpecialDialogMaster& master) {
+        SpecialDialogManager::Instance().ForceDispDialog(master.id, master.group_id);
+    }
+
+    void ShowHelpDialog() const {
+        if (imageNames.size() != bodyStringKeys.size()) return;
+        HelpDialogButton::ShowDialog("EDITOR_TEST_DIALOG", titleKey, bodyStringKeys, imageNames);
+    }
+
+    std::vector<const SpecialDialogMaster*> rows;
+    const SpecialDialogMaster* chosen = nullptr;
+    std::string titleKey = "UI_HELPDIALOG_BOUNTY_TITLE";
+    HelpDialogButton::Names imageNames{"help_bounty", "help_library"};
+    HelpDialogButton::Names bodyStringKeys{"UI_HELPDIALOG_BOUNTY_BODY", "UI_HELPDIALOG_BOUNTY_BODY"};
+};
+
+class TestSceneMenu final : public DebugMenu {
+    template <class Experiment>
+    void Offer(const std::string& title) {
+        if (!Pressed(title, width)) return;
+        if (running) running->Destroy();
+        running = Spawn<Experiment>();
+    }
+
+    void DrawMenu() override {
+        if (Pressed("title", width)) SceneManager::LoadScene("title");
+        Offer<SdCharacterScene>("Characters");
+        Offer<Test>("Phrases");
+        Offer<HugeNumFormatTest>("Huge Numbers");
+        Offer<DialogTestScene>("Dialogs");
+    }
+
+    static constexpr float width = 200;
+    Handle<Node> running;
+};
+
+} // namespace
+
+void AssembleTestScene() {
+    Spawn<TestSceneMenu>();
+}
