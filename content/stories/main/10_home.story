@@ -6,6 +6,9 @@ do: [title=10,time=3,fade_time=1][chara_l=1,file=servant_1,face=2][chara_r=33,fi
 ja: 大ランタンは、前よりも明るく燃えている。村では年に一度、灯りを消して土ボタルを見る祭りが始まった。
 en: The Great Lantern burns brighter than ever. Once a year now, the village puts out its lamps to watch the glow-worms.
 
+ja: カイは心得を最初から読み直している。ソラは焼き菓子の屋台に三度並んだ。ネムは、いちばん暖かい屋根の上だ。
+en: Kai is rereading his Handbook, from the front. Sora has queued for biscuits three times. Nem has found the warmest roof.
+
 speaker: 1
 ja: 暗いのは、まだちょっと怖いよ。でも、ふたりで怖がると半分になるんだ。
 en: I'm still a bit afraid of the dark. But with two of us to be afraid, it only comes to half each.
@@ -14,6 +17,11 @@ speaker: 33
 do: [face=2,id=33]
 ja: 灯守サン、[log=ball_normal]コモ、玉ヲ投ゲテクレタ。ゼンブ、当タッタ。イタカッタ。
 en: The lamplighter threw [log=ball_normal] balls of light to find me. I counted. They stung.
+
+speaker: 1
+do: [face=4,id=1]
+ja: そ、それは本当にごめん。でもあなたも、村じゅうのランプに謝るんだよ？
+en: W-we're very sorry about that. But you owe an apology to every lamp in the village.
 
 speaker: 1
 do: [face=1,id=1]

@@ -1,6 +1,6 @@
 bg: story_bg_1
 bgm: story_happy
-do: [chara_c=1,file=servant_1,face=4]
+do: [c_chara=1,file=servant_1,face=4]
 
 speaker: 1
 ja: わっ、入り口だ！ これが転生かあ……。コインはからっぽ、足はぜんぜん疲れてない。

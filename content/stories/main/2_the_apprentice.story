@@ -15,10 +15,19 @@ speaker: 31
 ja: <color=#c9a2ff>灯喰らい</color>よ。灯りをひとつずつ覗きこんでは、「これじゃない」って呑んでしまうの。
 en: The <color=#c9a2ff>Lighteater</color>. It peers into every lamp it finds, says "not this one", and swallows it.
 
+speaker: 1
+do: [face=1,id=1]
+ja: 「これじゃない」？ おなかがすいてるなら、どれでもいいはずなのに。
+en: "Not this one"? If it's hungry, you'd think any lamp would do.
+
+speaker: 31
+ja: さあ、存じませんわ。……それにしても、あなたの灯り、なんだか帰りたくなる色ね。お気をつけあそばせ。
+en: I'm sure I couldn't say. But yours is the sort of light one might be homesick for. Do take care, dear.
+
 do: [alpha=0,id=31,time=0.8][wait=0.9][chara=31,remove]
 
 speaker: 2
-do: [chara_ro=2,file=servant_2,face=3,pose=3][se=whoosh][move=r,id=2,time=0.3]
+do: [ro_chara=2,file=servant_2,face=3,pose=3][se=whoosh][move=r,id=2,time=0.3]
 ja: そこまでだ、魔物め！ 見習い騎士カイ、ただいま参……[wait=0.8]
 en: Halt, fiend! Kai, apprentice knight, has come to...[wait=0.8]
 then: [skip]

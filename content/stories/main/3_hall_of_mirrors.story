@@ -1,7 +1,7 @@
 bg: story_bg_crystal
 bgm: story_calm
 effect: fireflies
-do: [title=3,time=3,fade_time=1][chara_l=2,file=servant_2,face=2][chara_r=1,file=servant_1]
+do: [title=3,time=3,fade_time=1][lo_chara=2,file=servant_2,face=2][chara_r=1,file=servant_1][move=l,id=2,time=0.5]
 
 speaker: 2
 ja: 見てよ、この水晶の壁！ ぼくの影が巨人みたいだ！
@@ -16,6 +16,15 @@ speaker: 3
 ja: ネム。弓を使う。灯喰らいのせいで、あったかい寝床がどんどん減ってる。だから手伝う。
 en: Nem. I shoot things. The Lighteater keeps taking all the warm spots, so I'm coming with you.
 
+speaker: 2
+do: [face=2,id=2]
+ja: ようこそ！ ぼくらは村を救う旅の途中なんだ。きみも、正義の心に火がついたんだね！
+en: Welcome! We're on a quest to save the village. So the flame of justice burns in you too!
+
+speaker: 3
+ja: ついてない。その魔女のランタンが、あったかそうなだけ。
+en: No. The witch's lantern just looks cosy.
+
 speaker: 3
 ja: ところで。壁の影、騎士のと、灯守のと、わたしの。[wait=0.6]みっつ。
 en: By the way. Shadows on the wall: the knight's, the lamplighter's, mine. [wait=0.6]Three.
@@ -24,6 +33,9 @@ speaker: 2
 do: [face=4,id=2]
 ja: ほんとだ。ルミの影は？
 en: You're right. Lumi, where's yours?
+
+ja: ルミは手を振ってみた。跳んでもみた。千枚の水晶のどこにも、振り返す影はなかった。
+en: Lumi waved. She tried a little jump. On a thousand faces of crystal, nothing waved back.
 
 speaker: 1
 bgm: pause
@@ -41,3 +53,7 @@ speaker: 3
 do: [move=ro,id=1,time=0.5]
 ja: ……ふうん。
 en: ...Hm.
+
+speaker: 3
+ja: 灯守。あの子、寝るときもランタンを消さないでしょ。……見ててあげて。わたしは寝てるから。
+en: Lamplighter. She keeps that lantern lit even in bed, doesn't she? [wait=0.4]Keep an eye on her. Mine will be shut.

@@ -1,6 +1,6 @@
 bg: story_bg_mine
 bgm: story_happy
-do: [title=4,time=3,fade_time=1][chara_l=1,file=servant_1][chara_r=4,file=servant_4]
+do: [title=4,time=3,fade_time=1][l_chara=1,file=servant_1][r_chara=4,file=servant_4]
 
 speaker: 4
 ja: ソラだ。この坑道で引き返す者を、もう百人は見送った。お前たちも、じきに壁に当たる。
@@ -27,6 +27,19 @@ speaker: 1
 do: [face=4,id=1][memory=30]
 ja: ……これ、もう片方、うちにある。
 en: ...I have the other one at home.
+
+speaker: 4
+ja: どこで失くした？
+en: Where did you lose it?
+
+speaker: 1
+do: [face=1,id=1]
+ja: わかんない。ある朝起きたら片方なくて、わたし、一日じゅう泣いてたんだって。
+en: I don't know. One morning it was gone, and they say I cried the whole day.
+
+speaker: 1
+ja: へんだよね。たかがミトンで、そんなに泣くかなあ。
+en: Silly, isn't it? Who cries that much over a mitten?
 
 speaker: 4
 ja: 同行しよう。放ってはおけん。[wait=0.5]……そのかばんから、焼き菓子の匂いがするのとは無関係だ。

@@ -11,8 +11,12 @@ do: [tint,id=32,time=2,alpha=1][textSpeed=0.1]
 ja: チガウ……コレモ、チガウ……
 en: Not this one... not this one either...
 
+do: [textSpeed=normal]
+ja: 大きな目が、灯りをひとつずつ覗いていく。灯守の玉。盾の照り返し。そして、ルミのランタンで止まった。
+en: The great eye went from light to light. The lamplighter's hands. The gleam of a shield. At Lumi's lantern, it stopped.
+
 speaker: 32
-do: [order=1,id=32][move=0.6,id=32,time=1.5]
+do: [textSpeed=0.1][order=1,id=32][move=0.6,id=32,time=1.5]
 ja: ……[textReset][wait=0.8]ミツケタ。
 en: ...[textReset][wait=0.8]Found you.
 
@@ -30,6 +34,14 @@ bgm: story_sad
 do: [chara_ro=3,file=servant_3][move=r,id=3,time=0.8]
 ja: 逃げた。あれは切れはし。本体はもっと下。……ルミ、震えてる。
 en: It ran. That was only a scrap of it; the rest is deeper. [wait=0.3]Lumi, you're shaking.
+
+speaker: 1
+ja: む、武者ぶるいだよ。勝ったんだもん。……勝ったんだよね？
+en: Th-that's just excitement. We won! [wait=0.4]...We did win, didn't we?
+
+speaker: 3
+ja: あれ、噛みつこうとしたんじゃない。手を、のばしてた。
+en: It wasn't going to bite, you know. It was holding out its hand.
 
 speaker: 1
 do: [face=1,id=1]

@@ -12,6 +12,10 @@ do: [face=1,id=10]
 ja: 灯喰らいなら、十年前にこの湖を渡っていったよ。あの頃は猫くらいの大きさで、ずっと泣いてた。
 en: The Lighteater? It crossed this lake ten years ago. No bigger than a cat, back then, and crying all the way.
 
+speaker: 10
+ja: 舟に乗せてやろうとしたんだけどね。舳先のランプをじいっと見て、首を振って、泳いでいっちまった。
+en: I offered it a ride. It took a long look at the lamp on my bow, shook its head, and swam.
+
 speaker: 2
 do: [face=4,id=2]
 ja: ここまでに魔物を[log=enemy_normal]匹も倒してきたけど、泣くやつなんていなかったよ。
@@ -48,7 +52,7 @@ label: breakfast
 
 speaker: 1
 do: [face=2,id=1]
-ja: あはは！ それはメイベルの前でだけ怖がればいいよ。
+ja: あはは！ それは、メイベルがそばにいるときだけ心配すればいいよ。
 en: Ha! That's only dangerous when Mabel's around.
 
 label: confession

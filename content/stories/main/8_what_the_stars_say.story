@@ -26,6 +26,14 @@ ja: いい子だよ、あれは。まだ約束を守っている。会いたけ�
 en: Such an obedient thing; it is still keeping its word. If you want to meet, you will have to step outside.
 
 speaker: 1
+ja: 呪文を取り消すんじゃ、だめなの？ ここから大声で「もういいよ」って。
+en: Can't I just take the spell back? Shout "come home" from here?
+
+speaker: 24
+ja: 明るいところから言う「ごめん」は、暗いところまで届かないんだ。星だって、夜にならなきゃ見えないだろう？
+en: A sorry said in the light doesn't carry far into the dark. Even the stars have to wait for night to be noticed.
+
+speaker: 1
 bgm: story_sad
 do: [face=1,id=1]
 ja: ランタンを、消すってこと？ [wait=0.6]……むり。むりだよ。
@@ -35,6 +43,11 @@ speaker: 2
 do: [move=ro,id=24,time=0.6][chara_ro=2,file=servant_2,face=2,pose=2][move=r,id=2,time=0.6]
 ja: 騎士の心得、最後のページ。「怖くない者に、勇気は出せない」。やっと読み終わったんだ。
 en: Knight's Handbook, last page: "Only the frightened can be brave." I finally finished it.
+
+speaker: 2
+do: [pose=1,id=2]
+ja: ぼくなんか、毎日怖いよ。だからルミは、ぼくの知ってる誰よりも勇敢になれる。十年ぶん、ためてあるんだから。
+en: I'm scared every single day. But you've been saving up for ten years. You could be braver than anyone I know.
 
 speaker: 1
 do: [face=2,id=1]

@@ -14,6 +14,14 @@ ja: 十年ぶりの、ほんとうの暗闇だった。
 en: It was the first real darkness she had seen in ten years.
 
 speaker: 1
+ja: ひとつ、ふたつ、みっつ……。だいじょうぶ。まだ立ってる。[wait=0.5]……ねえ。そこに、いる？
+en: One, two, three... All right. Still standing. [wait=0.5]...Hello? Are you there?
+
+speaker: 33
+ja: ……イル。ココハ、灯リノ、ソト。ヤクソク、ヤブッテナイ。
+en: ...Here. This is outside the light. I didn't break the rule.
+
+speaker: 1
 ja: ……ごめんね。あなたが怖かったんじゃないの。夜が怖くて、いちばん近くにいたあなたのせいにしたの。
 en: I'm sorry. It was never you I was afraid of. I was afraid of the night, and you were the nearest thing to blame.
 
@@ -22,10 +30,17 @@ do: [textSpeed=0.08]
 ja: ……ワタシモ、クライノ、コワカッタ。
 en: ...I was scared of the dark too.
 
+speaker: 33
+ja: ダカラ、灯リヲ、アツメタ。デモ、ドレモ、アッタカクナカッタ。
+en: So I gathered all the lights. But none of them was warm.
+
 speaker: 1
 do: [textSpeed=normal][memory=100]
 ja: そっか。そうだよね、わたしだもんね。[wait=0.6]……帰ろう。わたしの灯りに、入っておいで。
 en: Of course you were. You're me. [wait=0.6]Let's go home. Come into my light.
+
+ja: マッチを擦る音がした。三本目で、ようやく火がついた。
+en: A match scraped in the dark. It took her three tries.
 
 effect: fireflies
 do: [se=prestige][fadeOut=white,time=1][bg=story_bg_abyss][bgm=story_finale][alpha=1,id=1][face=2,id=1][chara_r=33,file=lumi_shadow,face=2][fadeIn=white,time=2]
