@@ -11,6 +11,7 @@
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/wallet/game_money.h"
+#include "platform/system_screen.h"
 #include "story/flow/story_condition_master.h"
 #include "story/flow/story_flow.h"
 #include "story/maker/story_maker_save.h"
@@ -109,7 +110,7 @@ class TranslateDebugManager final : public DebugMenu {
 
 void DebugMenu::OnGui() {
     const World& world = World::Instance();
-    if (!world.Find<MenuDialog>() && !world.Find<InputCanvas>()) DrawMenu();
+    if (!world.Find<MenuDialog>() && !world.Find<InputCanvas>() && !world.Find<platform::SystemScreen>()) DrawMenu();
 }
 
 void NotDebugDestroyObj::OnStart() {

@@ -1,6 +1,9 @@
 #include <sstream>
 
+#include "app/dialogs/menu_dialog.h"
+#include "collection/artifact/artifact_roster.h"
 #include "collection/servant/servant_deck.h"
+#include "collection/servant/servant_roster.h"
 #include "debug/debug_data_master.h"
 #include "debug/test_scene.h"
 #include "drive/script.h"
@@ -10,8 +13,11 @@
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/wallet/game_money.h"
+#include "online/board/stamp_manager.h"
+#include "online/profile/user_title_data.h"
 #include "story/flow/story_condition_master.h"
 #include "story/flow/story_flow.h"
+#include "story/maker/story_maker_save.h"
 #include "support/journey.h"
 #include "support/shortcuts.h"
 
@@ -22,6 +28,30 @@ using Progress = GlobalSaveDataManager;
 class DebugJourney : public Journey {
 protected:
     void SwitchOn() { Settings::Instance().debugMode = true; }
+
+    void Load(const std::string& set) {
+        Launch();
+        std::istringstream script("load " + set);
+        std::ostringstream out;
+        RunScript(*this, script, out);
+    }
+
+    /// Presses each in turn, and backs out of the dialogs that it opens.
+    void Press(std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons) {
+            SCOPED_TRACE(button);
+            Tap(button);
+            Wait(0.1s);
+            for (int tries = 0; tries < 5 && World::Instance().Find<MenuDialog>(); ++tries) {
+                if (CanTap("#close")) {
+                    Tap("#close");
+                } else {
+                    Back();
+                }
+                Wait(0.5s);
+            }
+        }
+    }
 
     void View(const std::string& key, const std::string& type) {
         Tap("Show Local Data");
@@ -81,6 +111,12 @@ TEST_P(DebugJourney, TheStageMenuLoadsJumpsPaysViewsAndResets) {
     Expect("4711");
     Tap("#1");
 
+    View("ABSENT", "datetime");
+    Tap("#1");
+    EXPECT_FALSE(SaveWrapper::HasKey("ABSENT"));
+
+    UserTitleData::Instance().AddTitle(4711);
+    StampManager::AddStamp(4711);
     const int userId = Progress::GetUserId();
     Tap("All Reset");
     Tap("#2");
@@ -88,14 +124,64 @@ TEST_P(DebugJourney, TheStageMenuLoadsJumpsPaysViewsAndResets) {
     EXPECT_NE(Progress::GetUserId(), userId);
     EXPECT_EQ(Progress::GetMaxStage(), 0);
     EXPECT_FALSE(SaveWrapper::HasKey("PROBE"));
+    EXPECT_FALSE(UserTitleData::Instance().HasTitle(4711));
+    EXPECT_FALSE(StampManager::HasStamp(4711));
+}
+
+TEST_P(DebugJourney, TheStageCounterStopsAtZeroAndThePostDateResets) {
+    SwitchOn();
+    EnterBattle();
+    Press({"<", "<", "Go Stage 0"});
+    EXPECT_EQ(Progress::GetCurrentStage(), 0);
+
+    StoryMakerSave::SetLastPostDateNow();
+    World::Instance().LoadScene("story_maker");
+    Press({"Reset Post Date"});
+    EXPECT_EQ(StoryMakerSave::GetLastPostDate(), DateTime());
+}
+
+/// The menu reads the same in both languages, and this journey is long.
+class DebugMenuTour : public DebugJourney {};
+INSTANTIATE_TEST_SUITE_P(, DebugMenuTour, testing::Values("en"));
+
+TEST_P(DebugMenuTour, TheMidGameSurvivesTheRestOfTheStageMenu) {
+    Load("mid");
+    SwitchOn();
+    SilencePopUps(server);
+    World::Instance().LoadScene("stage");
+    Press({" >>", "<<", ">>", ">", "<", "<", "Go Stage 510", "Lose Boss", "Kill", "Skill Recover"});
+    Press({"Skip Mode:False", "Skip Mode:True", "Reset Prestage Date", "Expire Monthly Bonus", "Refresh Daily Mission",
+           "Clear Event Mission", "Clear Beginner Mission", "Clear Achieve Mission", "End Material Mining",
+           "TimeUp Hard Quest", "Reset Credit Gacha Date", "Reset Crystal Roulette Date", "Gacha Check",
+           "Hard Quest Check"});
+    Tap("Enemy Asset Check");
+    Expect("問題なし");
+    Tap("#1");
+
+    const int stage = Progress::GetCurrentStage();
+    Tap("Auto Progress Stage");
+    Expect("★ Result ★");
+    Shot("debug_auto_progress");
+    EXPECT_FALSE(Sees("Page Change"));
+    Tap("OK");
+    EXPECT_GT(Progress::GetCurrentStage(), stage);
+
+    Press({"Page Change", "Add Money", "Add Ruby", "Add Relic", "Add God-Juice", "Add God-Ball", "Add DP", "Add Vip-PT",
+           "Add Material", "Pop Video Box", "Pop Inst Box", "Pop Share Box", "Add 1 ", "Add All Servant"});
+    Press({" >>", "Add 1 ", "Add All Artifact", "Add All Item", "Recover Normal Quest Life", "Recover Hard Quest Life",
+           "Recover Bounty Life", "Clear Currrent Bounty Enemy Data", "Clear All Bounty Data"});
+    EXPECT_GT(ServantRoster::GetServantLv(24), 0);
+    EXPECT_GT(ArtifactRoster::GetArtifactLv(20), 0);
+    Shot("debug_mid_gifts");
+
+    Press({"Page Change", "get advertisingId", "Page Change", "Go to Story"});
+    Press({"Go to Stage", "Reset All SPDialog Flag", "Reset Login Bonus", "Hide Debug Menu"});
+    EXPECT_FALSE(Sees("Page Change"));
 }
 
 TEST_P(DebugJourney, TheServantsOfALoadedSetBeatItsNextBoss) {
     const auto [set, stage] = IsJapanese() ? std::pair("mid", 500) : std::pair("late", 1100);
-    Launch();
-    std::istringstream script(std::string("load ") + set);
-    std::ostringstream out;
-    RunScript(*this, script, out);
+    Load(set);
     EXPECT_EQ(Progress::GetCurrentStage(), stage);
     EXPECT_EQ(ServantDeck::GetCurrentDeckServantCount(), ServantDeck::frameCount);
 
