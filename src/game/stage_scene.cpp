@@ -52,8 +52,6 @@ void AssembleStageScene() {
     EventManager::Instance();
     QuestManager::Instance();
     BountyManager::Instance();
-    ArtifactManager::Instance();
-    ServantManager::Instance(); // last of these, as the others may ask for its shuffle
     ItemManager::Instance();
     OmamoriManager::Instance();
     ArtifactManager::Instance();
