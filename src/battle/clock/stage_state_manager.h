@@ -23,6 +23,7 @@ public:
         for (std::set<std::string>& reasons : flagNameList) reasons.erase(reason);
     }
     bool IsEnable(TYPE type) const { return flagNameList[GetListIndex(type)].empty(); }
+    const std::set<std::string>& DisableReasons(TYPE type) const { return flagNameList[GetListIndex(type)]; }
 
     static int GetListIndex(TYPE type) { return static_cast<int>(type); }
 

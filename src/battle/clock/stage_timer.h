@@ -17,6 +17,7 @@ public:
     void Pause(const std::string& reason);
     void Resume(const std::string& reason);
     bool IsPause() const { return !pauseFlagList.empty(); }
+    const std::set<std::string>& PauseReasons() const { return pauseFlagList; }
     /// The seconds of the device's clock that this frame counts for; 0 while paused.
     double GetDeltaTime() const;
 
