@@ -142,7 +142,8 @@ TEST_P(DetailSheetJourney, SelectPlacesTheSheetsOwnServantAfterItsLevelUpReorder
     for (const int id : {1, 2, last}) ServantManager::SetServantLv(id, 5);
     SortFilterOptions byLevel;
     byLevel.sortIndex = SortFilterOptions::Level;
-    SortFilterOptions::Save(byLevel, SortFilterOptions::CallType::OutDeck);
+    byLevel.callType = SortFilterOptions::CallType::OutDeck;
+    SortFilterOptions::Save(byLevel, byLevel.callType);
     GameMoney::Set(100, Money::RELIC);
     StartAt(41);
     EnterBattle();
@@ -150,7 +151,8 @@ TEST_P(DetailSheetJourney, SelectPlacesTheSheetsOwnServantAfterItsLevelUpReorder
     Tap(fmt::format("#reserve/servant_{}", last));
     Tap("#lvup");
     Expect(Text("UI_DETAIL_LV_UP_SUCCESS"));
-    // The row that was pressed now shows another servant.
+    const auto reserve = ServantManager::GetAllUserServantDataList(SortFilterOptions::Load(byLevel.callType));
+    ASSERT_EQ(reserve.front().masterData->servant_id, last) << "the row that was pressed shows another servant now";
     Tap("#select");
     Expect(Text("UI_SERVANT_CHANGE"));
     Wait(0.2s);
