@@ -40,7 +40,7 @@ public:
     Application application;
 };
 
-/// Budget: 50 ms. Sorting and filtering rebuild the panel in the same way.
+/// Budget: 50 ms.
 void ServantPanelOpening(benchmark::State& state) {
     LargeRoster roster;
     for (auto _ : state) {
@@ -50,6 +50,24 @@ void ServantPanelOpening(benchmark::State& state) {
     }
 }
 BENCHMARK(ServantPanelOpening)->Unit(benchmark::kMillisecond);
+
+/// Budget: 50 ms. Each round takes the next sort key, and every other round leaves out one attribute.
+void ServantPanelSortingAndFiltering(benchmark::State& state) {
+    using CallType = SortFilterOptions::CallType;
+    LargeRoster roster;
+    ServantManager::Instance().ShowMenuPanel();
+    roster.application.Step(frameLength);
+    int round = 0;
+    for (auto _ : state) {
+        SortFilterOptions option;
+        option.sortIndex = round % SortFilterOptions::sortKeyCount;
+        if (round++ % 2 == 1) option.attributeIgnore = {round % 8 + 1};
+        SortFilterOptions::Save(option, CallType::OutDeck);
+        ServantManager::Instance().UpdateMenuPanel();
+        roster.application.Step(frameLength);
+    }
+}
+BENCHMARK(ServantPanelSortingAndFiltering)->Unit(benchmark::kMillisecond);
 
 /// Budget: 2 ms a frame, while the whole list passes in five seconds.
 void ServantPanelScrolling(benchmark::State& state) {

@@ -42,6 +42,10 @@ protected:
         return World::Instance().FindAll<DetailDialog>().back()->FindChild(button)->Get<Widget>()->IsInteractable();
     }
 
+    static Color PriceInk() {
+        return World::Instance().FindAll<DetailDialog>().back()->FindChild("price")->Get<Label>()->GetStyle().color;
+    }
+
     void OpenWitch() {
         StartAt(41);
         EnterBattle();
@@ -122,12 +126,38 @@ TEST_P(DetailSheetJourney, APriceBeyondThePurseStopsTheLevelUpUntilItIsLowered) 
     OpenWitch();
     Tap("#plus");
     EXPECT_FALSE(IsPressable("lvup"));
+    EXPECT_EQ(PriceInk(), theme.bad);
     Tap("#minus");
+    EXPECT_EQ(PriceInk(), theme.ink) << "a price within reach is drawn plain again";
     Tap("#lvup"); // above 50, nothing is asked
     Shot("servant_roll", 0.9s);
     WaitUntil([] { return GameMoney::Get(Money::RELIC) == 0; });
     EXPECT_FALSE(IsPressable("lvup"));
     Shot("servant_sheet_unaffordable", 2s);
+}
+
+TEST_P(DetailSheetJourney, SelectPlacesTheSheetsOwnServantAfterItsLevelUpReordersTheList) {
+    constexpr int last = 3;
+    UseStep(5, 100);
+    for (const int id : {1, 2, last}) ServantManager::SetServantLv(id, 5);
+    SortFilterOptions byLevel;
+    byLevel.sortIndex = SortFilterOptions::Level;
+    byLevel.callType = SortFilterOptions::CallType::OutDeck;
+    SortFilterOptions::Save(byLevel, byLevel.callType);
+    GameMoney::Set(100, Money::RELIC);
+    StartAt(41);
+    EnterBattle();
+    Tap("#SERVANT");
+    Tap(fmt::format("#reserve/servant_{}", last));
+    Tap("#lvup");
+    Expect(Text("UI_DETAIL_LV_UP_SUCCESS"));
+    const auto reserve = ServantManager::GetAllUserServantDataList(SortFilterOptions::Load(byLevel.callType));
+    ASSERT_EQ(reserve.front().masterData->servant_id, last) << "the row that was pressed shows another servant now";
+    Tap("#select");
+    Expect(Text("UI_SERVANT_CHANGE"));
+    Wait(0.2s);
+    Tap("#frame_0");
+    EXPECT_EQ(ServantManager::decks.GetCurrentIds().front(), last);
 }
 
 TEST_P(DetailSheetJourney, ALimitBreakHasItsOwnButtonAndTheLastLevelNone) {
