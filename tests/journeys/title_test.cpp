@@ -193,6 +193,7 @@ TEST_P(TitleJourney, ATransferCodeMovesTheSaveOnceAndSurvivesTheAutomaticBackup)
     PrepareVeteran();
     GameMoney::Set(321, GameMoney::TYPE::IAP_ITEM);
     ServantRoster::AddServant(5);
+    UserTitleData::Instance().AddTitle(12); // an encrypted record, which the new device must be able to read
     const int veteran = UserId();
     LaunchToTitle();
     const std::string password = BackUp();
@@ -222,6 +223,7 @@ TEST_P(TitleJourney, ATransferCodeMovesTheSaveOnceAndSurvivesTheAutomaticBackup)
     EXPECT_EQ(GlobalSaveDataManager::GetCurrentStage(), 60);
     EXPECT_EQ(GameMoney::Get(GameMoney::TYPE::IAP_ITEM), 321);
     EXPECT_TRUE(ServantRoster::IsHaveServant(5));
+    EXPECT_TRUE(UserTitleData::Instance().HasTitle(12));
 
     SwitchToNewDevice();
     LaunchToTitle();
