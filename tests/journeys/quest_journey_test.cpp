@@ -275,7 +275,9 @@ TEST_P(HardQuestJourney, DecembersRankPaysOnceInJanuaryAndNextYearStartsAfresh) 
     Shot("hard_quest_closed");
     EXPECT_FALSE(Sees("#enter") || IsEnabled("reset"));
 
+    // The scene's own check is still waiting for its answer when a second one begins: that one must not pay again.
     server.Mend();
+    const std::size_t unusable = server.Requests("getRankList").size();
     RestartIntoBattle(24h);
     HardQuestManager::Instance().CheckHardQuestReward();
     Expect(Text("UI_DIALOG_HARD_QUEST_RANKING_RESULT_BODY", Text("QUEST_NAME_112"), 1));
@@ -285,6 +287,9 @@ TEST_P(HardQuestJourney, DecembersRankPaysOnceInJanuaryAndNextYearStartsAfresh) 
     const BigInt paid = GameMoney::Get(crystals);
     EXPECT_GT(paid, 500);
     const std::size_t asked = server.Requests("getRankList").size();
+    EXPECT_EQ(asked, unusable + 1);
+    Wait(1s);
+    EXPECT_FALSE(Sees(Text("UI_DIALOG_HARD_QUEST_RANKING_RESULT_TITLE")));
 
     RestartIntoBattle(24h * 340);
     OpenTile("quest_hard");
