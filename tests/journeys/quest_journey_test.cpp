@@ -300,6 +300,8 @@ TEST_P(HardQuestJourney, DecembersRankPaysOnceInJanuaryAndNextYearStartsAfresh) 
 }
 
 TEST_P(HardQuestJourney, APlayerWhoNeverScoredIsOutOfRank) {
+    // The player's own entry, without any rank.
+    server.AnswerWith("getRankList", R"({"rank_list": [], "self_data": {"user_data": {"account_type": 0}}})");
     HardQuestManager::SetLastEnterQuestId(june - 1);
     EnterBattle();
     Answer(Text("UI_DIALOG_HARD_QUEST_RANKING_OUT_RANK_BODY"));
