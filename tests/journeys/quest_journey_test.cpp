@@ -240,6 +240,19 @@ TEST_P(HardQuestJourney, ARunThatWasGivenUpCannotEndAgain) {
     EXPECT_EQ(std::tuple(Held(medal), Held(ticket), HardQuestManager::GetCurrentFloor(june)), std::tuple(0, 0, 0));
 }
 
+TEST_P(HardQuestJourney, TheFadeTakesASecondTapAndTheBackKey) {
+    Begin();
+    OpenTile("quest_hard");
+    Tap("#enter");
+    // Were the fade to let it through, a second Enter would spend a second life.
+    Wait(0.1s);
+    EXPECT_FALSE(CanTap("#enter"));
+    Back();
+    EXPECT_TRUE(HardQuestManager::Instance().IsOpened());
+    WaitUntil([] { return QuestManager::IsDuringQuest(); });
+    EXPECT_EQ(HardQuestManager::Life().Current(), 2);
+}
+
 TEST_P(HardQuestJourney, TicketsBuyAChampionDraw) {
     MaterialManager::AddMaterial(ticket, 6);
     Begin();
