@@ -240,6 +240,19 @@ TEST_P(HardQuestJourney, ARunThatWasGivenUpCannotEndAgain) {
     EXPECT_EQ(std::tuple(Held(medal), Held(ticket), HardQuestManager::GetCurrentFloor(june)), std::tuple(0, 0, 0));
 }
 
+TEST_P(HardQuestJourney, TheFadeTakesASecondTapAndTheBackKey) {
+    Begin();
+    OpenTile("quest_hard");
+    Tap("#enter");
+    // Were the fade to let it through, a second Enter would spend a second life.
+    Wait(0.1s);
+    EXPECT_FALSE(CanTap("#enter"));
+    Back();
+    EXPECT_TRUE(HardQuestManager::Instance().IsOpened());
+    WaitUntil([] { return QuestManager::IsDuringQuest(); });
+    EXPECT_EQ(HardQuestManager::Life().Current(), 2);
+}
+
 TEST_P(HardQuestJourney, TicketsBuyAChampionDraw) {
     MaterialManager::AddMaterial(ticket, 6);
     Begin();
@@ -275,7 +288,9 @@ TEST_P(HardQuestJourney, DecembersRankPaysOnceInJanuaryAndNextYearStartsAfresh) 
     Shot("hard_quest_closed");
     EXPECT_FALSE(Sees("#enter") || IsEnabled("reset"));
 
+    // The scene's own check is still waiting for its answer when a second one begins: that one must not pay again.
     server.Mend();
+    const std::size_t unusable = server.Requests("getRankList").size();
     RestartIntoBattle(24h);
     HardQuestManager::Instance().CheckHardQuestReward();
     Expect(Text("UI_DIALOG_HARD_QUEST_RANKING_RESULT_BODY", Text("QUEST_NAME_112"), 1));
@@ -285,6 +300,9 @@ TEST_P(HardQuestJourney, DecembersRankPaysOnceInJanuaryAndNextYearStartsAfresh) 
     const BigInt paid = GameMoney::Get(crystals);
     EXPECT_GT(paid, 500);
     const std::size_t asked = server.Requests("getRankList").size();
+    EXPECT_EQ(asked, unusable + 1);
+    Wait(1s);
+    EXPECT_FALSE(Sees(Text("UI_DIALOG_HARD_QUEST_RANKING_RESULT_TITLE")));
 
     RestartIntoBattle(24h * 340);
     OpenTile("quest_hard");
@@ -295,6 +313,8 @@ TEST_P(HardQuestJourney, DecembersRankPaysOnceInJanuaryAndNextYearStartsAfresh) 
 }
 
 TEST_P(HardQuestJourney, APlayerWhoNeverScoredIsOutOfRank) {
+    // The player's own entry, without any rank.
+    server.AnswerWith("getRankList", R"({"rank_list": [], "self_data": {"user_data": {"account_type": 0}}})");
     HardQuestManager::SetLastEnterQuestId(june - 1);
     EnterBattle();
     Answer(Text("UI_DIALOG_HARD_QUEST_RANKING_OUT_RANK_BODY"));
