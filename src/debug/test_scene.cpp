@@ -113,13 +113,12 @@ private:
 
 /// Times the two ways of writing a huge number, and checks that they agree.
 class HugeNumFormatTest final : public DebugMenu {
-    using Converter = std::string (*)(const BigInt&);
-    static constexpr Converter overload = NumStringConverter::NumConvertToDispString;
-    static constexpr Converter direct = NumStringConverter::NumConvertToDispString2;
+    static constexpr HugeNumberText overload = NumStringConverter::NumConvertToDispString;
+    static constexpr HugeNumberText direct = NumStringConverter::NumConvertToDispString2;
     static constexpr int runs = 20;
     static constexpr int conversions = 100;
 
-    static double Run(Converter convert, int doublings) {
+    static double Run(HugeNumberText convert, int doublings) {
         BigInt number = BigInt::Pow(2, 1 + doublings);
         std::chrono::steady_clock::duration elapsed{};
         for (int i = 0; i < conversions; ++i) {
@@ -131,7 +130,7 @@ class HugeNumFormatTest final : public DebugMenu {
         return static_cast<double>(elapsed.count());
     }
 
-    double Series(std::string_view name, Converter convert, int doublings) {
+    double Series(std::string_view name, HugeNumberText convert, int doublings) {
         double ticks = 0;
         for (int run = 0; run < runs; ++run) ticks += Run(convert, doublings);
         log.push_back(fmt::format("{} avg {:.0f}", name, ticks / runs));
@@ -148,18 +147,9 @@ class HugeNumFormatTest final : public DebugMenu {
         log.push_back(fmt::format("2-2/1-2 {:.0f}%", 100 * largeDirect / large));
     }
 
-    static std::string CompareTest() {
-        for (int doublings = 1; doublings <= 200; ++doublings) {
-            const BigInt number = BigInt::Pow(2, 1 + doublings);
-            if (overload(number) != direct(number))
-                return fmt::format("Mismatch: {} {}", overload(number), direct(number));
-        }
-        return "Test passed.";
-    }
-
     void DrawMenu() override {
         Window(Anchor::Center);
-        if (Pressed("CompareTest")) log.push_back(CompareTest());
+        if (Pressed("CompareTest")) log.push_back(CompareHugeNumberTexts(overload, direct));
         for (const std::string& line : log) Line(line);
     }
 
@@ -218,6 +208,17 @@ class TestSceneMenu final : public DebugMenu {
 };
 
 } // namespace
+
+std::string CompareHugeNumberTexts(HugeNumberText first, HugeNumberText second) {
+    constexpr int mostDoublings = 200;
+    for (int doublings = 1; doublings <= mostDoublings; ++doublings) {
+        const BigInt number = BigInt::Pow(2, 1 + doublings);
+        if (first(number) != second(number)) {
+            return fmt::format("Mismatch at 2^{}: {} {}", 1 + doublings, first(number), second(number));
+        }
+    }
+    return "Test passed.";
+}
 
 void AssembleTestScene() {
     Spawn<TestSceneMenu>();
