@@ -32,4 +32,16 @@ TEST_F(DebugDragging, TheFloatingButtonStaysInItsParentAndSpendsItsAllowanceInCe
     EXPECT_NEAR(button.CanvasBounds().Center().y, room.max.y, 1);
 }
 
+TEST_F(DebugDragging, AGripCarriesItsTargetAsFarAsTheFingerGoes) {
+    Widget& target = Show(ui::Label("target"));
+    Widget& grip = Make<DebugDraggable>(target);
+    grip.Add(ui::Label("grip").IgnoreTaps());
+    grip.position = {0, -300};
+    Show(grip);
+    const Vec2 before = target.CanvasBounds().Center();
+    Drag(grip.CanvasBounds().Center(), grip.CanvasBounds().Center() + Vec2(-120, 80));
+    EXPECT_NEAR(target.CanvasBounds().Center().x, before.x - 120, 1);
+    EXPECT_NEAR(target.CanvasBounds().Center().y, before.y + 80, 1);
+}
+
 } // namespace
