@@ -33,6 +33,7 @@ public:
         Canvas& canvas = Create<Canvas>(Sorting{layers::stage_ui});
         targetObject = Make<DebugFloatingButton>();
         targetObject->Add(ui::Card(ui::Label("target")).IgnoreTaps());
+        targetObject->position = targetStart;
         canvas.Add(*targetObject);
         for (const int servantId : {1, 2, 3}) LoadSdCharacter(servantId);
     }
@@ -42,12 +43,17 @@ public:
         servant.SetViewMode();
         servant.BodySetUp(false);
         servant.SetSortingLayer(layers::stage_character_mid, servantId);
-        servant.position = {servants.size() % 2 == 0 ? -2 : 2, Random::Instance().Range(-2.5f, 2.5f)};
+        // A column each, so that no two stand on one another.
+        const float x = columns[servants.size() % std::size(columns)];
+        servant.position = {x, Random::Instance().Range(-2.5f, 2.5f)};
         servants.emplace_back(servant);
     }
 
 private:
     static constexpr float attackIntervalSec = 3;
+    static constexpr float columns[] = {-2.2f, 0, 2.2f};
+    /// Below the characters, where it hides none of them.
+    static constexpr Vec2 targetStart{0, -400};
     static constexpr Seconds shotDelay = 0.25s;
 
     Vec2 Target() const { return Camera::CanvasToWorld(targetObject->CanvasTransform() * Vec2(0, 0)); }
