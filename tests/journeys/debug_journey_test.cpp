@@ -2,6 +2,7 @@
 
 #include "app/dialogs/menu_dialog.h"
 #include "app/pop_ups/pop_up_dialog.h"
+#include "battle/stage/stage_manager.h"
 #include "collection/artifact/artifact_roster.h"
 #include "collection/servant/servant_deck.h"
 #include "collection/servant/servant_roster.h"
@@ -230,7 +231,8 @@ TEST_P(DebugJourney, TheTitleLeadsToTheExperimentsTheStoriesAndTheTranslatorsSho
     Tap("Dialogs");
     Tap("welcome");
     Shot("debug_dialogs", 1s);
-    EXPECT_FALSE(Sees("title")); // the menu steps aside while a dialog is open
+    EXPECT_FALSE(StageManager::Existing()); // a preview builds no battle behind it
+    EXPECT_FALSE(Sees("title"));            // the menu steps aside while a dialog is open
     for (int page = 0; page < 5 && World::Instance().Find<PopUpDialog>(); ++page) {
         Tap("#yes");
         Wait(0.5s);
