@@ -9,9 +9,12 @@
 #include "debug/debug_data_master.h"
 #include "debug/test_scene.h"
 #include "drive/script.h"
+#include "engine/core/number_text.h"
 #include "engine/core/record_msgpack.h"
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/inspect.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/wallet/game_money.h"
@@ -248,6 +251,29 @@ TEST_P(DebugJourney, TheTitleLeadsToTheExperimentsTheStoriesAndTheTranslatorsSho
     Tap("Play 12");
     Shot("debug_story", 2s);
     EXPECT_EQ(StoryFlow::GetPlayingStoryId(), 12);
+}
+
+TEST_P(DebugJourney, AHeldArrowStepsThroughTheStoriesOnlyAsFastAsItRepeats) {
+    std::string stories = "group_id,story_id,condition_type,condition_arg";
+    for (int id = 1; id <= 40; ++id) stories += fmt::format("\n1,{},STAGE,{}", id, id);
+    SwitchOn();
+    EnterBattle();
+    UseTable<StoryConditionMaster>(stories);
+    SaveWrapper::SetInt(StoryFlow::PLAYING_STORY_ID_SAVE_KEY, 1);
+    World::Instance().LoadScene("story");
+    Expect("Play 1");
+
+    Input::Instance().Queue(InputEvent::KeyDown(Key::Right));
+    Wait(0.5s);
+    Input::Instance().Queue(InputEvent::KeyUp(Key::Right));
+    Wait(0.1s);
+    const std::vector<ui::Sighting> texts = ui::VisibleTexts();
+    const auto play =
+        std::ranges::find_if(texts, [](const ui::Sighting& seen) { return seen.text.starts_with("Play "); });
+    ASSERT_NE(play, texts.end());
+    const int steps = ParseInt(play->text.substr(5)).value_or(0) - 1;
+    EXPECT_GE(steps, 5) << "a step each 0.05 s of the half second";
+    EXPECT_LE(steps, 11);
 }
 
 TEST(DebugSampleRecord, DecodesFromAShorterOrALongerArray) {
