@@ -71,10 +71,12 @@ IN_BOTH_LANGUAGES(DebugJourney);
 
 TEST_P(DebugJourney, WithoutTheFlagsThereAreNoMenus) {
     EnterBattle();
-    for (const char* scene : {"title", "stage"}) {
+    for (const char* scene : {"title", "stage", "story", "story_maker"}) {
         World::Instance().LoadScene(scene);
         Wait(0.2s);
-        EXPECT_FALSE(Sees("Hide Debug Menu") || Sees("Debug Mode")) << scene;
+        for (const char* button : {"Hide Debug Menu", "Debug Mode", "Text Speed Max", "Reset Post Date"}) {
+            EXPECT_FALSE(Sees(button)) << scene;
+        }
     }
 }
 
