@@ -96,10 +96,18 @@ TEST_P(BossJourney, TimeAwayIsChargedAndARestartLosesTheFight) {
     SpendSeconds(4);
     EXPECT_NEAR(BossSeconds(), before - 4, 0.1);
 
+    // Half a second that the timer has not yet committed: a frozen countdown still shows it.
+    StageTimer& timer = StageTimer::Instance();
+    const std::string countdown = StageCountdown::GetStageRemainSecSaveKey();
+    timer.SetRamainSec(countdown, 20, true);
+    for (int frame = 0; frame < 30; ++frame) timer.ForceProgressAndGetRemainSec(countdown);
     Stage().SetForceBossTimerStopState(true);
+    Step();
+    EXPECT_TRUE(Sees("19.5"));
     const float frozen = BossSeconds();
     Wait(1.5s);
     EXPECT_EQ(BossSeconds(), frozen);
+    EXPECT_TRUE(Sees("19.5"));
 
     RestartIntoBattle();
     Expect(Text("UI_BOSS_LOSE_TITLE"));
