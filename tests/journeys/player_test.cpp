@@ -1,5 +1,6 @@
 #include "battle/clock/stage_pause.h"
 #include "battle/enemy/enemy_manager.h"
+#include "battle/field/pop_manager.h"
 #include "battle/player/player_status_master.h"
 #include "battle/skill/skill_manager.h"
 #include "battle/skill/skill_master.h"
@@ -138,6 +139,16 @@ TEST_P(PlayerJourney, BonusesAndSummonsLastAsLongAsTheirSkill) {
     hp = EnemyHp();
     ExpectGone("#Summon");
     EXPECT_EQ(EnemyHp(), hp);
+}
+
+TEST_P(PlayerJourney, AShowerOfLightFillsTheFieldWhileItLasts) {
+    EnterBattleWith({14});
+    const int before = PopManager::Instance().GetAlreadyPopObjCountSum();
+    Tap("#skill1");
+    Wait(4s);
+    EXPECT_GE(PopManager::Instance().GetAlreadyPopObjCountSum(), before + 14);
+    Wait(8s);
+    EXPECT_EQ(StatusManager::Instance().GetStatus().ballPopIntervalSec, 2);
 }
 
 TEST_P(PlayerJourney, AnEmptyOfferOpensNothing) {
