@@ -110,6 +110,11 @@ TEST_P(PlayerJourney, ASkillIsLearnedUsedAndRechargedWhileAway) {
     RestartIntoBattle(30s);
     Tap("#skill1");
     Expect("#SkillCutin");
+
+    EXPECT_GT(SkillManager::Instance().GetAllSkillChargeRemainSec(), 50);
+    StatusManager::Instance().ExecEffect({.effect_type = EffectType::EXEC_ALL_SKILL_RECOVER, .is_open = true});
+    Expect(Text("UI_DIALOG_ITEM_USE_SKILL_RECOVER"));
+    EXPECT_EQ(SkillManager::Instance().GetAllSkillChargeRemainSec(), 0);
 }
 
 TEST_P(PlayerJourney, BonusesAndSummonsLastAsLongAsTheirSkill) {
