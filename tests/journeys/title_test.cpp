@@ -94,6 +94,10 @@ TEST_P(TitleJourney, AFirstRunGoesThroughTheTermsAndTheNextOffersTheAccountTools
 
     Tap("#start");
     Shot("title_terms");
+    Back(); // the terms insist on an answer, so the key offers to quit
+    Expect(Text("UI_DIALOG_APPLICATION_QUIT"));
+    Back();
+    EXPECT_FALSE(Sees(Text("UI_DIALOG_APPLICATION_QUIT")));
     Tap(Text("TERMS_OF_SERVICE_DISAGREE"));
     Wait(2s);
     EXPECT_EQ(World::Instance().SceneName(), "title");
