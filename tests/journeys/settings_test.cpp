@@ -110,6 +110,10 @@ TEST_P(SettingsJourney, EveryLinkLeadsToAPageOfTheServer) {
     Back();
     Tap("#USER_ID");
     Expect(std::to_string(GlobalSaveDataManager::GetUserId()));
+    Shot("settings_user_id");
+    Back();
+    Tap("#NEWS");
+    Shot("settings_news");
     Back();
     Tap("#GOTO_TITLE");
     Shot("settings_end");
