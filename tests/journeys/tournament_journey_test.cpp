@@ -185,6 +185,17 @@ TEST_P(TournamentJourney, EachRewardIsPaidOnce) {
     EXPECT_EQ(Crystals(), afterAll);
 }
 
+TEST_P(TournamentJourney, ARewardFallsDueInTheBackgroundOfAGameThatNeverOpenedThePanel) {
+    BeginAsWinner();
+    RestartIntoBattle();
+    ComeBackAt(Data()._secondRoundData._dateFrom + 60);
+    ReadRoundReward();
+    EXPECT_TRUE(Data()._firstRoundData._rewardReceived);
+    EXPECT_FALSE(TournamentManager::Instance().IsOpened());
+    OpenPanel();
+    EXPECT_EQ(CountChoices(2), 4);
+}
+
 TEST_P(TournamentJourney, TwoGamesOnOneServerSeeEachOther) {
     RankingManager::SetPlayerName("First");
     RankingManager::SetPlayerComment("Follow me");
