@@ -3,6 +3,7 @@
 #include "app/ads/ad_manager.h"
 #include "app/analytics/analytics_manager.h"
 #include "app/covers/loading_cover_canvas.h"
+#include "app/dialogs/dialog.h"
 #include "battle/boxes/ad_box_obj.h"
 #include "battle/boxes/box_rewards.h"
 #include "battle/boxes/video_box_menu_dialog.h"
@@ -76,7 +77,7 @@ void AdBoxObj::ShowVideoAd(const VideoRewardMaster& row, const BigInt& moneyPerC
         StageTimer::Instance().Resume(DURING_VIDEO_TIMER_STOP_FLAG);
         if (isRewarded) return OnGetReward(moneyPerCoin, row);
         PutBack();
-        MenuDialog::SimpleShow(Text("DIALOG_VIDEO_FAILURE"));
+        Dialog::ShowTitleDialog(Text("DIALOG_VIDEO_FAILURE"));
     });
     AdManager::Instance().IsVideoAdReady(Guard([=, this](bool isReady, AdType adType) {
         if (!isReady) return PutBack();
