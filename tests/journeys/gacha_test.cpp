@@ -82,6 +82,21 @@ TEST_P(GachaJourney, ATenPullIsPaidOnceRevealedOneByOneAndKept) {
     });
 }
 
+TEST_P(GachaJourney, AKillDuringTheRevealKeepsTheDrawAndItsPriceOnce) {
+    OpenGachaAt(33, 400);
+    const std::size_t servants = ServantRoster::GetUserServantDataCount();
+    Draw("#gacha_103/draw_1");
+    Wait(2s);
+    ASSERT_FALSE(CanTap("#leave"));
+
+    KillIntoBattle();
+    EXPECT_EQ(GameMoney::Get(IAP_ITEM), 100);
+    EXPECT_GT(ServantRoster::GetUserServantDataCount(), servants);
+    EXPECT_EQ(SaveWrapper::GetStringList("GACHA_RESULT_LIST_SAVE_KEY").size(), 10);
+    EXPECT_EQ(GachaManager::GetGachaLv(103), 11);
+    EXPECT_FALSE(Sees("#leave"));
+}
+
 TEST_P(GachaJourney, TheFirstServantIsFreeOnceEvenIfTheGameIsQuitDuringTheShow) {
     OpenGachaAt(11, 0);
     Tap("#gacha_2/draw_0");

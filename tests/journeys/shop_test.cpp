@@ -81,6 +81,23 @@ TEST_P(ShopJourney, WithoutCrystalsYesLeadsToTheShopWhereTheBattleGoesOn) {
     EXPECT_FALSE(ShopManager::Instance().IsOpened());
 }
 
+TEST_P(ShopJourney, AKillDuringTheWheelOfAClaimedPackKeepsItsCrystalsOnce) {
+    AtEveryLaunch([] { UseTable<CrystalRouletteRewardMaster>("id,crystal,weight\n1,700,1"); });
+    StockBox({{"iapitem", 23, 1}});
+    Enter();
+    const BigInt before = Crystals();
+    OpenBox();
+    Tap("#present_1/claim");
+    Wait(1s);
+    ASSERT_FALSE(CanTap("#close"));
+
+    KillIntoBattle();
+    EXPECT_EQ(Crystals() - before, 700);
+    OpenBox();
+    Expect(Text("UI_PRESENT_NOTHING"));
+    EXPECT_EQ(Crystals() - before, 700);
+}
+
 TEST_P(ShopJourney, ClaimingAllPaysTheWheelAndLosesNeitherFreeDraw) {
     AtEveryLaunch([] {
         UseTable<CrystalRouletteRewardMaster>("id,crystal,weight\n1,700,1\n2,5,0");

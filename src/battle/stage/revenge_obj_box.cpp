@@ -7,6 +7,7 @@
 #include "app/dialogs/dialog.h"
 #include "app/global_menu/global_menu_manager.h"
 #include "battle/boxes/box_rewards.h"
+#include "battle/boxes/video_prize.h"
 #include "battle/clock/stage_pause.h"
 #include "battle/clock/stage_timer.h"
 #include "battle/stage/stage_manager.h"
@@ -104,12 +105,12 @@ void RevengeObjBox::WatchVideo() {
 }
 
 void RevengeObjBox::PayVideoReward() {
-    const BigInt moneyPerCoin = VideoMoneyPerCoin();
-    const auto onClosed = Guard([this, moneyPerCoin](const VideoRewardMaster& prize, int randomItemIndex) {
-        PayRoulettePrize(prize, moneyPerCoin, randomItemIndex, std::nullopt, WorldPosition());
-        StageSave::IncrementBossLoseVideoUseCount();
-        UpdateVideoButtonState();
+    // Used up with the draw that pays for it, or a quit during the spin would leave the video to be watched again.
+    StageSave::IncrementBossLoseVideoUseCount();
+    UpdateVideoButtonState();
+    const auto onClosed = Guard([this](const VideoRewardMaster&, const VideoPrize& prize) {
+        prize.Drop(std::nullopt, WorldPosition());
         AnalyticsManager::SendShowAdEvent("video_boss_lose");
     });
-    VideoRouletteManager::StartRoulette(VideoRouletteManager::RouletteType::Roulette, moneyPerCoin, onClosed);
+    VideoRouletteManager::StartRoulette(VideoRouletteManager::RouletteType::Roulette, VideoMoneyPerCoin(), onClosed);
 }
