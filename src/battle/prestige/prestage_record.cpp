@@ -19,7 +19,7 @@ double PrestageRecord::GetPrestageRemainSec() {
     return std::max(0.0, interval - GetPassedSecFromLastPrestageData());
 }
 
-void PrestageRecord::UpdateLastPrestageDate(int dungeonId) {
+void PrestageRecord::SetLastPrestageDateNow(int dungeonId) {
     SaveWrapper::SetDateNow(GetLastPrestageDateSaveKey(dungeonId));
 }
 
