@@ -90,7 +90,7 @@ TEST_P(EnemyJourney, InstantEffectsReachTheEnemyTheFieldAndTheCoolDown) {
     EXPECT_EQ(CountOnField("ad_box_video_normal"), 1);
     EXPECT_EQ(CountOnField("ad_box_interstitial"), 1);
 
-    PrestageRecord::SetLastPrestageDateNow();
+    PrestageRecord::UpdateLastPrestageDate();
     ASSERT_GT(PrestageRecord::GetPrestageRemainSec(), 0);
     fire(EXEC_PRESTAGE_TIME_RECOVER);
     EXPECT_EQ(PrestageRecord::GetPrestageRemainSec(), 0);

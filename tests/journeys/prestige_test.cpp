@@ -100,14 +100,14 @@ TEST_P(PrestigeJourney, TheRunIsTradedForRelicsAndBeginsAnew) {
 TEST_P(PrestigeJourney, TheCoolDownYieldsToTheClockOrToCrystals) {
     UseConstant("PRESTAGE_REWARD_DOUBLE_CRYSTAL", 30);
     Reach(51);
-    PrestageRecord::SetLastPrestageDateNow();
+    PrestageRecord::UpdateLastPrestageDate();
     GameMoney::Set(40, IAP_ITEM);
     EnterBattle();
     EXPECT_FALSE(PrestageManager::IsCanPrestage());
     MoveClock(10min);
     EXPECT_TRUE(PrestageManager::IsCanPrestage());
 
-    PrestageRecord::SetLastPrestageDateNow();
+    PrestageRecord::UpdateLastPrestageDate();
     OpenDialog();
     const int base = StageManager::Instance().GetPrestageRewardBaseNum();
     Shot("prestige_cool_down");

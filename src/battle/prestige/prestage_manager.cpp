@@ -103,7 +103,7 @@ void PrestageManager::ResetDungeonDataForPrestage(int dungeonId, int startStage)
     SkillManager::Instance().ResetAllSkillStatus(dungeonId);
     PopManager::ResetAllPopData(dungeonId);
     PrestageRecord::SetPrestageVideoState(false, dungeonId);
-    PrestageRecord::SetLastPrestageDateNow(dungeonId);
+    PrestageRecord::UpdateLastPrestageDate(dungeonId);
 }
 
 void PrestageManager::ShowPrestageDialog() {

@@ -19,7 +19,7 @@ double PrestageRecord::GetPrestageRemainSec() {
     return std::max(0.0, interval - GetPassedSecFromLastPrestageData());
 }
 
-void PrestageRecord::SetLastPrestageDateNow(int dungeonId) {
+void PrestageRecord::UpdateLastPrestageDate(int dungeonId) {
     SaveWrapper::SetDateNow(GetLastPrestageDateSaveKey(dungeonId));
 }
 
