@@ -22,7 +22,7 @@ Widget& SomethingToLookAt() {
 
 DownloadProgress::DownloadProgress() : Canvas({layers::stage_ui}) {
     Add(ui::Image("Sprite/title/background").Tint(theme.dimmed));
-    Add(panel = ui::Panel(SomethingToLookAt(), progressBar = ui::Gauge(),
+    Add(panel = ui::Panel(SomethingToLookAt(), _progressBar = ui::Gauge(),
                           status = ui::Label(Text("UI_ASSET_DOWNLOADING"), theme.heading).Centered())
                     .Width(theme.sheetWidth));
     HideDownloading();
@@ -34,7 +34,7 @@ void DownloadProgress::ShowDownloading() {
 }
 
 void DownloadProgress::UpdateDownloadProgress(float progress) {
-    progressBar->SetValue(progress);
+    _progressBar->SetValue(progress);
 }
 
 void DownloadProgress::FinishDownload(std::function<void()> onScreenTouched) {

@@ -21,6 +21,6 @@ public:
 
 private:
     Handle<Widget> panel;
-    Handle<Gauge> progressBar;
+    Handle<Gauge> _progressBar;
     Handle<Label> status;
 };
