@@ -23,14 +23,15 @@ MultiGuideDialog::MultiGuideDialog() {
     sheet->Gap(theme.gap);
 }
 
-void MultiGuideDialog::Show(std::string title, std::vector<std::string> images, std::vector<std::string> keys) {
+void MultiGuideDialog::Show(std::string title, std::vector<std::string> imagePaths,
+                            std::vector<std::string> descriptionKeys) {
     SetTitle(std::move(title));
-    _imagePaths = std::move(images);
-    for (const std::string& key : keys) {
+    _imagePaths = std::move(imagePaths);
+    for (const std::string& key : descriptionKeys) {
         pages->Add(ui::Message(Text(key)));
         _indicators->Add(ui::Icon(theme.circle.sprite, dotSide));
     }
-    _footer->SetActive(keys.size() > 1);
+    _footer->SetActive(descriptionKeys.size() > 1);
     TurnTo(0);
     MenuDialog::Show();
 }

@@ -11,7 +11,7 @@ public:
     MultiGuideDialog();
 
     /// A picture of content/art/special_dialog and a text key for each page.
-    void Show(std::string title, std::vector<std::string> images, std::vector<std::string> keys);
+    void Show(std::string title, std::vector<std::string> imagePaths, std::vector<std::string> descriptionKeys);
     void OnNext() { TurnTo(_currentIndex + 1); }
     void OnPrevious() { TurnTo(_currentIndex - 1); }
 
