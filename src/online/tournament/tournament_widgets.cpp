@@ -44,8 +44,9 @@ void DrawLine(Painter& painter, Vec2 from, Vec2 to, float width, Color color) {
 
 TournamentFaceIcon::TournamentFaceIcon() : Chainable(Axis::Vertical) {
     Gap(theme.gapSmall);
-    With(tag = ui::Tag("", theme.violet).AlignX(Align::Center), image = ui::Icon(theme.iconLarge).AlignX(Align::Center),
-         text = ui::Label(theme.number).Centered(), freeText = ui::Label(theme.caption));
+    With(tag = ui::Tag("", theme.violet).AlignX(Align::Center),
+         _image = ui::Icon(theme.iconLarge).AlignX(Align::Center), _text = ui::Label(theme.number).Centered(),
+         _freeText = ui::Label(theme.caption));
 }
 
 void TournamentFaceIcon::SetFaceIcon(const TournamentBlockMaster& master) {
@@ -53,20 +54,20 @@ void TournamentFaceIcon::SetFaceIcon(const TournamentBlockMaster& master) {
 }
 
 void TournamentFaceIcon::SetFaceIcon(int servantId) {
-    image->SetSprite(AssetBundleCache::Instance().LoadTournamentIcon(servantId));
+    _image->SetSprite(AssetBundleCache::Instance().LoadTournamentIcon(servantId));
 }
 
 void TournamentFaceIcon::SetText(std::string value, std::string remark, Color remarkColor) {
-    text->SetText(std::move(value));
-    freeText->Active(!remark.empty()).SetText(std::move(remark)).Ink(remarkColor);
+    _text->SetText(std::move(value));
+    _freeText->Active(!remark.empty()).SetText(std::move(remark)).Ink(remarkColor);
 }
 
 TournamentVsView::TournamentVsView(const TextStyle& remarkStyle) : Chainable(Axis::Horizontal) {
     Equal().AlignItems(Align::Start).Background(theme.card);
     With(_leftFaceIcon = Make<TournamentFaceIcon>(), _rightFaceIcon = Make<TournamentFaceIcon>(),
          ui::Icon("Sprite/tournament/versus", theme.iconLarge).At(Anchor::Center, {0, theme.gapHuge}));
-    _leftFaceIcon->freeText->SetStyle(remarkStyle).Centered();
-    _rightFaceIcon->freeText->SetStyle(remarkStyle).Centered();
+    _leftFaceIcon->_freeText->SetStyle(remarkStyle).Centered();
+    _rightFaceIcon->_freeText->SetStyle(remarkStyle).Centered();
 }
 
 Color TournamentVsView::GetColor(bool superiority) {

@@ -19,11 +19,11 @@ public:
     void SetText(std::string value, std::string remark, Color remarkColor);
 
     Handle<Label> tag;
-    Handle<Label> freeText;
+    Handle<Label> _freeText;
 
 private:
-    Handle<Image> image;
-    Handle<Label> text;
+    Handle<Image> _image;
+    Handle<Label> _text;
 };
 
 /// One match: two blocks face to face.
