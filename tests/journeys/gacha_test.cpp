@@ -29,13 +29,15 @@ protected:
         Tap(button);
         Tap(Text("UI_BUTTON_OK"));
     }
+    /// A preview's result is left by giving it up, a paid one by closing it.
+    std::string_view LeaveButton() { return CanTap("#credit_cancel") ? "#credit_cancel" : "#close"; }
     void AwaitReveal() {
-        WaitUntil([this] { return CanTap("#leave"); }, 20s);
+        WaitUntil([this] { return CanTap("#close") || CanTap("#credit_cancel"); }, 20s);
     }
     void SkipAndLeaveResult() {
         Tap("#skip");
         AwaitReveal();
-        Tap("#leave");
+        Tap(LeaveButton());
         Tap(Text("UI_BUTTON_OK"));
     }
     static bool IsMarked() { return GlobalMenuManager::Instance().Mark(Panel::GACHA).IsOn(); }
@@ -60,12 +62,12 @@ TEST_P(GachaJourney, ATenPullIsPaidOnceRevealedOneByOneAndKept) {
     Shot("gacha_crystal", 5.2s);
     Expect("#pull_0");
     Wait(4s);
-    EXPECT_FALSE(CanTap("#leave"));
+    EXPECT_FALSE(CanTap("#close"));
     Shot("gacha_rarest", 5.9s);
     AwaitReveal();
     Shot("gacha_result");
 
-    Tap("#leave");
+    Tap("#close");
     Expect(Text("SERVANT_NAME_001"));
     Shot("gacha_summary");
     Tap(Text("UI_BUTTON_OK"));
@@ -191,7 +193,7 @@ TEST_P(GachaJourney, ThePreviewGivesNothingReplaysForAnHourAndReturnsOnTheTwenty
 
     Tap("#gacha_3/backup");
     Shot("gacha_preview_backup", 1.2s);
-    Tap("#leave");
+    Tap("#credit_cancel");
     Tap(Text("UI_BUTTON_OK"));
 
     RestartIntoBattle(1h);

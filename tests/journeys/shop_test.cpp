@@ -59,8 +59,8 @@ protected:
         Tap(button);
         Ok();
         Tap("#skip");
-        WaitUntil([this] { return CanTap("#leave"); }, 30s);
-        Tap("#leave");
+        WaitUntil([this] { return CanTap("#close"); }, 30s);
+        Tap("#close");
     }
 };
 IN_BOTH_LANGUAGES(ShopJourney);

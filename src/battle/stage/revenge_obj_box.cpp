@@ -25,7 +25,7 @@ constexpr const char* DURING_VIDEO_TIMER_STOP_FLAG = "DURING_VIDEO_TIMER_STOP_FL
 constexpr std::array hintStringKeyList{"UI_REVENGE_HINT_1", "UI_REVENGE_HINT_2", "UI_REVENGE_HINT_3",
                                        "UI_REVENGE_HINT_4", "UI_REVENGE_HINT_5", "UI_REVENGE_HINT_6"};
 constexpr Seconds firstHintDelay = 0.5s;
-constexpr Seconds textChangeInterval = 10s;
+constexpr Seconds textChangeIntervalSec = 10s;
 constexpr float hintHeight = 70;
 constexpr float startHeight = 96;
 constexpr float startFontSize = 38;
@@ -85,7 +85,7 @@ Routine RevengeObjBox::RotateHints() {
                    [this](float shown) { hintText->SetRevealed(static_cast<int>(shown)); })
             .Ease(Ease::Linear)
             .Call([this] { hintText->SetRevealed(std::numeric_limits<int>::max()); });
-        co_await textChangeInterval;
+        co_await textChangeIntervalSec;
     }
 }
 
