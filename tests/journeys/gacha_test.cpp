@@ -4,6 +4,7 @@
 #include "collection/material/material_manager.h"
 #include "collection/servant/servant_roster.h"
 #include "economy/gacha/gacha_manager.h"
+#include "engine/scene/world.h"
 #include "foundation/master/text.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/save/user_basic_data.h"
@@ -183,6 +184,8 @@ TEST_P(GachaJourney, TheTutorialGachaIsOfferedUntilItIsDrawn) {
 TEST_P(GachaJourney, ThePreviewGivesNothingReplaysForAnHourAndReturnsOnTheTwentyFirst) {
     OpenGachaAt(33, 0);
     EXPECT_TRUE(IsMarked());
+    const std::vector<Node*> rows = World::Instance().FindByName("gacha_3")->Parent()->Children();
+    EXPECT_EQ(rows.front()->name, "gacha_3") << "the preview leads the list";
     Draw("#gacha_3/draw_0");
     SkipAndLeaveResult();
     EXPECT_FALSE(IsMarked());
