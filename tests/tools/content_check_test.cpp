@@ -33,7 +33,7 @@ TEST(ContentCheck, NamesEachFaultWithItsFileAndLine) {
     WriteFile(root / "built/resources/Audio/SE/tap.ogg", "");
     WriteFile(root / "src/a.cpp",
               "f(Text(\"HALF\"), x.SetText(\"OK\"), Text(\"HALF_\" + n));\nf(Text(\"GONE\", 1));\n"
-              "a.PlaySe(won ? \"tap\" : \"thud\");\na.PlayBgm(Pick(\"dawn\"));\na.PlayVoice(name);");
+              "a.PlaySe(won ? \"tap\" : \"thud\");\na.PlayBgm(Pick(\"dawn\"));\na.PlayVoice(name);\nr.bgm = \"dusk\";");
 
     ContentCheck check({.content = root, .built = root / "built", .code = root / "src"});
     DeclareTexts(check);
@@ -62,6 +62,7 @@ TEST(ContentCheck, NamesEachFaultWithItsFileAndLine) {
                             "src/a.cpp:2: no text GONE",
                             "src/a.cpp:3: no sound SE/thud",
                             "src/a.cpp:4: no sound BGM/dawn",
+                            "src/a.cpp:6: no sound BGM/dusk",
                         }));
 }
 
