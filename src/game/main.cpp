@@ -4,6 +4,7 @@
 
 #include "engine/application/main_loop.h"
 #include "engine/core/command_line.h"
+#include "engine/ui/theme.h"
 #include "game/game.h"
 #include "platform/device.h"
 
@@ -14,9 +15,9 @@ int main(int argc, char** argv) try {
 
     Game game(arguments.Options());
     game.Start();
-    RunInWindow(game.GetApplication(), {.title = "Lanterndeep", .framesPerSecond = [] {
-                                            return platform::Device::Instance().targetFrameRate;
-                                        }});
+    RunInWindow(game.GetApplication(), {.title = "Lanterndeep",
+                                        .framesPerSecond = [] { return platform::Device::Instance().targetFrameRate; },
+                                        .letterbox = theme.backdrop});
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "lanterndeep: {}\n", error.what());

@@ -56,10 +56,13 @@ TEST_F(ServerContent, EveryAddressThatTheGameOpensLeadsSomewhere) {
     for (const char* path : {"/", "/release/maintenance.txt", "/text_index?type=share1_dialog"}) Visit(path);
 }
 
-TEST_F(ServerContent, TheOperatorsTextReplacesTheBuiltInOne) {
+TEST_F(ServerContent, TheOperatorsTextReplacesTheBuiltInOneInEitherLanguage) {
+    EXPECT_THAT(server.Get("text_index?type=share1_dialog&user_language=en").body, HasSubstr("friends"));
+    EXPECT_THAT(server.Get("text_index?type=share1_dialog&lang=ja").body, HasSubstr("友だち"));
     EXPECT_THAT(server.Get("text_index?type=share1").body, HasSubstr("#Lanterndeep"));
     server.Operate({"text", "share1", "灯り"});
     EXPECT_EQ(server.Get("text_index?type=share1").body, "灯り");
+    EXPECT_EQ(server.Get("text_index?type=share1&user_language=en").body, "灯り");
 }
 
 TEST_F(ServerContent, TheRefundPageShowsAUserIdButNoMarkup) {

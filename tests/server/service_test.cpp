@@ -42,6 +42,9 @@ TEST(Server, StateOutlivesARestartAndSamplesAreAddedOnce) {
     server.Start();
     EXPECT_EQ(server.GetJson("user_generateId")["user_id"], Json(first + 1));
     EXPECT_EQ(server.GetJson("article_index").Size(), 1u);
+    server.Operate({"notice-add", "Hi", "/", "--language", "en"});
+    EXPECT_EQ(server.GetJson("article_index?lang=ja").Size(), 1u);
+    EXPECT_EQ(server.GetJson("article_index?lang=ja&user_language=en").Size(), 2u);
     EXPECT_EQ(server.GetJson("assetBundle_index")[0]["version"], Json(2));
 }
 

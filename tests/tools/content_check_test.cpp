@@ -30,7 +30,10 @@ TEST(ContentCheck, NamesEachFaultWithItsFileAndLine) {
     WriteFile(root / "tables/TorchMaster/b.py", "");
     WriteFile(root / "built/generated/TorchMaster/b.csv", "id,kind,icon,lit\n2,drawn,smoke,false\nx,,,\n3\n");
     WriteFile(root / "tables/StrayMaster.csv", "id\n");
-    WriteFile(root / "src/a.cpp", "f(Text(\"HALF\"), x.SetText(\"OK\"), Text(\"HALF_\" + n));\nf(Text(\"GONE\", 1));");
+    WriteFile(root / "built/resources/Audio/SE/tap.ogg", "");
+    WriteFile(root / "src/a.cpp",
+              "f(Text(\"HALF\"), x.SetText(\"OK\"), Text(\"HALF_\" + n));\nf(Text(\"GONE\", 1));\n"
+              "a.PlaySe(won ? \"tap\" : \"thud\");\na.PlayBgm(Pick(\"dawn\"));\na.PlayVoice(name);\nr.bgm = \"dusk\";");
 
     ContentCheck check({.content = root, .built = root / "built", .code = root / "src"});
     DeclareTexts(check);
@@ -57,6 +60,9 @@ TEST(ContentCheck, NamesEachFaultWithItsFileAndLine) {
                             "built/generated/TorchMaster/b.csv:3: bad id \"x\"",
                             "built/generated/TorchMaster/b.csv:4: 1 cells for 4 columns",
                             "src/a.cpp:2: no text GONE",
+                            "src/a.cpp:3: no sound SE/thud",
+                            "src/a.cpp:4: no sound BGM/dawn",
+                            "src/a.cpp:6: no sound BGM/dusk",
                         }));
 }
 

@@ -1,6 +1,8 @@
 #include "content_check/content_check.h"
 
 #include <algorithm>
+#include <cctype>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -18,7 +20,9 @@ Faults ContentCheck::Run() {
     for (auto& [name, table] : tables) ApplyRules(name, table);
     std::error_code noFolder;
     for (const fs::path& file : fs::recursive_directory_iterator(folders.code, noFolder)) {
-        if (file.extension() == ".cpp") CheckTextKeysInCode(file);
+        if (file.extension() != ".cpp") continue;
+        CheckTextKeysInCode(file);
+        CheckSoundNamesInCode(file);
     }
     return faults;
 }
@@ -81,6 +85,55 @@ void ContentCheck::CheckTextKeysInCode(const fs::path& file) {
         if (isFreeCall && !key.empty() && (after == "\")" || after == "\",") && !HasValue("StringMaster", "key", key)) {
             const auto line = std::ranges::count(std::string_view(code).substr(0, at), '\n') + 1;
             faults.push_back(fmt::format("{}:{}: no text {}", file.string(), line, key));
+        }
+    }
+}
+
+namespace {
+
+/// The string literals in the arguments of the call whose opening bracket is at `open`, or the one that starts there.
+std::vector<std::string> LiteralsInCall(std::string_view code, std::size_t open) {
+    if (open < code.size() && code[open] == '"') {
+        const std::size_t end = code.find('"', open + 1);
+        return {std::string(code.substr(open + 1, end - open - 1))};
+    }
+    std::vector<std::string> literals;
+    int depth = 0;
+    for (std::size_t at = open; at < code.size(); ++at) {
+        if (code[at] == '"') {
+            const std::size_t end = code.find('"', at + 1);
+            if (end == std::string_view::npos) break;
+            literals.emplace_back(code.substr(at + 1, end - at - 1));
+            at = end;
+        } else if (code[at] == '(') {
+            ++depth;
+        } else if (code[at] == ')' && --depth == 0) {
+            break;
+        }
+    }
+    return literals;
+}
+
+} // namespace
+
+/// A name chosen at run time (a servant's voice, a story's music) is left to the journeys, as with texts.
+void ContentCheck::CheckSoundNamesInCode(const fs::path& file) {
+    static const std::vector<std::pair<std::string_view, std::string_view>> calls{{"PlaySe(", "SE"},
+                                                                                  {"PlayBgm(", "BGM"},
+                                                                                  {"PlayBgmCrossFade(", "BGM"},
+                                                                                  {"PlayVoice(", "VOICE"},
+                                                                                  {".bgm = \"", "BGM"}};
+    const std::string code = ReadFile(file).value_or("");
+    for (const auto& [call, kind] : calls) {
+        for (std::size_t at = code.find(call); at != std::string::npos; at = code.find(call, at + 1)) {
+            const bool isPartOfName = std::isalnum(static_cast<unsigned char>(call[0])) && at > 0 &&
+                                      (std::isalnum(static_cast<unsigned char>(code[at - 1])) || code[at - 1] == '_');
+            if (isPartOfName) continue;
+            for (const std::string& name : LiteralsInCall(code, at + call.size() - 1)) { // the bracket or the quote
+                if (FileExists(folders.built / "resources/Audio" / kind / (name + ".ogg"))) continue;
+                const auto line = std::ranges::count(std::string_view(code).substr(0, at), '\n') + 1;
+                faults.push_back(fmt::format("{}:{}: no sound {}/{}", file.string(), line, kind, name));
+            }
         }
     }
 }

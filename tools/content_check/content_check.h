@@ -15,7 +15,7 @@ struct ProjectFolders {
     std::filesystem::path content;
     /// What the content build made of it.
     std::filesystem::path built;
-    /// The game's code, which asks for texts by key.
+    /// The game's code, which asks for texts by key and for sounds by name.
     std::filesystem::path code;
 };
 
@@ -51,6 +51,7 @@ private:
     void ReadTables();
     void ApplyRules(const std::string& name, TableRules& table);
     void CheckTextKeysInCode(const std::filesystem::path& file);
+    void CheckSoundNamesInCode(const std::filesystem::path& file);
 
     ProjectFolders folders;
     std::map<std::string, TableRules> tables;

@@ -79,7 +79,7 @@ void RestartBattle() {
 
 void ConfirmSaveRefresh() {
     MenuDialog::CreateInstance(MenuDialog::SIZE::LARGE)
-        .SetDataOkCancelDialog("", Text("UI_DIALOG_SAVE_REFRESH"))
+        .SetDataOkCancelDialog(Text("UI_CONFIG_SAVE_REFRESH"), Text("UI_DIALOG_SAVE_REFRESH"))
         .Show([](int pressed) {
             if (pressed == MenuDialog::ok) SaveRefreshManager::Instance().CheckServerDataAndExecRefresh(RestartBattle);
         });

@@ -36,16 +36,18 @@ bool IsNetworkEnable() {
 }
 
 /// Offers the page on moving a save, after which it asks again, or to go on.
-void OfferNotesFirst(const std::string& body, const std::function<void()>& goOn) {
+void OfferNotesFirst(const std::string& title, const std::string& body, const std::function<void()>& goOn) {
     constexpr int notes = 1;
     constexpr int proceed = 2;
     const std::vector buttons{Text("UI_BUTTON_DATA_BACKUP_NOTICE"), Text("UI_BUTTON_DATA_BACKUP_EXEC")};
-    MenuDialog::CreateInstance().SetData("", body, buttons, /*isCanClose=*/true).Show([body, goOn](int pressed) {
-        if (pressed == proceed) goOn();
-        if (pressed != notes) return;
-        platform::UrlOpener::Instance().Open(Define::MIGRATION_URL());
-        OfferNotesFirst(body, goOn);
-    });
+    MenuDialog::CreateInstance()
+        .SetData(title, body, buttons, /*isCanClose=*/true)
+        .Show([title, body, goOn](int pressed) {
+            if (pressed == proceed) goOn();
+            if (pressed != notes) return;
+            platform::UrlOpener::Instance().Open(Define::MIGRATION_URL());
+            OfferNotesFirst(title, body, goOn);
+        });
 }
 
 MenuDialog::Answer Ask(std::string question) {
@@ -90,7 +92,8 @@ void AccountTools::ExecBackUp() {
                                Text("UI_DIALOG_DATA_BACKUP_SUCCESS_BODY", GlobalSaveDataManager::GetUserId()),
                                SIZE::LARGE);
     } else {
-        OfferNotesFirst(Text("UI_DIALOG_DATA_BACKUP_CONFIRM_1_BODY"), [this] { ConfirmBackUp(); });
+        OfferNotesFirst(Text("UI_TITLE_BUTTON_BACKUP"), Text("UI_DIALOG_DATA_BACKUP_CONFIRM_1_BODY"),
+                        [this] { ConfirmBackUp(); });
     }
 }
 
@@ -114,7 +117,7 @@ void AccountTools::Upload(const std::string& password) {
 }
 
 void AccountTools::ExecRestore() {
-    OfferNotesFirst(Text("UI_DIALOG_DATA_RESTORE_CONFIRM_1_BODY"), [this] {
+    OfferNotesFirst(Text("UI_DEVICE_CHANGE_TITLE"), Text("UI_DIALOG_DATA_RESTORE_CONFIRM_1_BODY"), [this] {
         Spawn<DeviceChangeInput>(
             [this](const std::string& userId, const std::string& password) { Download(userId, password); });
     });

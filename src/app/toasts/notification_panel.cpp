@@ -15,7 +15,8 @@ constexpr Seconds slideLength = 0.5s;
 } // namespace
 
 NotificationPanel::NotificationPanel() : Canvas({layers::ui_effect}) {
-    titleText = ui::Label(theme.body).Ink(theme.gold).Centered();
+    // A heading would break inside a Japanese word, so it shrinks to one line instead.
+    titleText = ui::Label(theme.body).OneLine().Ink(theme.gold).Centered();
     bodyText = ui::Label(theme.small).Wrap().Centered();
     Add(base = ui::Lines(titleText, bodyText).Background(theme.toast).Width(width).At(Anchor::Top, {0, -belowGauges}));
     base->position.x = offScreenX;

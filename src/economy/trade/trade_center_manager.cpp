@@ -2,6 +2,7 @@
 
 #include "app/analytics/analytics_manager.h"
 #include "app/dialogs/purchase_menu_dialog.h"
+#include "app/rewards/resource_container.h"
 #include "app/rewards/reward_menu_dialog.h"
 #include "collection/artifact/artifact_manager.h"
 #include "collection/servant/servant_manager.h"
@@ -45,10 +46,13 @@ void TradeCenterManager::OnOfferClick(const TradeCenterMaster& offer) {
     } else if (offer.trade_type == "ARTIFACT") {
         ArtifactManager::ShowDetailDialogTradeMode(offer.trade_type_arg, offer.cost, onAnswer);
     } else {
-        PurchaseMenuDialog::CreateInstance()
-            .SetText(Text("UI_DIALOG_TRADE_CONFIRM"), Text("UI_BUTTON_TRADE"))
-            .SetPrice(offer.cost, currency)
-            .Show(onAnswer);
+        PurchaseMenuDialog& dialog = PurchaseMenuDialog::CreateInstance()
+                                         .SetText(Text("UI_DIALOG_TRADE_CONFIRM"), Text("UI_BUTTON_TRADE"))
+                                         .SetPrice(offer.cost, currency);
+        dialog.AddContent(ResourceContainer::CreateInstance(ResourceContainer::SIZE::LARGE)
+                              .SetMaterialGetData(offer.trade_type_arg, offer.count)
+                              .AlignX(Align::Center));
+        dialog.Show(onAnswer);
     }
 }
 

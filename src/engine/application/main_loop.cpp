@@ -41,7 +41,7 @@ void RunInWindow(Application& application, const LoopOptions& options) {
 
         const Stopwatch::time_point now = Stopwatch::now();
         application.Step(now - std::exchange(lastFrame, now));
-        window.DrawFrame();
+        window.DrawFrame(options.letterbox);
         std::this_thread::sleep_until(now + 1.0s / options.framesPerSecond());
     }
 }

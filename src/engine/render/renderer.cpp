@@ -7,13 +7,38 @@
 #include "engine/render/viewport.h"
 #include "engine/scene/draw_order.h"
 
+namespace {
+
+/// The device starts from black, which needs no filling.
+void FillLetterbox(RenderDevice& device, const Viewport& viewport, Color color) {
+    if (color == Color::Rgb(0)) return;
+    const Rect screen{{0, 0}, viewport.ScreenSize()};
+    const Rect canvas = viewport.ToScreen().Bounds(Renderer::wholeCanvas);
+    const Rect bars[] = {{screen.min, {canvas.min.x, screen.max.y}},
+                         {{canvas.max.x, screen.min.y}, screen.max},
+                         {screen.min, {screen.max.x, canvas.min.y}},
+                         {{screen.min.x, canvas.max.y}, screen.max}};
+    for (const Rect& bar : bars) {
+        const PixelRect pixels = PixelRect::Of(bar);
+        if (pixels.width <= 0 || pixels.height <= 0) continue;
+        DrawCall call{.clip = pixels, .indices = {0, 1, 2, 0, 2, 3}};
+        for (const Vec2 corner : {bar.min, Vec2(bar.max.x, bar.min.y), bar.max, Vec2(bar.min.x, bar.max.y)}) {
+            call.vertices.push_back({.position = corner, .color = Pixel::Of(color)});
+        }
+        device.Draw(call);
+    }
+}
+
+} // namespace
+
 Renderer& Renderer::Instance() {
     return Shared<Renderer>();
 }
 
-void Renderer::DrawFrame(RenderDevice& device, const Viewport& viewport) {
+void Renderer::DrawFrame(RenderDevice& device, const Viewport& viewport, Color letterbox) {
     const glm::ivec2 size(viewport.ScreenSize());
     device.BeginFrame(size.x, size.y);
+    FillLetterbox(device, viewport, letterbox);
     Batch batch(device);
     Painter painter(batch, viewport);
     for (const PlacedNode& placed : DrawOrder()) {

@@ -19,7 +19,8 @@ public:
     /// Draws over the whole scene, in canvas units: the developer menus.
     std::function<void(Painter&)> overlay;
 
-    void DrawFrame(RenderDevice& device, const Viewport& viewport);
+    /// The letterbox fills the screen beside the canvas, where the window's shape differs from the canvas's.
+    void DrawFrame(RenderDevice& device, const Viewport& viewport, Color letterbox = Color::Rgb(0));
 
     static constexpr Rect wholeCanvas{{-canvasSize.x / 2, -canvasSize.y / 2}, {canvasSize.x / 2, canvasSize.y / 2}};
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/geometry.h"
 
-/// Where the canvas lies on the screen: as large as fits, centred between black bars.
+/// Where the canvas lies on the screen: as large as fits, centred between bars.
 ///
 /// Screen coordinates are the window's pixels, from its top left with y down. Without a window the screen is as large
 /// as the canvas.

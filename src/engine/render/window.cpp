@@ -88,10 +88,10 @@ Vec2 Window::PointToScreen(Vec2 point) const {
     return point * Measure(window.get(), SDL_GetWindowSizeInPixels) / Measure(window.get(), SDL_GetWindowSize);
 }
 
-void Window::DrawFrame() {
+void Window::DrawFrame(Color letterbox) {
     if (IsMinimized()) return;
     UpdateViewport();
-    Renderer::Instance().DrawFrame(*device, Viewport::Instance());
+    Renderer::Instance().DrawFrame(*device, Viewport::Instance(), letterbox);
 }
 
 void Window::UpdateViewport() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/color.h"
 #include "engine/core/geometry.h"
 
 class RenderDevice;
@@ -21,7 +22,7 @@ public:
     SDL_Window* Native() const { return window.get(); }
 
     /// Draws the scene and shows it. Does nothing while minimised.
-    void DrawFrame();
+    void DrawFrame(Color letterbox);
 
 private:
     /// Keeps the system's video started for as long as the window lives.

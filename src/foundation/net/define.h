@@ -53,10 +53,10 @@ public:
 
     // News, presents and logs
     static std::string SERVER_NEWS_GET_URL() { return ApiWithUser("news_get"); }
-    static std::string SERVER_NOTICE_URL() { return Api("article_index"); }
+    static std::string SERVER_NOTICE_URL() { return ApiWithLanguage("article_index"); }
     static std::string GetServerPresentUrl() { return ApiWithUser("present_index"); }
-    static std::string SERVER_SHARE_TEXT_URL() { return Api("text_index") + "&type=share1"; }
-    static std::string SERVER_SHARE_DIALOG_TEXT_URL() { return Api("text_index") + "&type=share1_dialog"; }
+    static std::string SERVER_SHARE_TEXT_URL() { return ApiWithLanguage("text_index") + "&type=share1"; }
+    static std::string SERVER_SHARE_DIALOG_TEXT_URL() { return ApiWithLanguage("text_index") + "&type=share1_dialog"; }
     static std::string SERVER_GACHA_COUNT_SEND_URL() { return Api("gachaLog_addCount"); }
 
     // Collaborations

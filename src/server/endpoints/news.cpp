@@ -23,6 +23,8 @@ constexpr Sql schema = R"(
         text TEXT NOT NULL,
         link_url TEXT NOT NULL,
         image_url TEXT NOT NULL))";
+// A notice written for one language only; the first ones were written in both.
+constexpr Sql noticeLanguage = "ALTER TABLE notices ADD COLUMN language TEXT NOT NULL DEFAULT ''";
 
 Response WithLinksResolved(const Request& request, std::vector<Json> rows) {
     Json list = Json::Array();
@@ -40,14 +42,20 @@ Response GetNews(Context& context, const Request& request) {
                                                       LanguageOf(context, request.fields.UserId())));
 }
 
+/// Unlike the news, this query tells the player's language itself.
 Response GetNotices(Context& context, const Request& request) {
-    return WithLinksResolved(
-        request,
-        context.db.Rows("SELECT 'notice' || id AS id, text, link_url, image_url FROM notices ORDER BY notices.id"));
+    return WithLinksResolved(request, context.db.Rows(R"(SELECT 'notice' || id AS id, text, link_url, image_url
+                                                         FROM notices WHERE language IN ('', ?) ORDER BY id)",
+                                                      request.fields.Language()));
+}
+
+/// Empty for every language.
+std::string LanguageToShow(const Fields& fields) {
+    return fields.Has("language") ? fields.OneOf("language", {"ja", "en"}) : "";
 }
 
 std::string AddNews(Context& context, const Fields& fields) {
-    const std::string language = fields.Has("language") ? fields.OneOf("language", {"ja", "en"}) : "";
+    const std::string language = LanguageToShow(fields);
     const Json id =
         context.db.Value("INSERT INTO news VALUES (NULL, ?, ?, ?, ?, ?, ?) RETURNING id", language,
                          fields.RequiredText("title"), fields.RequiredText("body"), ReadLink(fields, "link"),
@@ -57,8 +65,9 @@ std::string AddNews(Context& context, const Fields& fields) {
 
 std::string AddNotice(Context& context, const Fields& fields) {
     fields.RequiredText("link"); // its yes button has nothing else to do
-    const Json id = context.db.Value("INSERT INTO notices VALUES (NULL, ?, ?, ?) RETURNING id",
-                                     fields.RequiredText("text"), ReadLink(fields, "link"), ReadLink(fields, "image"));
+    const Json id = context.db.Value(
+        "INSERT INTO notices (text, link_url, image_url, language) VALUES (?, ?, ?, ?) RETURNING id",
+        fields.RequiredText("text"), ReadLink(fields, "link"), ReadLink(fields, "image"), LanguageToShow(fields));
     return fmt::format("Added notice {}.", id.AsInt());
 }
 
@@ -91,9 +100,10 @@ void AddSamples(Context& context) {
 Family NewsFamily() {
     const Command::Argument image{"--image", "A picture's address, or a path on this server"};
     const Command::Argument id{"id", "As news-list shows it"};
+    const Command::Argument language{"--language", "Show it only in ja or in en"};
     return {
         .name = "news",
-        .schema = {schema},
+        .schema = {schema, noticeLanguage},
         .routes = {{Method::Get, "/news_get", GetNews}, {Method::Get, "/article_index", GetNotices}},
         .commands =
             {
@@ -101,14 +111,17 @@ Family NewsFamily() {
                  "Put an article at the top of the news",
                  {{"title", "The headline"},
                   {"body", "The text"},
-                  {"--language", "Show it only in ja or in en"},
+                  language,
                   {"--link", "A page to read more on"},
                   image},
                  AddNews},
                 {"news-remove", "Remove an article from the news", {id}, RemoveNews},
                 {"notice-add",
                  "Add a yes-or-no notice that every player is shown once",
-                 {{"text", "The question, in both languages"}, {"link", "The page that yes opens"}, image},
+                 {{"text", "The question, in both languages unless --language names one"},
+                  {"link", "The page that yes opens"},
+                  image,
+                  language},
                  AddNotice},
                 {"notice-remove", "Remove a notice", {id}, RemoveNotice},
                 {"news-list", "List the news and the notices", {}, ListAll},

@@ -1,5 +1,6 @@
-// Texts that the game asks for by name. The request tells neither the player nor their language. What the operator has
-// not set comes from the content's `server/texts.json`: sharing fails without its text, so these are no mere samples.
+// Texts that the game asks for by name. What the operator has not set comes from the content's `server/texts.json`, in
+// the player's language: sharing fails without its text, so these are no mere samples. The operator sets one text for
+// all players.
 
 #include "server/family.h"
 
@@ -11,7 +12,10 @@ constexpr Sql schema = "CREATE TABLE texts (type TEXT PRIMARY KEY, text TEXT NOT
 Response GetText(Context& context, const Request& request) {
     const std::string type = request.fields.RequiredText("type");
     Json text = context.db.Value("SELECT text FROM texts WHERE type = ?", type);
-    if (text.IsNull()) text = ReadContentJson(context, "texts.json")[type];
+    if (text.IsNull()) {
+        const Json builtIn = ReadContentJson(context, "texts.json")[type];
+        text = builtIn.IsObject() ? builtIn[request.fields.Language()] : builtIn;
+    }
     if (text.IsNull()) throw Refusal("There is no such text", http::notFound);
     return Response::Text(text.AsString());
 }

@@ -17,7 +17,7 @@ class StoryReplayMenuContainer : public Widget {
 public:
     StoryReplayMenuContainer();
 
-    /// A main story, titled by its stage.
+    /// A main story, titled by its stage, or by its chapter when it plays before the first one.
     void SetData(const StoryConditionMaster& condition, const std::vector<StoryData>& lines);
     void SetStoryData(int id, const std::vector<StoryData>& lines, std::string title);
     void SetPlayButtonClickCallback(std::function<void(int storyId)> callback) { onPlay = std::move(callback); }
@@ -30,6 +30,8 @@ protected:
     void Lock();
 
 private:
+    static std::string ChapterName(const std::vector<StoryData>& lines);
+
     Handle<Label> titleText;
     Handle<Label> bodyText;
     Handle<Button> playButton;

@@ -139,6 +139,11 @@ TEST_F(Render, LetterboxesAWideScreen) {
     Renderer::Instance().DrawFrame(device, wide);
     EXPECT_EQ(device.Picture().At(339, 100), black);
     EXPECT_NE(device.Picture().At(340, 100), black);
+
+    Renderer::Instance().DrawFrame(device, wide, Color::Rgb(0x0000ff));
+    EXPECT_EQ(device.Picture().At(0, 0), blue);
+    EXPECT_EQ(device.Picture().At(999, 567), blue);
+    EXPECT_NE(device.Picture().At(340, 100), blue);
 }
 
 TEST_F(Render, DecodesOnFirstSightAndForgetsWhatIsNotDrawn) {

@@ -3,6 +3,7 @@
 #include "collection/servant/servant_master.h"
 #include "content_check/game_tables.h"
 #include "content_check/script_check.h"
+#include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "story/flow/story_condition_master.h"
 #include "story/flow/story_master.h"
@@ -44,7 +45,15 @@ void DeclareStoryTables(ContentCheck& check) {
                        : "unknown condition_type";
         });
 
-    check.Table<StoryMakerAssetMaster>().Text("name_key").Unique("type", "master_value");
+    check.Table<StoryMakerAssetMaster>()
+        .Text("name_key")
+        .Unique("type", "master_value")
+        .Rule<StoryMakerAssetMaster>([&check](const StoryMakerAssetMaster& row) -> std::string {
+            // An empty value keeps the music that plays, and "stop" ends it.
+            if (row.type != "bgm" || row.master_value.empty() || row.master_value == "stop") return "";
+            const bool exists = FileExists(check.Folders().built / "resources/Audio/BGM" / (row.master_value + ".ogg"));
+            return exists ? "" : "master_value: no music named " + row.master_value;
+        });
 
     check.Table<ServantMaster>().RefersTo("story_ids", "CharacterStoryMaster", "story_id");
 
