@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/json.h"
@@ -23,7 +24,11 @@ struct Response {
     static Response Text(std::string text, int status = http::ok) {
         return {status, "text/plain; charset=utf-8", std::move(text)};
     }
-    static Response Of(const Json& json) { return {http::ok, "application/json", json.Dump()}; }
+    static Response Of(Json json) {
+        Response response{http::ok, "application/json"};
+        response.document = std::move(json);
+        return response;
+    }
     static Response Bytes(std::string bytes) { return {http::ok, "application/octet-stream", std::move(bytes)}; }
     /// For a POST of which the game reads only the status.
     static Response Done() { return Text("true"); }
@@ -33,6 +38,9 @@ struct Response {
     std::string body;
     /// Drops the connection halfway through the body, as a failing network would.
     bool cutShort = false;
+    /// Of `Of`, and written into the body once the transaction is over, so that writing out a long page holds up no
+    /// other request.
+    std::optional<Json> document;
 };
 
 } // namespace server
