@@ -24,11 +24,8 @@ struct Response {
     static Response Text(std::string text, int status = http::ok) {
         return {status, "text/plain; charset=utf-8", std::move(text)};
     }
-    static Response Of(Json json) {
-        Response response{http::ok, "application/json"};
-        response.document = std::move(json);
-        return response;
-    }
+    /// Written out by the service once the database is free again, as that takes as long as the queries.
+    static Response Of(Json json) { return {http::ok, "application/json", {}, std::move(json)}; }
     static Response Bytes(std::string bytes) { return {http::ok, "application/octet-stream", std::move(bytes)}; }
     /// For a POST of which the game reads only the status.
     static Response Done() { return Text("true"); }
@@ -36,11 +33,10 @@ struct Response {
     int status = http::ok;
     std::string contentType;
     std::string body;
+    /// Stands for the body until the service writes it out.
+    std::optional<Json> json;
     /// Drops the connection halfway through the body, as a failing network would.
     bool cutShort = false;
-    /// Of `Of`, and written into the body once the transaction is over, so that writing out a long page holds up no
-    /// other request.
-    std::optional<Json> document;
 };
 
 } // namespace server

@@ -45,7 +45,7 @@ Response Service::Answer(const Request& request) {
         const Route& route = FindRoute(request);
         Response response;
         Transact([&](Context& context) { response = route.answer(context, request); });
-        if (response.document) response.body = std::exchange(response.document, std::nullopt)->Dump();
+        if (response.json) response.body = std::exchange(response.json, std::nullopt)->Dump();
         return response;
     } catch (const Refusal& refusal) {
         return Response::Text(refusal.what(), refusal.status);
