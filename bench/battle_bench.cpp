@@ -27,6 +27,7 @@
 #include "engine/render/viewport.h"
 #include "engine/scene/world.h"
 #include "foundation/save/global_save_data_manager.h"
+#include "null_device.h"
 #include "stopwatch.h"
 #include "support/shortcuts.h"
 #include "support/temp_folder.h"
@@ -40,13 +41,6 @@ constexpr int attackLv = 1350;
 constexpr int criticalSummon = 2;
 constexpr int warmUpFrames = 300;
 constexpr int measuredFrames = 1200;
-
-/// Takes a frame's triangles and does nothing with them.
-class NullDevice final : public RenderDevice {
-    void BeginFrame(int, int) override {}
-    void Draw(const DrawCall& call) override { benchmark::DoNotOptimize(call.vertices.data()); }
-    void EndFrame() override {}
-};
 
 /// A veteran's battle, against an enemy that outlasts the measurement.
 class BusyBattle final {
@@ -69,10 +63,7 @@ public:
         driver.Launch("stage");
         driver.WaitUntil([] { return EnemyManager::Instance().IsEnemyExist(); });
 
-        StageData enemy = *StageManager::Instance().CurrentStage();
-        enemy.enemyType = EnemyType::normal;
-        enemy.enemyHp = *BigInt::Parse(std::string(70, '9'));
-        EnemyManager::Instance().CreateNewEnemy(enemy, enemy.enemyHp);
+        FaceAnEndlessEnemy();
         Summon::Call(criticalSummon, EnemyManager::skillHitPos);
         Input::Instance().Queue(InputEvent::PointerDown(Finger()));
     }

@@ -22,6 +22,7 @@
 #include "engine/render/software_device.h"
 #include "engine/render/viewport.h"
 #include "engine/scene/world.h"
+#include "null_device.h"
 #include "stopwatch.h"
 #include "support/shortcuts.h"
 #include "support/temp_folder.h"
@@ -30,13 +31,6 @@
 namespace {
 
 constexpr int framesAfterTap = 30;
-
-/// Takes a frame's triangles and does nothing with them.
-class NullDevice final : public RenderDevice {
-    void BeginFrame(int, int) override {}
-    void Draw(const DrawCall& call) override { benchmark::DoNotOptimize(call.vertices.data()); }
-    void EndFrame() override {}
-};
 
 class LateGame final {
 public:
@@ -55,11 +49,8 @@ public:
         World::Instance().LoadScene("stage");
         driver.WaitForScene("stage");
         driver.WaitUntil([] { return EnemyManager::Instance().IsEnemyExist(); });
-        // An enemy that outlasts the measurement, as a boss's entrance or fall would cover the bar.
-        StageData enemy = *StageManager::Instance().CurrentStage();
-        enemy.enemyType = EnemyType::normal;
-        enemy.enemyHp = *BigInt::Parse(std::string(70, '9'));
-        EnemyManager::Instance().CreateNewEnemy(enemy, enemy.enemyHp);
+        // A boss's entrance or fall would cover the bar.
+        FaceAnEndlessEnemy();
         driver.Wait(2s);
     }
 
