@@ -1,8 +1,8 @@
 // The real game at its busiest: a full field, a finger that never lifts, seven servants, a summon and damage of some 60
 // digits. Budgets for a frame, rasterising aside: 1 ms at the median and 4 ms at the 99th percentile, and an update of
-// at most three times a bare Box2D step of the same bodies.
+// at most three times a bare Box2D step of the same bodies. The game's own work is its thread's processor time; the
+// wall's figures beside it tell how much a busy machine added.
 
-#include <algorithm>
 #include <cmath>
 
 #include <benchmark/benchmark.h>
@@ -27,6 +27,8 @@
 #include "engine/render/viewport.h"
 #include "engine/scene/world.h"
 #include "foundation/save/global_save_data_manager.h"
+#include "null_device.h"
+#include "stopwatch.h"
 #include "support/shortcuts.h"
 #include "support/temp_folder.h"
 #include "support/test_server.h"
@@ -39,13 +41,6 @@ constexpr int attackLv = 1350;
 constexpr int criticalSummon = 2;
 constexpr int warmUpFrames = 300;
 constexpr int measuredFrames = 1200;
-
-/// Takes a frame's triangles and does nothing with them.
-class NullDevice final : public RenderDevice {
-    void BeginFrame(int, int) override {}
-    void Draw(const DrawCall& call) override { benchmark::DoNotOptimize(call.vertices.data()); }
-    void EndFrame() override {}
-};
 
 /// A veteran's battle, against an enemy that outlasts the measurement.
 class BusyBattle final {
@@ -68,10 +63,7 @@ public:
         driver.Launch("stage");
         driver.WaitUntil([] { return EnemyManager::Instance().IsEnemyExist(); });
 
-        StageData enemy = *StageManager::Instance().CurrentStage();
-        enemy.enemyType = EnemyType::normal;
-        enemy.enemyHp = *BigInt::Parse(std::string(70, '9'));
-        EnemyManager::Instance().CreateNewEnemy(enemy, enemy.enemyHp);
+        FaceAnEndlessEnemy();
         Summon::Call(criticalSummon, EnemyManager::skillHitPos);
         Input::Instance().Queue(InputEvent::PointerDown(Finger()));
     }
@@ -137,17 +129,6 @@ private:
     std::size_t steps = 0;
 };
 
-double MillisecondsOf(const auto& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Percentile(std::vector<double> times, std::size_t percent) {
-    std::ranges::sort(times);
-    return times[times.size() * percent / 100];
-}
-
 void BusiestBattleFrame(benchmark::State& state) {
     BusyBattle battle;
     NullDevice device;
@@ -160,18 +141,23 @@ void BusiestBattleFrame(benchmark::State& state) {
     }
 
     BarePile pile;
-    std::vector<double> updates, frames, bareSteps;
+    std::vector<double> updates, frames, cpuFrames, bareSteps;
     for (auto _ : state) {
         battle.PrepareFrame();
-        updates.push_back(MillisecondsOf(update));
-        frames.push_back(updates.back() + MillisecondsOf(draw));
-        bareSteps.push_back(MillisecondsOf([&] { pile.Step(); }));
-        state.SetIterationTime(frames.back() / 1000);
+        Took frame = Time(update);
+        updates.push_back(frame.cpuMs);
+        frame += Time(draw);
+        frames.push_back(frame.wallMs);
+        cpuFrames.push_back(frame.cpuMs);
+        bareSteps.push_back(Time([&] { pile.Step(); }).cpuMs);
+        state.SetIterationTime(frame.wallMs / 1000);
     }
     if (StageTimer::Instance().IsPause()) return state.SkipWithError("Something has stopped the battle");
     if (World::Instance().FindAll<Servant>().size() != servantCount) return state.SkipWithError("A servant is missing");
-    state.counters["median_ms"] = Percentile(frames, 50);
-    state.counters["p99_ms"] = Percentile(frames, 99);
+    state.counters["median_ms"] = Percentile(cpuFrames, 50);
+    state.counters["p99_ms"] = Percentile(cpuFrames, 99);
+    state.counters["wall_median_ms"] = Percentile(frames, 50);
+    state.counters["wall_p99_ms"] = Percentile(frames, 99);
     state.counters["update_ms"] = Percentile(updates, 50);
     state.counters["update_per_bare_step"] = Percentile(updates, 50) / Percentile(bareSteps, 50);
     state.counters["damage_digits"] =

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <random>
 #include <thread>
 
@@ -15,6 +17,18 @@
 #include "support/temp_folder.h"
 
 namespace {
+
+double ProcessCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// Of the last minute.
+double LoadAverage() {
+    double load = 0;
+    return getloadavg(&load, 1) == 1 ? load : 0;
+}
 
 constexpr int playerCount = 100'000;
 constexpr int highestStartingScore = 1'000'000;
@@ -101,6 +115,7 @@ void ServerThroughput(benchmark::State& state) {
     constexpr int userCount = 3200;
     CrowdedServer server;
     std::atomic<int> failures = 0;
+    const double processorBefore = ProcessCpuMilliseconds();
     for (auto _ : state) {
         std::vector<std::jthread> clients;
         for (int first = 1; first <= clientCount; ++first) {
@@ -112,6 +127,9 @@ void ServerThroughput(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(3 * userCount);
+    // Of clients and server together; on a busy machine their share of it bounds the rate.
+    state.counters["cpu_ms_per_request"] = (ProcessCpuMilliseconds() - processorBefore) / (3 * userCount);
+    state.counters["load"] = LoadAverage();
     if (failures > 0) state.SkipWithError("a request failed");
     if (server.CountPostedScores() != userCount) state.SkipWithError("a score was lost");
 }

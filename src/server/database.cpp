@@ -62,6 +62,9 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
         // A commit outlasts a crash of the server without waiting for the disk. A power cut can lose the last few, but
         // never damages the file.
         RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        // The default of 2 MB holds the pages of a few thousand players; a page of rankings then reads each of its
+        // profiles from the file again. This is a ceiling: a small server never reaches it.
+        RunScript("PRAGMA cache_size = -131072");
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("Cannot use the database {}: {}", file.string(), error.what()));
     }

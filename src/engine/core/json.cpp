@@ -1,5 +1,6 @@
 #include "engine/core/json.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -13,8 +14,36 @@ const Json& Null() {
     return null;
 }
 
-std::string Quoted(const std::string& text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+/// Escapes as the parser's own writer does. Pages of rankings are mostly plain ASCII, which is written here without a
+/// copy into the library's value; any other byte leaves the text to the library, which also mends broken UTF-8.
+void AppendQuoted(std::string& out, const std::string& text) {
+    if (std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    constexpr char hexDigits[] = "0123456789abcdef";
+    const auto isPlain = [](char c) { return c >= 0x20 && c != '"' && c != '\\'; };
+    out += '"';
+    for (auto c = text.begin(); c != text.end();) {
+        const auto plainEnd = std::find_if_not(c, text.end(), isPlain);
+        out.append(c, plainEnd);
+        if ((c = plainEnd) == text.end()) break;
+        switch (*c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            out += "\\u00";
+            out += hexDigits[*c >> 4];
+            out += hexDigits[*c & 0xf];
+        }
+        ++c;
+    }
+    out += '"';
 }
 
 /// The double that prints as the float does: 0.1, not 0.10000000149.
@@ -125,7 +154,7 @@ void Json::DumpTo(std::string& out) const {
     case Kind::Bool: out += integer ? "true" : "false"; break;
     case Kind::Integer: out += std::to_string(integer); break;
     case Kind::Real: out += nlohmann::json(real).dump(); break;
-    case Kind::String: out += Quoted(text); break;
+    case Kind::String: AppendQuoted(out, text); break;
     case Kind::Array:
         out += '[';
         for (const Json& item : items) {
@@ -138,7 +167,8 @@ void Json::DumpTo(std::string& out) const {
         out += '{';
         for (const Member& member : members) {
             if (&member != &members.front()) out += ',';
-            out += Quoted(member.first) + ':';
+            AppendQuoted(out, member.first);
+            out += ':';
             member.second.DumpTo(out);
         }
         out += '}';

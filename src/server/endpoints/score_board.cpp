@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 #include "engine/core/clock.h"
 
@@ -10,6 +11,11 @@ namespace {
 
 constexpr int topPageSize = 30;
 constexpr int neighbours = 10;
+
+/// For a player whom the server has not met.
+Json NoProfile(int userId) {
+    return Json::Object({{"user_id", userId}, {"account_type", 0}});
+}
 
 } // namespace
 
@@ -92,7 +98,7 @@ Json ScoreBoard::Around(int userId, std::string_view language) const {
 Json ScoreBoard::EntryOf(int userId) const {
     const Json own = PlaceOf(userId);
     if (own.IsNull()) return Json::Object({{"user_data", ProfileOf(userId, {})}});
-    return Entry(own, RankOf(own["score"].AsInt64()), {});
+    return Entry(own, RankOf(own["score"].AsInt64()), ProfileOf(userId, {}));
 }
 
 Json ScoreBoard::PlaceOf(int userId) const {
@@ -108,18 +114,26 @@ std::int64_t ScoreBoard::RankOf(std::int64_t score) const {
 }
 
 Json ScoreBoard::ProfileOf(int userId, std::string_view language) const {
-    // One number too large for the game would cost every player the whole page.
-    const Json profile = context.db.First(R"(
+    std::map<int, Json> found = ProfilesOf({userId}, language);
+    return found.empty() ? NoProfile(userId) : std::move(found.begin()->second);
+}
+
+std::map<int, Json> ScoreBoard::ProfilesOf(const std::vector<int>& userIds, std::string_view language) const {
+    // One number too large for the game would cost every player the whole page. A page asks once, not once a row.
+    static constexpr Sql sql = R"(
         SELECT id AS user_id, 0 AS account_type, max_stage, min(play_sec, 2147483647) AS play_sec, equip_json,
                max(0, min(CAST(title AS INTEGER), 2147483647)) AS title,
                coalesce(iif(?2 = 'en', name_en, NULL), name) AS name,
                coalesce(iif(?2 = 'en', comment_en, NULL), comment) AS comment
-        FROM users LEFT JOIN sample_rivals USING (id) WHERE id = ?1)",
-                                          userId, language);
-    return profile.IsNull() ? Json::Object({{"user_id", userId}, {"account_type", 0}}) : profile;
+        FROM users LEFT JOIN sample_rivals USING (id) WHERE id IN (SELECT value FROM json_each(?1)))";
+    Json ids = Json::Array();
+    for (const int id : userIds) ids.Add(id);
+    std::map<int, Json> profiles;
+    for (const Json& row : context.db.Rows(sql, ids.Dump(), language)) profiles.emplace(row["user_id"].AsInt(), row);
+    return profiles;
 }
 
-Json ScoreBoard::Entry(const Json& place, std::int64_t rank, std::string_view language) const {
+Json ScoreBoard::Entry(const Json& place, std::int64_t rank, Json profile) const {
     const DateTime modified = DateTime::FromUnixSeconds(-place["seniority"].AsInt64()) + context.clock.UtcOffset();
     Json entry;
     entry.Set("rank_data", Json::Object({{"ranking_type", key.type},
@@ -128,11 +142,14 @@ Json ScoreBoard::Entry(const Json& place, std::int64_t rank, std::string_view la
                                          {"score", place["score"]},
                                          {"rank", rank},
                                          {"modified", modified.Format()}}));
-    entry.Set("user_data", ProfileOf(place["user_id"].AsInt(), language));
+    entry.Set("user_data", std::move(profile));
     return entry;
 }
 
 Json ScoreBoard::Entries(const std::vector<Json>& places, std::string_view language) const {
+    std::vector<int> userIds;
+    for (const Json& place : places) userIds.push_back(place["user_id"].AsInt());
+    std::map<int, Json> profiles = ProfilesOf(userIds, language);
     Json entries = Json::Array();
     std::int64_t rank = 0;
     std::size_t tieStart = 0;
@@ -143,7 +160,8 @@ Json ScoreBoard::Entries(const std::vector<Json>& places, std::string_view langu
                 tieStart == 0 ? RankOf(places[i]["score"].AsInt64()) : rank + static_cast<std::int64_t>(i - tieStart);
             tieStart = i;
         }
-        entries.Add(Entry(places[i], rank, language));
+        const auto profile = profiles.find(userIds[i]);
+        entries.Add(Entry(places[i], rank, profile == profiles.end() ? NoProfile(userIds[i]) : profile->second));
     }
     return entries;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/family.h"
 
@@ -41,7 +43,9 @@ private:
     Json PlaceOf(int userId) const;
     std::int64_t RankOf(std::int64_t score) const;
     Json ProfileOf(int userId, std::string_view language) const;
-    Json Entry(const Json& place, std::int64_t rank, std::string_view language) const;
+    /// Of those who have a profile.
+    std::map<int, Json> ProfilesOf(const std::vector<int>& userIds, std::string_view language) const;
+    Json Entry(const Json& place, std::int64_t rank, Json profile) const;
     Json Entries(const std::vector<Json>& places, std::string_view language) const;
 
     Context& context;

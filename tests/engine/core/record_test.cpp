@@ -99,4 +99,15 @@ TEST(Json, HostileTextsDoNotParseAndWrongTypesGiveTheFallback) {
     EXPECT_EQ(Json::Array({"\xff", 0.1f, true}).Dump(), "[\"\uFFFD\",0.1,true]");
 }
 
+TEST(Json, EveryControlAndQuoteIsEscapedAndTheTextReadsBackTheSame) {
+    std::string ascii;
+    for (int c = 0; c < 0x80; ++c) ascii += static_cast<char>(c);
+    for (const std::string& text : {ascii, ascii + "日本語", "\"quoted\\"s}) {
+        const std::string written = Json::Object({{text, text}}).Dump();
+        EXPECT_EQ(written.find_first_of("\n\t\x01\x1f"), std::string::npos);
+        EXPECT_EQ(Json::Parse(written).value()[text].AsString(), text);
+    }
+    EXPECT_EQ(Json("a\"\\\b\f\n\r\t\x01\x1f\x7f").Dump(), R"("a\"\\\b\f\n\r\t\u0001\u001f)"s + "\x7f\"");
+}
+
 } // namespace
