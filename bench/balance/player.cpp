@@ -186,7 +186,11 @@ void BalancePlayer::LearnSkill() {
 
 void BalancePlayer::UseSkills() {
     if (!AtBattle()) return;
-    for (int frame = 1; frame <= 6; ++frame) PressNamed(fmt::format("skill{}", frame));
+    // A skill's button takes the touch itself; one that is still charging ignores it.
+    for (int frame = 1; frame <= 6; ++frame) {
+        const std::string target = fmt::format("#skill{}", frame);
+        if (CanTap(target)) Tap(target);
+    }
 }
 
 void BalancePlayer::ClaimMarked() {
@@ -229,7 +233,30 @@ void BalancePlayer::DrawAndBuildDeck() {
     }
     if (AtBattle() && PressNamed("SERVANT")) {
         PressNamed("automatic");
+        ClearPopUps();
+        LevelUpDeck("servant_");
         Leave();
+    }
+    if (AtBattle() && PressNamed("ARTIFACT")) {
+        LevelUpDeck("artifact_");
+        Leave();
+    }
+}
+
+void BalancePlayer::LevelUpDeck(std::string_view slot) {
+    std::vector<std::string> slots;
+    for (const Button& button : Buttons()) {
+        const bool inDeck = std::ranges::find(button.owners, "deck") != button.owners.end();
+        if (inDeck && button.name.starts_with(slot)) slots.push_back(button.name);
+    }
+    for (const std::string& name : slots) {
+        if (!PressNamed(name, "deck")) continue;
+        if (plan.trace) Log(Dump());
+        for (int i = 0; i < 40 && (PressNamed("lvup") || PressNamed("limitBreak")); ++i) {
+            // A failed step or a new effect says so.
+            while (CanTap("#1") && !CanTap("#lvup")) PressNamed("1");
+        }
+        PressNamed("close");
     }
 }
 

@@ -83,6 +83,8 @@ private:
     bool AtBattle() const;
     void Leave();
     void LearnSkill();
+    /// Opens each of the deck's slots whose name begins so, and levels up what is in it while there is enough to pay.
+    void LevelUpDeck(std::string_view slot);
     void Log(std::string_view what) const;
     double Minutes() const { return active / 1min; }
 
