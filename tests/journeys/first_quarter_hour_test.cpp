@@ -4,18 +4,18 @@
 
 namespace {
 
-// A new player who sweeps, levels up and claims what is offered, as the balance player does, must meet the first boss
-// and the first servant early: the first quarter of an hour decides whether the game is kept.
+// A new player who sweeps, levels up and claims what is offered, as the balance player does, must beat the first boss
+// and have a servant fighting early: the first quarter of an hour decides whether the game is kept. The other seeds and
+// the later milestones are measured by lanterndeep-balance (docs/balance.md).
 TEST(FirstQuarterHour, TheFirstBossFallsAndAServantJoinsInTime) {
-    for (const int seed : {1, 2}) {
-        BalancePlayer player({.seed = seed});
-        player.Play(15min);
-        const Milestones& reached = player.Reached();
-        ASSERT_TRUE(reached.firstBoss) << "seed " << seed;
-        EXPECT_LT(*reached.firstBoss, 3) << "seed " << seed;
-        ASSERT_TRUE(reached.firstServant) << "seed " << seed;
-        EXPECT_LT(*reached.firstServant, 10) << "seed " << seed;
-    }
+    BalancePlayer player({.seed = 1});
+    player.Play(15min);
+    const Milestones& reached = player.Reached();
+    ASSERT_TRUE(reached.firstBoss);
+    EXPECT_LT(*reached.firstBoss, 3);
+    ASSERT_TRUE(reached.firstServant);
+    EXPECT_LT(*reached.firstServant, 10);
+    EXPECT_GE(player.Curve().back().bestStage, 40) << "the climb has stalled early";
 }
 
 } // namespace
