@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cmath>
-
 #include "engine/ui/widget.h"
 
 /// A grip: dragging it moves its target as far as the finger goes.
@@ -29,14 +27,7 @@ public:
     float clickAllowance = clickThresholdCentimeter;
 
 private:
-    /// As on a phone whose screen is 6.4 cm wide.
-    static constexpr float centimetersPerUnit = 0.01f;
-
-    bool OnDragBegin(Vec2) override { return ParentWidget() != nullptr; }
-    void OnDrag(Vec2, Vec2 movement) override {
-        const Vec2 reach = ParentWidget()->GetSize() / 2.f;
-        position = glm::clamp(slot + position + movement, -reach, reach) - slot;
-        clickAllowance -= std::hypot(movement.x, movement.y) * centimetersPerUnit;
-    }
-    void OnDragEnd() override { clickAllowance = clickThresholdCentimeter; }
+    bool OnDragBegin(Vec2) override;
+    void OnDrag(Vec2, Vec2 movement) override;
+    void OnDragEnd() override;
 };

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/input_canvas.h"
 #include "app/dialogs/menu_dialog.h"
+#include "app/pop_ups/pop_up_dialog.h"
 #include "app/scenes/scene_manager.h"
 #include "debug/save_tools.h"
 #include "engine/input/input.h"
@@ -30,6 +31,7 @@ class TitleDebugManager final : public DebugMenu {
         }
         Line("");
         if (Pressed("Hide Debug Menu", buttonWidth)) Destroy();
+        Line("");
         Line("");
         if (Pressed("Show User Data", buttonWidth)) ShowGachaHistory();
         if (Pressed("Show Local Data", buttonWidth)) save_tools::ShowLocalData();
@@ -69,7 +71,7 @@ private:
 
     void DrawMenu() override {
         Window(Anchor::TopLeft, belowTheTopRow);
-        if (Chooser(storyIdList, storyId, "Play " + std::to_string(storyId), buttonWidth)) {
+        if (Chooser(storyIdList, storyId, "Play " + std::to_string(storyId), buttonWidth, ">>")) {
             StoryFlow::Instance().DebugPlayStory(storyId);
         }
         StoryManager& player = StoryManager::Instance();
@@ -110,7 +112,9 @@ class TranslateDebugManager final : public DebugMenu {
 
 void DebugMenu::OnGui() {
     const World& world = World::Instance();
-    if (!world.Find<MenuDialog>() && !world.Find<InputCanvas>() && !world.Find<platform::SystemScreen>()) DrawMenu();
+    const bool isDialogOpen = world.Find<MenuDialog>() || world.Find<PopUpDialog>() || world.Find<InputCanvas>() ||
+                              world.Find<platform::SystemScreen>();
+    if (!isDialogOpen) DrawMenu();
 }
 
 void NotDebugDestroyObj::OnStart() {

@@ -11,14 +11,15 @@ class DebugMenu : public DevMenu {
 protected:
     virtual void DrawMenu() = 0;
 
-    /// A row of "<<", a caption and " >>", whose arrows move the choice. True when the caption is clicked.
+    /// A row of "<<", a caption and `next`, whose arrows move the choice. True when the caption is clicked.
     template <class T>
-    bool Chooser(const std::vector<T>& choices, T& chosen, const std::string& caption, float width) {
+    bool Chooser(const std::vector<T>& choices, T& chosen, const std::string& caption, float width,
+                 const char* next = " >>") {
         if (Pressed("<<", arrowWidth)) chosen = Neighbour(choices, chosen, -1);
         SameLine();
         const bool isPicked = Pressed(caption, width - 2 * (arrowWidth + gap));
         SameLine();
-        if (Pressed(" >>", arrowWidth)) chosen = Neighbour(choices, chosen, 1);
+        if (Pressed(next, arrowWidth)) chosen = Neighbour(choices, chosen, 1);
         return isPicked;
     }
 

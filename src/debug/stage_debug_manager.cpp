@@ -192,6 +192,7 @@ void StageDebugManager::DrawGiftPage() {
 }
 
 void StageDebugManager::DrawDevicePage() {
+    for (int emptyRow = 0; emptyRow < 3; ++emptyRow) Line("");
     if (Row("get advertisingId"))
         platform::RequestAdvertisingId([](const std::string& id) { MenuDialog::SimpleShow(id); });
 }

@@ -33,6 +33,7 @@ public:
         Canvas& canvas = Create<Canvas>(Sorting{layers::stage_ui});
         targetObject = Make<DebugFloatingButton>();
         targetObject->Add(ui::Card(ui::Label("target")).IgnoreTaps());
+        targetObject->position = targetStart;
         canvas.Add(*targetObject);
         for (const int servantId : {1, 2, 3}) LoadSdCharacter(servantId);
     }
@@ -42,12 +43,17 @@ public:
         servant.SetViewMode();
         servant.BodySetUp(false);
         servant.SetSortingLayer(layers::stage_character_mid, servantId);
-        servant.position = {servants.size() % 2 == 0 ? -2 : 2, Random::Instance().Range(-2.5f, 2.5f)};
+        // A column each, so that no two stand on one another.
+        const float x = columns[servants.size() % std::size(columns)];
+        servant.position = {x, Random::Instance().Range(-2.5f, 2.5f)};
         servants.emplace_back(servant);
     }
 
 private:
     static constexpr float attackIntervalSec = 3;
+    static constexpr float columns[] = {-2.2f, 0, 2.2f};
+    /// Below the characters, where it hides none of them.
+    static constexpr Vec2 targetStart{0, -400};
     static constexpr Seconds shotDelay = 0.25s;
 
     Vec2 Target() const { return Camera::CanvasToWorld(targetObject->CanvasTransform() * Vec2(0, 0)); }
@@ -113,13 +119,12 @@ private:
 
 /// Times the two ways of writing a huge number, and checks that they agree.
 class HugeNumFormatTest final : public DebugMenu {
-    using Converter = std::string (*)(const BigInt&);
-    static constexpr Converter overload = NumStringConverter::NumConvertToDispString;
-    static constexpr Converter direct = NumStringConverter::NumConvertToDispString2;
+    static constexpr HugeNumberText overload = NumStringConverter::NumConvertToDispString;
+    static constexpr HugeNumberText direct = NumStringConverter::NumConvertToDispString2;
     static constexpr int runs = 20;
     static constexpr int conversions = 100;
 
-    static double Run(Converter convert, int doublings) {
+    static double Run(HugeNumberText convert, int doublings) {
         BigInt number = BigInt::Pow(2, 1 + doublings);
         std::chrono::steady_clock::duration elapsed{};
         for (int i = 0; i < conversions; ++i) {
@@ -131,7 +136,7 @@ class HugeNumFormatTest final : public DebugMenu {
         return static_cast<double>(elapsed.count());
     }
 
-    double Series(std::string_view name, Converter convert, int doublings) {
+    double Series(std::string_view name, HugeNumberText convert, int doublings) {
         double ticks = 0;
         for (int run = 0; run < runs; ++run) ticks += Run(convert, doublings);
         log.push_back(fmt::format("{} avg {:.0f}", name, ticks / runs));
@@ -148,18 +153,9 @@ class HugeNumFormatTest final : public DebugMenu {
         log.push_back(fmt::format("2-2/1-2 {:.0f}%", 100 * largeDirect / large));
     }
 
-    static std::string CompareTest() {
-        for (int doublings = 1; doublings <= 200; ++doublings) {
-            const BigInt number = BigInt::Pow(2, 1 + doublings);
-            if (overload(number) != direct(number))
-                return fmt::format("Mismatch: {} {}", overload(number), direct(number));
-        }
-        return "Test passed.";
-    }
-
     void DrawMenu() override {
         Window(Anchor::Center);
-        if (Pressed("CompareTest")) log.push_back(CompareTest());
+        if (Pressed("CompareTest")) log.push_back(CompareHugeNumberTexts(overload, direct));
         for (const std::string& line : log) Line(line);
     }
 
@@ -218,6 +214,17 @@ class TestSceneMenu final : public DebugMenu {
 };
 
 } // namespace
+
+std::string CompareHugeNumberTexts(HugeNumberText first, HugeNumberText second) {
+    constexpr int mostDoublings = 200;
+    for (int doublings = 1; doublings <= mostDoublings; ++doublings) {
+        const BigInt number = BigInt::Pow(2, 1 + doublings);
+        if (first(number) != second(number)) {
+            return fmt::format("Mismatch at 2^{}: {} {}", 1 + doublings, first(number), second(number));
+        }
+    }
+    return "Test passed.";
+}
 
 void AssembleTestScene() {
     Spawn<TestSceneMenu>();

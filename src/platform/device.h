@@ -27,6 +27,9 @@ public:
     void Vibrate() { ++vibrations; }
     int VibrationCount() const { return vibrations; }
 
+    /// The display's, or a desktop monitor's without one.
+    float DotsPerInch() const;
+
     std::string Model() const { return "Desktop"; }
     std::string OperatingSystem() const;
 

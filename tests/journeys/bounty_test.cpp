@@ -160,12 +160,15 @@ TEST_P(BountyJourney, APlayerWhoNeverWonIsSettledToo) {
     Shot("bounty_between");
     Back();
 
-    server.Mend();
+    // The player's own entry, without any rank.
+    server.AnswerWith("ranking_getRankListAndSelfRank",
+                      R"({"rank_list": [], "self_data": {"user_data": {"account_type": 0}}})");
     MoveClock(24h);
     OpenMenu();
     Accept(Text("UI_BOUNTY_EVENT_RESULT_UNRANKED", Text("BOUNTY_TITLE_6")));
     Accept(Text("UI_DIALOG_HARD_QUEST_RANKING_OUT_RANK_BODY"));
     Accept(Text("UI_BOUNTY_EVENT_RESULT_TITLE"));
+    server.Mend();
     OpenMenu();
     Join();
 }

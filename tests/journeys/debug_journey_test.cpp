@@ -1,15 +1,20 @@
 #include <sstream>
 
 #include "app/dialogs/menu_dialog.h"
+#include "app/pop_ups/pop_up_dialog.h"
+#include "battle/stage/stage_manager.h"
 #include "collection/artifact/artifact_roster.h"
 #include "collection/servant/servant_deck.h"
 #include "collection/servant/servant_roster.h"
 #include "debug/debug_data_master.h"
 #include "debug/test_scene.h"
 #include "drive/script.h"
+#include "engine/core/number_text.h"
 #include "engine/core/record_msgpack.h"
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/inspect.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/wallet/game_money.h"
@@ -66,10 +71,12 @@ IN_BOTH_LANGUAGES(DebugJourney);
 
 TEST_P(DebugJourney, WithoutTheFlagsThereAreNoMenus) {
     EnterBattle();
-    for (const char* scene : {"title", "stage"}) {
+    for (const char* scene : {"title", "stage", "story", "story_maker"}) {
         World::Instance().LoadScene(scene);
         Wait(0.2s);
-        EXPECT_FALSE(Sees("Hide Debug Menu") || Sees("Debug Mode")) << scene;
+        for (const char* button : {"Hide Debug Menu", "Debug Mode", "Text Speed Max", "Reset Post Date"}) {
+            EXPECT_FALSE(Sees(button)) << scene;
+        }
     }
 }
 
@@ -229,6 +236,12 @@ TEST_P(DebugJourney, TheTitleLeadsToTheExperimentsTheStoriesAndTheTranslatorsSho
     Tap("Dialogs");
     Tap("welcome");
     Shot("debug_dialogs", 1s);
+    EXPECT_FALSE(StageManager::Existing()); // a preview builds no battle behind it
+    EXPECT_FALSE(Sees("title"));            // the menu steps aside while a dialog is open
+    for (int page = 0; page < 5 && World::Instance().Find<PopUpDialog>(); ++page) {
+        Tap("#yes");
+        Wait(0.5s);
+    }
     Tap("title");
 
     Tap("Debug Mode");
@@ -240,6 +253,29 @@ TEST_P(DebugJourney, TheTitleLeadsToTheExperimentsTheStoriesAndTheTranslatorsSho
     Tap("Play 12");
     Shot("debug_story", 2s);
     EXPECT_EQ(StoryFlow::GetPlayingStoryId(), 12);
+}
+
+TEST_P(DebugJourney, AHeldArrowStepsThroughTheStoriesOnlyAsFastAsItRepeats) {
+    std::string stories = "group_id,story_id,condition_type,condition_arg";
+    for (int id = 1; id <= 40; ++id) stories += fmt::format("\n1,{},STAGE,{}", id, id);
+    SwitchOn();
+    EnterBattle();
+    UseTable<StoryConditionMaster>(stories);
+    SaveWrapper::SetInt(StoryFlow::PLAYING_STORY_ID_SAVE_KEY, 1);
+    World::Instance().LoadScene("story");
+    Expect("Play 1");
+
+    Input::Instance().Queue(InputEvent::KeyDown(Key::Right));
+    Wait(0.5s);
+    Input::Instance().Queue(InputEvent::KeyUp(Key::Right));
+    Wait(0.1s);
+    const std::vector<ui::Sighting> texts = ui::VisibleTexts();
+    const auto play =
+        std::ranges::find_if(texts, [](const ui::Sighting& seen) { return seen.text.starts_with("Play "); });
+    ASSERT_NE(play, texts.end());
+    const int steps = ParseInt(play->text.substr(5)).value_or(0) - 1;
+    EXPECT_GE(steps, 5) << "a step each 0.05 s of the half second";
+    EXPECT_LE(steps, 11);
 }
 
 TEST(DebugSampleRecord, DecodesFromAShorterOrALongerArray) {

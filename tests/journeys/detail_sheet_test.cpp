@@ -1,3 +1,4 @@
+#include "app/rewards/reward_menu_dialog.h"
 #include "battle/status/status_manager.h"
 #include "collection/artifact/artifact_manager.h"
 #include "collection/custom_skill/custom_skill_master.h"
@@ -10,8 +11,10 @@
 #include "collection/servant/servant_manager.h"
 #include "engine/core/files.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "foundation/master/string_master.h"
 #include "foundation/master/text.h"
+#include "foundation/net/define.h"
 #include "foundation/resources/resource_table_master.h"
 #include "foundation/save/save_folder.h"
 #include "foundation/save/save_wrapper.h"
@@ -36,6 +39,15 @@ protected:
     static void PlaceWitch(int lv) {
         ServantManager::SetServantLv(witch, lv);
         DeckDataManager::SetFrameSetId(ServantManager::GetServantDeckName(), 0, witch);
+    }
+
+    /// The colour of the letters that show this text.
+    static Color InkOf(std::string_view shown) {
+        for (const Label* label : World::Instance().FindAll<Label>()) {
+            if (label->ShownText() == shown) return label->GetStyle().color;
+        }
+        ADD_FAILURE() << "Nothing shows " << shown;
+        return {};
     }
 
     static bool IsPressable(std::string_view button) {
@@ -127,12 +139,14 @@ TEST_P(DetailSheetJourney, APriceBeyondThePurseStopsTheLevelUpUntilItIsLowered) 
     Tap("#plus");
     EXPECT_FALSE(IsPressable("lvup"));
     EXPECT_EQ(PriceInk(), theme.bad);
+    EXPECT_EQ(InkOf(Text("UI_HAVE_NUM", "100")), theme.white); // it is the crystals for the bonus that are short
     Tap("#minus");
     EXPECT_EQ(PriceInk(), theme.ink) << "a price within reach is drawn plain again";
     Tap("#lvup"); // above 50, nothing is asked
     Shot("servant_roll", 0.9s);
     WaitUntil([] { return GameMoney::Get(Money::RELIC) == 0; });
     EXPECT_FALSE(IsPressable("lvup"));
+    EXPECT_EQ(InkOf(Text("UI_HAVE_NUM", "0")), Define::NgColor);
     Shot("servant_sheet_unaffordable", 2s);
 }
 
@@ -274,6 +288,7 @@ TEST_P(DetailSheetJourney, ARewardPaysForAnOwnedServantAndOpensDetailsAndTips) {
     PlaceWitch(1);
     EnterBattle();
     ResourceTableMasterManager::Instance().ExecGetResource(testBundle, true);
+    EXPECT_EQ(World::Instance().FindAll<RewardMenuDialog>().size(), 1u);
     EXPECT_EQ(GameMoney::Get(Money::GOD_BALL), ServantMasterManager::Instance().Get(witch).duplicate_reward);
     EXPECT_TRUE(ArtifactManager::IsHaveArtifact(19));
     Wait(2s);

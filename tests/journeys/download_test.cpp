@@ -53,6 +53,8 @@ TEST_P(DownloadJourney, NewTablesArriveOnceAndGoWithTheCache) {
     const std::int64_t size = Publish("master", {{"StringMasterTableAsset.csv", texts}});
     UseConstant("ASSETDOWNLOAD_TIPS_RATE", 100);
     Launch();
+    Expect(Text("UI_CONFIRM_DL_ASSET", DownloadSizeText(size)));
+    Shot("download_size");
     AcceptDownloadOf(size);
     Expect(Text("UI_ASSET_DOWNLOAD_FINISH"));
     Shot("download_tips");
@@ -82,6 +84,8 @@ TEST_P(DownloadJourney, AFailedDownloadAsksOnlyForWhatIsLeftAndThenReturnsToTheB
     Suspend();
     Resume();
     AcceptDownloadOf(later + sooner);
+    Expect(Text("UI_BUTTON_NETWORK_RETRY"));
+    Shot("download_retry");
     Tap(Text("UI_BUTTON_NETWORK_RETRY"));
 
     server.AnswerWith("a_later-", "no bundle at all");

@@ -68,6 +68,7 @@ TEST_P(Driving, AScriptStopsAtTheLineThatFails) {
     fails("wait 1\n\ntap Coin", "line 3: \"Coin\" is not shown");
     fails("expect Rolled", "line 1: \"Rolled\" is not shown");
     fails("clock soon", "Not a length of time");
+    fails("load nowhere", "There is no data set nowhere");
     Text("NO_SUCH_KEY");
     fails("wait 0", "NO_SUCH_KEY");
     Spawn<Canvas>().Add(ui::Cover());

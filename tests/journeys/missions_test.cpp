@@ -165,6 +165,26 @@ TEST_P(MissionJourney, AnEventBringsItsEffectLookAndOrdersAndTakesThemAway) {
     EXPECT_TRUE(EventManager::Instance().Orders().empty());
 }
 
+TEST_P(MissionJourney, AnEventThatNeverEndsShowsNoDates) {
+    UseTable<EventMaster>(
+        "event_id,title_key,desc_key,effect_id,event_order_group_id,enemy_asset_group_id,"
+        "enemy_asset_per,date_from,date_to\n"
+        "6,EVENT_TITLE_6,EVENT_DESC_6,48006,6,0,0,,");
+    StartWithBestStage(6);
+    EnterBattle();
+    NewsManager::Instance().ShowConfigNews();
+    Expect(Text("EVENT_TITLE_6"));
+    EXPECT_FALSE(Sees(Text("UI_NEWS_ENDING_SOON")));
+    Shot("missions_event_endless_news");
+    Back();
+    Tap("#MISSION");
+    Tap("#event");
+    Expect(Text("EVENT_TITLE_6"));
+    Shot("missions_event_endless");
+    // The day before the zero date, which is how such an event read once.
+    EXPECT_FALSE(Sees("12/31"));
+}
+
 TEST_P(MissionJourney, EveryMonthsEventFitsItsTab) {
     UseTable<EventMaster>(ReadFile(ProjectFolders::OfThisBuild().content / "tables/EventMaster.csv").value());
     StartWithBestStage(6);

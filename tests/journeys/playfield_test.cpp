@@ -101,6 +101,7 @@ TEST_P(PlayfieldJourney, TheCounterRollsToAnAbbreviationUnlessTheBatteryIsLow) {
     collect(12399);
     EXPECT_FALSE(Sees(shown("1.23万", "12.39K")));
     Expect(shown("1.23万", "12.39K"));
+    Shot("field_abbreviated", 0s);
 
     BatteryMode::SetBatteryMode(BatteryMode::MODE::LOW);
     collect(50000);

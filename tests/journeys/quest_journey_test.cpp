@@ -1,9 +1,11 @@
 #include "app/news/news_manager.h"
 #include "battle/status/effect_master.h"
+#include "battle/status/status_manager.h"
 #include "battle/units/servant.h"
 #include "collection/charm/omamori_manager.h"
 #include "collection/material/material_manager.h"
 #include "collection/servant/servant_manager.h"
+#include "collection/servant/servant_master.h"
 #include "engine/scene/world.h"
 #include "engine/ui/widget.h"
 #include "foundation/resources/resource_table_master.h"
@@ -174,6 +176,29 @@ protected:
         return dynamic_cast<Widget&>(*World::Instance().FindByName(button)).IsInteractable();
     }
     static std::string Floor(int number) { return Text("UI_HARD_QUEST_CURRENT_FLOOR_NUM", number); }
+
+    struct Pair {
+        int stopped, spared;
+    };
+    /// Enters the month's quest with a deck of two, one servant that its move rule stops and one that it lets through.
+    void EnterWithAMoveRule(int month, Pair deck, const char* shot = nullptr) {
+        clock->SetLocal(DateTime(2031, month, 15));
+        ServantManager::decks.InitCurrentDeckFrameNum();
+        for (const int id : {deck.stopped, deck.spared}) ServantManager::AddServant(id);
+        Begin();
+        ServantManager::Instance().ExecAutomaticKnitting({});
+        OpenTile("quest_hard");
+        if (shot) Shot(shot);
+        Tap("#enter");
+        Answer(Text("UI_DIALOG_QUEST_CANT_MOVE_SERVANT_CONFIRM", 1), "#2");
+        WaitForStage(1);
+        Expect("#cant_move");
+        const auto canMove = [](int id) {
+            return StatusManager::Instance().IsCanServantMove(ServantMasterManager::Instance().Get(id));
+        };
+        EXPECT_FALSE(canMove(deck.stopped));
+        EXPECT_TRUE(canMove(deck.spared));
+    }
 };
 IN_BOTH_LANGUAGES(HardQuestJourney);
 
@@ -240,6 +265,19 @@ TEST_P(HardQuestJourney, ARunThatWasGivenUpCannotEndAgain) {
     EXPECT_EQ(std::tuple(Held(medal), Held(ticket), HardQuestManager::GetCurrentFloor(june)), std::tuple(0, 0, 0));
 }
 
+TEST_P(HardQuestJourney, TheFadeTakesASecondTapAndTheBackKey) {
+    Begin();
+    OpenTile("quest_hard");
+    Tap("#enter");
+    // Were the fade to let it through, a second Enter would spend a second life.
+    Wait(0.1s);
+    EXPECT_FALSE(CanTap("#enter"));
+    Back();
+    EXPECT_TRUE(HardQuestManager::Instance().IsOpened());
+    WaitUntil([] { return QuestManager::IsDuringQuest(); });
+    EXPECT_EQ(HardQuestManager::Life().Current(), 2);
+}
+
 TEST_P(HardQuestJourney, TicketsBuyAChampionDraw) {
     MaterialManager::AddMaterial(ticket, 6);
     Begin();
@@ -275,7 +313,9 @@ TEST_P(HardQuestJourney, DecembersRankPaysOnceInJanuaryAndNextYearStartsAfresh) 
     Shot("hard_quest_closed");
     EXPECT_FALSE(Sees("#enter") || IsEnabled("reset"));
 
+    // The scene's own check is still waiting for its answer when a second one begins: that one must not pay again.
     server.Mend();
+    const std::size_t unusable = server.Requests("getRankList").size();
     RestartIntoBattle(24h);
     HardQuestManager::Instance().CheckHardQuestReward();
     Expect(Text("UI_DIALOG_HARD_QUEST_RANKING_RESULT_BODY", Text("QUEST_NAME_112"), 1));
@@ -285,6 +325,9 @@ TEST_P(HardQuestJourney, DecembersRankPaysOnceInJanuaryAndNextYearStartsAfresh) 
     const BigInt paid = GameMoney::Get(crystals);
     EXPECT_GT(paid, 500);
     const std::size_t asked = server.Requests("getRankList").size();
+    EXPECT_EQ(asked, unusable + 1);
+    Wait(1s);
+    EXPECT_FALSE(Sees(Text("UI_DIALOG_HARD_QUEST_RANKING_RESULT_TITLE")));
 
     RestartIntoBattle(24h * 340);
     OpenTile("quest_hard");
@@ -295,6 +338,8 @@ TEST_P(HardQuestJourney, DecembersRankPaysOnceInJanuaryAndNextYearStartsAfresh) 
 }
 
 TEST_P(HardQuestJourney, APlayerWhoNeverScoredIsOutOfRank) {
+    // The player's own entry, without any rank.
+    server.AnswerWith("getRankList", R"({"rank_list": [], "self_data": {"user_data": {"account_type": 0}}})");
     HardQuestManager::SetLastEnterQuestId(june - 1);
     EnterBattle();
     Answer(Text("UI_DIALOG_HARD_QUEST_RANKING_OUT_RANK_BODY"));
@@ -364,17 +409,15 @@ TEST_P(HardQuestJourney, ARunTakesItsEffectsAndEveryBonusToItsTime) {
 }
 
 TEST_P(HardQuestJourney, ItsMoveRuleIsWarnedOfAndThenStopsThoseItNames) {
-    constexpr int waterServant = 6, woodServant = 7;
-    clock->SetLocal(DateTime(2031, 1, 15));
-    ServantManager::decks.InitCurrentDeckFrameNum();
-    for (const int id : {waterServant, woodServant}) ServantManager::AddServant(id);
-    Begin();
-    ServantManager::Instance().ExecAutomaticKnitting({});
-    OpenTile("quest_hard");
-    Tap("#enter");
-    Answer(Text("UI_DIALOG_QUEST_CANT_MOVE_SERVANT_CONFIRM", 1), "#2");
-    WaitForStage(1);
-    Expect("#cant_move");
+    EnterWithAMoveRule(1, {.stopped = 6, .spared = 7}); // water servants cannot attack
+}
+
+TEST_P(HardQuestJourney, ARarityRuleStopsTheServantsBelowIt) {
+    EnterWithAMoveRule(2, {.stopped = 6, .spared = 3}); // only three stars and up
+}
+
+TEST_P(HardQuestJourney, ARuleThatLetsOneKindAttackStopsAllOthers) {
+    EnterWithAMoveRule(10, {.stopped = 6, .spared = 8}, "hard_quest_move_rule"); // only spirits
 }
 
 TEST_P(HardQuestJourney, TheBackKeyClosesEachOfTheMenusScreensInTurn) {

@@ -41,11 +41,14 @@ protected:
 };
 
 TEST_F(BountyRules, AHuntIsNeverMoreThanTwoDaysAway) {
-    DateTime lastOpen(2031, 12, 20);
-    for (DateTime time = lastOpen; time < DateTime(2033, 1, 10); time += 3h) {
-        GoTo(time);
-        if (!Events().GetAvailableDateList().empty()) lastOpen = time;
-        ASSERT_LT(time - lastOpen, 48h) << time;
+    for (const Seconds zone : {Seconds(-12h), Seconds(9h), Seconds(14h)}) {
+        clock.SetZone(zone);
+        DateTime lastOpen(2031, 12, 20);
+        for (DateTime time = lastOpen; time < DateTime(2033, 1, 10); time += 3h) {
+            clock.SetLocal(time);
+            if (!Events().GetAvailableDateList().empty()) lastOpen = time;
+            ASSERT_LT(time - lastOpen, 48h) << time << " in zone " << zone.count() / 3600;
+        }
     }
 }
 

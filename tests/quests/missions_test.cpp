@@ -179,6 +179,47 @@ TEST_F(PlayStatistics, AreSavedEveryHalfMinuteAndNeverTwice) {
     EXPECT_EQ(PlayDataManager::GetPlayTimeText(25 * 3600 + 61), "25:01:01");
 }
 
+TEST_F(PlayStatistics, EachFigureHearsOnlyItsOwnReport) {
+    using Log = LogManager::LOG_TYPE;
+    const std::pair<Log, Stat> feeds[] = {
+        {Log::ENEMY_NORMAL, Stat::ENEMY_NORMAL},
+        {Log::ENEMY_METAL, Stat::ENEMY_METAL},
+        {Log::ENEMY_GOLD, Stat::ENEMY_GOLD},
+        {Log::ENEMY_BOSS, Stat::ENEMY_BOSS},
+        {Log::ENEMY_RARE, Stat::ENEMY_RARE},
+        {Log::NORMAL_BALL, Stat::BALL_NORMAL},
+        {Log::CRITICAL_BALL, Stat::BALL_CRITICAL},
+        {Log::COIN, Stat::COIN},
+        {Log::VIDEO_BOX, Stat::VIDEO_BOX},
+        {Log::INTERSTITIAL_BOX, Stat::INTERSTITIAL_BOX},
+        {Log::SKILL, Stat::SKILL},
+        {Log::BOSS_BONUS_01, Stat::BOSS_BONUS_01},
+        {Log::BOSS_BONUS_02, Stat::BOSS_BONUS_02},
+        {Log::PRESTAGE, Stat::PRESTAGE},
+    };
+    const auto figures = [] {
+        PlayDataManager::Instance().ExecSaveFlushAddLogData();
+        std::vector<int> values;
+        for (int kind = 0; kind <= static_cast<int>(Stat::LOGIN); ++kind) {
+            const Stat stat = static_cast<Stat>(kind);
+            if (stat != Stat::PLAY_SEC && stat != Stat::START_DATE) values.push_back(PlayDataManager::GetLog(stat));
+        }
+        return values;
+    };
+    for (const auto& [report, figure] : feeds) {
+        std::vector<int> expected = figures();
+        const int index = static_cast<int>(figure) - (figure > Stat::START_DATE ? 2 : 0);
+        expected[static_cast<std::size_t>(index)] += 4;
+        LogManager::AddLog(report, 4);
+        EXPECT_EQ(figures(), expected) << EnumName(figure);
+    }
+    // Reports that no figure keeps change none.
+    const std::vector<int> before = figures();
+    for (const Log other : {Log::SERVANT_ATTACK, Log::SERVANT_LVUP, Log::GACHA_EXEC, Log::LOGIN, Log::MAX_STAGE_UPDATE})
+        LogManager::AddLog(other, 4);
+    EXPECT_EQ(figures(), before);
+}
+
 TEST_F(PlayStatistics, LoginsCountCalendarDays) {
     const std::pair<DateTime, int> starts[] = {
         {{2030, 6, 15, 0, 1}, 1}, {{2030, 6, 15, 23, 59}, 1}, {{2030, 6, 16, 0, 1}, 2}, {{2030, 6, 10}, 2}};

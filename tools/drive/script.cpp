@@ -132,6 +132,9 @@ void RunScript(Driver& driver, std::istream& script, std::ostream& out) {
 
 std::string ScriptHelp() {
     std::string help;
-    for (const Command& command : commands) help += fmt::format("  {} {}\n", command.name, command.arguments);
+    for (const Command& command : commands) {
+        const std::string_view gap = command.arguments.empty() ? "" : " ";
+        help += fmt::format("  {}{}{}\n", command.name, gap, command.arguments);
+    }
     return help + "A target is a visible text, a #node-name or X,Y (canvas units from the centre, y up).\n";
 }

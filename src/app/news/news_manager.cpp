@@ -73,6 +73,8 @@ void NewsManager::OpenCategory(NEWS_CATEGORY category) {
 }
 
 NewsManager::NEWS_TYPE NewsManager::GetDispNewsType(std::string_view dateFrom, std::string_view dateTo) {
+    // Without an end it never ends, rather than having ended at the zero date.
+    if (dateTo.empty()) return NEWS_TYPE::START;
     const DateTime end = DateUtil::GetCurrentYearDateTime(dateTo);
     const Seconds length = end - DateUtil::GetCurrentYearDateTime(dateFrom);
     const Seconds warning = length < lastDay ? lastHoursOfAShortWindow : lastDay;

@@ -28,8 +28,10 @@ Widget& NewsCard(const NewsManager::Entry& entry) {
     }
     lines.Add(ui::Label(item.title, theme.heading));
     if (!item.description.empty()) lines.Add(ui::Label(item.description, theme.caption));
-    lines.Add(ui::Row(ui::Icon("Sprite/ui/clock", theme.iconTiny), ui::Label(DateText(entry), theme.small).Grow(),
-                      ui::Tag(Text("UI_NEWS_ENDING_SOON")).Active(endsSoon),
+    // An event that never ends has no dates to show.
+    const std::string dates = DateText(entry);
+    lines.Add(ui::Row(ui::Icon("Sprite/ui/clock", theme.iconTiny).Active(!dates.empty()),
+                      ui::Label(dates, theme.small).Grow(), ui::Tag(Text("UI_NEWS_ENDING_SOON")).Active(endsSoon),
                       ui::Icon("Sprite/ui/arrow_right", theme.iconTiny)));
 
     return ui::Button(theme.tile, lines)

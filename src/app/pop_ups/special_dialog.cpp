@@ -21,6 +21,11 @@
 
 namespace {
 
+/// Only a battle has the timer; a dialog shown anywhere else must not build one for it.
+void HoldBossTimer(bool isHeld) {
+    if (StageManager* stage = StageManager::Existing()) stage->SetForceBossTimerStopState(isHeld);
+}
+
 constexpr int lumi = 1;
 constexpr int kai = 2;
 constexpr int giftOfCriticalBalls = 10;
@@ -130,7 +135,7 @@ void SpecialDialog::AddButtons() {
 
 void SpecialDialog::OnCreate() {
     PopUpDialog::OnCreate();
-    StageManager::Instance().SetForceBossTimerStopState(true);
+    HoldBossTimer(true);
     SpecialDialogManager::SetFlag(master);
 
     const bool paysNow = !master.reward_type.empty() && !master.is_action_reward;
@@ -180,6 +185,6 @@ void SpecialDialog::ExecActionReward(std::string_view buttonName) {
 }
 
 bool SpecialDialog::Hide() {
-    StageManager::Instance().SetForceBossTimerStopState(false);
+    HoldBossTimer(false);
     return PopUpDialog::Hide();
 }

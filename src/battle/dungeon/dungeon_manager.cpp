@@ -34,7 +34,7 @@ void DungeonManager::ExecMoveDungeonForQuest(int dungeonId, bool isReset, int st
 }
 
 void DungeonManager::ExecMoveToDefaultDungeon() {
-    GlobalSaveDataManager::SetCurrentDungeonId(DungeonMasterManager::Instance().GetDefaultData().dungeon_id);
+    GlobalSaveDataManager::SetCurrentDungeonIdToDefault();
 }
 
 void DungeonManager::StopStageState() {

@@ -10,12 +10,44 @@
 
 namespace {
 
-struct DuplicateRewardsUnderWay {
-    std::set<int> bundleIds;
+/// The bundles whose rows are being granted, so that owned titles and stamps whose duplicate rewards lead back to
+/// one of them end the chain there.
+struct BundlesUnderWay {
+    std::multiset<int> ids;
 };
+
+class MarkedUnderWay final {
+public:
+    explicit MarkedUnderWay(const std::vector<int>& bundleIds) : ids(bundleIds) {
+        for (const int id : ids) Shared<BundlesUnderWay>().ids.insert(id);
+    }
+    ~MarkedUnderWay() {
+        std::multiset<int>& underWay = Shared<BundlesUnderWay>().ids;
+        for (const int id : ids) underWay.erase(underWay.find(id));
+    }
+    MarkedUnderWay(const MarkedUnderWay&) = delete;
+    MarkedUnderWay& operator=(const MarkedUnderWay&) = delete;
+
+private:
+    const std::vector<int> ids;
+};
+
+void Grant(const std::vector<ResourceTableMaster>& rows) {
+    for (const ResourceTableMaster& row : rows)
+        ResourceKind::Of(row.resource_type, row.resource_type_arg).grant(row.count);
+}
 
 void ShowRewards(const std::vector<ResourceTableMaster>& rows, std::string title, std::function<void()> onClose) {
     RewardMenuDialog::CreateInstance().SetRewardList(rows).SetTitleText(std::move(title)).Show(std::move(onClose));
+}
+
+void Report(const std::vector<ResourceTableMaster>& rows, bool showDialog, std::string title,
+            std::function<void()> onClose) {
+    if (showDialog) {
+        ShowRewards(rows, std::move(title), std::move(onClose));
+    } else if (onClose) {
+        onClose();
+    }
 }
 
 } // namespace
@@ -47,26 +79,22 @@ void ResourceTableMasterManager::ExecGetResourceList(const std::vector<int>& bun
     for (const int bundleId : bundleIds) {
         for (ResourceTableMaster& row : GetList(bundleId)) joined.push_back(std::move(row));
     }
-    ExecGetResourceFromResourceTableMasterListList(joined, showDialog, std::move(title), std::move(onClose));
+    {
+        const MarkedUnderWay marked(bundleIds);
+        Grant(joined);
+    }
+    Report(joined, showDialog, std::move(title), std::move(onClose));
 }
 
 void ResourceTableMasterManager::ExecGetResourceFromResourceTableMasterListList(const Rows& list, bool showDialog,
                                                                                 std::string title,
                                                                                 Callback onClose) const {
-    for (const ResourceTableMaster& row : list)
-        ResourceKind::Of(row.resource_type, row.resource_type_arg).grant(row.count);
-    if (showDialog) {
-        ShowRewards(list, std::move(title), std::move(onClose));
-    } else if (onClose) {
-        onClose();
-    }
+    Grant(list);
+    Report(list, showDialog, std::move(title), std::move(onClose));
 }
 
 void ResourceTableMasterManager::GrantDuplicateReward(int bundleId) const {
-    std::set<int>& underWay = Shared<DuplicateRewardsUnderWay>().bundleIds;
-    if (bundleId == 0 || !underWay.insert(bundleId).second) return;
-    ExecGetResource(bundleId, false);
-    underWay.erase(bundleId);
+    if (bundleId != 0 && !Shared<BundlesUnderWay>().ids.contains(bundleId)) ExecGetResource(bundleId, false);
 }
 
 void ResourceTableMasterManager::ShowRewardMenuDialog(int bundleId, std::string title, Callback onClose) const {

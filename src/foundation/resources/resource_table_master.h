@@ -53,8 +53,8 @@ public:
                              Callback onClose = {}) const;
     void ExecGetResourceFromResourceTableMasterListList(const Rows& list, bool showDialog, std::string title = {},
                                                         Callback onClose = {}) const;
-    /// Grants what is paid in place of a title or a stamp that is owned already. A bundle that leads back to itself is
-    /// paid once.
+    /// Grants what is paid in place of a title or a stamp that is owned already, unless that bundle is being granted
+    /// already: so a chain of duplicate rewards that leads back to itself ends.
     void GrantDuplicateReward(int bundleId) const;
     /// Grants nothing.
     void ShowRewardMenuDialog(int bundleId, std::string title = {}, Callback onClose = {}) const;

@@ -49,10 +49,10 @@ Widget& Guest(const EnemyAssetMaster& look) {
 }
 
 Widget& Poster(const EventMaster& event) {
+    const std::string dates = DispTimeString::GetDateStringFromToString(event.date_from, event.date_to);
     Box& words =
         ui::Lines(ui::Label(Text(event.title_key), theme.heading).Ink(theme.gold),
-                  ui::Label(DispTimeString::GetDateStringFromToString(event.date_from, event.date_to), theme.small),
-                  ui::Label(Text(event.desc_key), theme.caption))
+                  ui::Label(dates, theme.small).Active(!dates.empty()), ui::Label(Text(event.desc_key), theme.caption))
             .Grow();
     for (const EffectData& effect : EffectMasterManager::Instance().GetEffectDataList(event.effect_id, 1)) {
         words.Add(ui::Label(effect.description, theme.caption).Ink(theme.good));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/net/define.h"
 #include "foundation/save/save_wrapper.h"
 #include "story/maker/story_maker_asset_master.h"
 
@@ -56,7 +57,7 @@ DateTime StoryMakerSave::GetLastPostDate() {
 }
 
 void StoryMakerSave::DebugResetIntervalDate() {
-    SaveWrapper::ResetDate(lastPostKey);
+    if (Define::DEBUG_MODE()) SaveWrapper::ResetDate(lastPostKey);
 }
 
 void StoryMakerSave::SetLastPostDateNow() {

@@ -1,8 +1,12 @@
 #include "app/events/notification_manager.h"
+#include "collection/material/material_manager.h"
 #include "engine/scene/world.h"
 #include "foundation/resources/resource_table_master.h"
 #include "foundation/wallet/game_money.h"
+#include "online/profile/title_master.h"
+#include "online/profile/user_title_data.h"
 #include "support/rules_fixture.h"
+#include "support/tables.h"
 
 namespace {
 
@@ -17,7 +21,8 @@ protected:
             "2,CRYSTAL,0,30\n2,CRYSTAL,9,30\n"
             "3,CRYSTAL,0,1\n3,SERVANT,1,1\n"
             "4,RELIC,0,0\n"
-            "5,RELIC,0,5\n5,CRYSTAL,0,10\n");
+            "5,RELIC,0,5\n5,CRYSTAL,0,10\n"
+            "6,MATERIAL,3,2\n6,MATERIAL,4,1\n6,MATERIAL,3,2\n");
     }
 
     const ResourceTableMasterManager& Bundles() { return ResourceTableMasterManager::Instance(); }
@@ -41,6 +46,30 @@ TEST_F(ResourceTable, ABundleIsAffordableOnlyAsAWhole) {
         GameMoney::Set(crystals, IAP_ITEM);
         EXPECT_EQ(Bundles().IsHaveResource(bundle), affordable) << bundle << " with " << crystals;
     }
+}
+
+TEST_F(ResourceTable, RowsOfOneMaterialAreAffordableOnlyTogether) {
+    MaterialManager::AddMaterial(3, 3);
+    MaterialManager::AddMaterial(4, 1);
+    EXPECT_FALSE(Bundles().IsHaveResource(6));
+    MaterialManager::AddMaterial(3, 1);
+    EXPECT_TRUE(Bundles().IsHaveResource(6));
+}
+
+TEST_F(ResourceTable, OwnedTitlesWhoseDuplicatesGrantEachOtherArePaidOnce) {
+    UseTable<TitleMaster>("id,duplicate_reward_id\n1,7\n2,8");
+    AddRows<ResourceTableMaster>(
+        "resource_table_id,resource_type,resource_type_arg,count\n"
+        "7,TITLE,2,1\n7,RELIC,0,5\n8,TITLE,1,1\n8,CRYSTAL,0,3\n");
+    UserTitleData::Instance().AddTitle(1);
+    UserTitleData::Instance().AddTitle(2);
+    Bundles().ExecGetResource(7, false);
+    EXPECT_EQ(GameMoney::Get(RELIC), 5);
+    EXPECT_EQ(GameMoney::Get(IAP_ITEM), 3);
+
+    Bundles().ExecGetResourceList({7, 7}, false);
+    EXPECT_EQ(GameMoney::Get(RELIC), 15);
+    EXPECT_EQ(GameMoney::Get(IAP_ITEM), 9); // each owned title of the list pays its own duplicate reward
 }
 
 TEST_F(ResourceTable, ADuplicateRewardThatLeadsBackToItselfIsPaidOnce) {

@@ -1,3 +1,4 @@
+#include "battle/dungeon/dungeon_master.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/local_data.h"
 #include "foundation/save/user_basic_data.h"
@@ -38,6 +39,14 @@ TEST_F(SavedProgress, EachDungeonHasItsOwnStagesAndLevels) {
     EXPECT_EQ(SaveWrapper::GetInt("PLAYER_LV_SAVE_KEY_money_7"), 5);
     EXPECT_EQ(SaveWrapper::GetInt("PLAYER_LV_SAVE_KEY_critical_7"), 1);
     EXPECT_FALSE(SaveWrapper::HasKey("PLAYER_LV_SAVE_KEY_money_1"));
+}
+
+TEST_F(SavedProgress, WithoutADefaultDungeonTheFirstOneIsCurrent) {
+    UseTable<DungeonMaster>("dungeon_id,is_default\n2,0\n3,0");
+    EXPECT_EQ(Progress::GetCurrentDungeonId(), Progress::DEFAULT_DUNGEON_DUNGEON_ID);
+    UseTable<DungeonMaster>("dungeon_id,is_default\n2,0\n3,1");
+    Progress::SetCurrentDungeonId(0);
+    EXPECT_EQ(Progress::GetCurrentDungeonId(), 3);
 }
 
 TEST_F(SavedProgress, TheTutorialGachaOpensAtItsStageUntilTheSaveIsWiped) {

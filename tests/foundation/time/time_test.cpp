@@ -1,6 +1,11 @@
+#include "engine/scene/time.h"
+
+#include "engine/scene/world.h"
 #include "foundation/time/date_util.h"
 #include "foundation/time/day_of_the_week_sum.h"
 #include "foundation/time/disp_time_string.h"
+#include "foundation/time/instant_timer.h"
+#include "foundation/time/local_timer.h"
 #include "foundation/time/unix_time.h"
 #include "support/rules_fixture.h"
 
@@ -8,6 +13,7 @@ namespace {
 
 using TableDates = RulesFixture;
 using TimeTexts = RulesFixture;
+using Timers = RulesFixture;
 
 TEST_F(TableDates, AreJapanTimeInTheCurrentYearWithoutDaylightSaving) {
     EXPECT_EQ(DateUtil::GetCurrentYearDateTime("03/01 12:00"), DateTime(2030, 3, 1, 12));
@@ -80,6 +86,38 @@ TEST_F(TimeTexts, OfPeriodsEndTheDayBeforeMidnight) {
     EXPECT_EQ(DispTimeString::GetDateStringFromToWithHourAndMin("03/01 00:00", "04/01 09:05"), "3/1 - 4/1 9:05");
     EXPECT_EQ(DispTimeString::GetDateStringFromToString("03/01 10:00", "04/01 09:05"), "3/1 - 4/1");
     EXPECT_EQ(DispTimeString::GetDateStringFromToString("03/01 10:00", ""), "");
+}
+
+TEST_F(Timers, ALocalTimerLeavesOutPausesAndTheTimeInTheBackground) {
+    LocalTimer& timer = LocalTimer::Create("LocalTimer");
+    timer.isSuspendStop = true;
+    Pass(2s);
+    timer.Pause();
+    Pass(10s);
+    timer.Resume();
+    World::Instance().Suspend();
+    clock.Advance(1h);
+    World::Instance().Resume();
+    Pass(1s);
+    EXPECT_NEAR(timer.TotalSec(), 3, 0.05);
+}
+
+TEST_F(Timers, AnInstantWaitRunsOnceOnGameTimeAndEndsWithItsScene) {
+    int calls = 0;
+    Time::SetScale(0.5f);
+    InstantTimer::Instance().Wait(1s, [&] { ++calls; });
+    Pass(1.9s);
+    EXPECT_EQ(calls, 0);
+    Pass(0.2s);
+    EXPECT_EQ(calls, 1);
+    Pass(3s);
+    EXPECT_EQ(calls, 1);
+
+    InstantTimer::Instance().Wait(1s, [&] { ++calls; });
+    World::Instance().RegisterScene("next", [] {});
+    World::Instance().LoadScene("next");
+    Pass(3s);
+    EXPECT_EQ(calls, 1);
 }
 
 } // namespace

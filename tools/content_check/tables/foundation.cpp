@@ -21,6 +21,10 @@ void DeclareFoundationTables(ContentCheck& check) {
     check.Table<NumUnitMaster>().Unique("digits");
     check.Table<ResourceTableMaster>()
         .Rule<ResourceTableMaster>(JudgeResourceType)
+        .Where("resource_type", "SERVANT")
+        .RefersTo("resource_type_arg", "ServantMaster", "servant_id")
+        .Where("resource_type", "ARTIFACT")
+        .RefersTo("resource_type_arg", "ArtifactMaster", "artifact_id")
         .Where("resource_type", "MATERIAL")
         .RefersTo("resource_type_arg", "MaterialMaster", "material_id")
         .Where("resource_type", "TITLE")

@@ -1,0 +1,23 @@
+#include "debug/debug_draggable.h"
+
+#include <cmath>
+
+#include "engine/render/viewport.h"
+#include "platform/device.h"
+
+bool DebugFloatingButton::OnDragBegin(Vec2) {
+    clickAllowance = clickThresholdCentimeter;
+    return ParentWidget() != nullptr;
+}
+
+void DebugFloatingButton::OnDrag(Vec2, Vec2 movement) {
+    constexpr float centimetersPerInch = 2.54f;
+    const Vec2 reach = ParentWidget()->GetSize() / 2.f;
+    position = glm::clamp(slot + position + movement, -reach, reach) - slot;
+    const float pixels = std::hypot(movement.x, movement.y) * Viewport::Instance().PixelsPerUnit();
+    clickAllowance -= pixels * centimetersPerInch / platform::Device::Instance().DotsPerInch();
+}
+
+void DebugFloatingButton::OnDragEnd() {
+    clickAllowance = clickThresholdCentimeter;
+}
