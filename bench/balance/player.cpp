@@ -34,8 +34,8 @@ DateTime FirstEvening() {
 
 /// The buttons that close or confirm what has opened, most wanted first. Rewards are taken before anything is closed.
 constexpr std::array dismissals{
-    "claim_all", "claim", "receive", "get",      "yes",   "ok", "next",
-    "skip",      "leave", "decide",  "close_ad", "close", "2",  "1",
+    "claim_all", "claim",  "receive",  "get",   "yes", "ok", "next",  "skip",
+    "leave",     "decide", "close_ad", "close", "2",   "1",  "watch",
 };
 
 } // namespace
@@ -62,9 +62,17 @@ void BalancePlayer::Log(std::string_view what) const {
 void BalancePlayer::Play(Seconds activePlay, const std::function<bool()>& stop) {
     const Seconds end = active + activePlay;
     while (active < end && IsRunning() && !stop()) {
-        if (ClearPopUps()) continue;
-        if (!AtBattle()) {
+        if (AtBattle()) {
+            lastAtBattle = active;
+        } else if (active - lastAtBattle >= lost) {
+            // Whatever holds the screen has no button that it knows: it tells what it saw.
+            fmt::print(stderr, "seed {} could not get back to the battle after {:.1f} min:\n{}\n", plan.seed, Minutes(),
+                       Dump());
+            lastAtBattle = active;
+        }
+        if (ClearPopUps() || !AtBattle()) {
             Leave();
+            Note();
             continue;
         }
         Fight(6s);
@@ -79,7 +87,8 @@ void BalancePlayer::Play(Seconds activePlay, const std::function<bool()>& stop) 
         }
         if (active >= nextDraw) {
             DrawAndBuildDeck();
-            nextDraw = active + 5min;
+            // Until a servant fights, the gacha is looked at each minute: the first draw is free.
+            nextDraw = active + (milestones.firstServant ? 5min : 1min);
         }
         if (active >= nextPrestigeLook) {
             PrestigeIfStalled();
@@ -187,9 +196,17 @@ void BalancePlayer::LearnSkill() {
 void BalancePlayer::UseSkills() {
     if (!AtBattle()) return;
     // A skill's button takes the touch itself; one that is still charging ignores it.
+    // Tapped where they are now, with no wait for them to hold still: a pop-up may open meanwhile.
+    std::vector<Vec2> points;
+    const std::vector<Button> buttons = Buttons();
     for (int frame = 1; frame <= 6; ++frame) {
-        const std::string target = fmt::format("#skill{}", frame);
-        if (CanTap(target)) Tap(target);
+        const std::string name = fmt::format("skill{}", frame);
+        for (const Button& button : buttons) {
+            if (button.name == name && button.point) points.push_back(*button.point);
+        }
+    }
+    for (const Vec2& point : points) {
+        if (AtBattle()) TapAt(point);
     }
 }
 
@@ -249,19 +266,32 @@ void BalancePlayer::LevelUpDeck(std::string_view slot) {
         const bool inDeck = std::ranges::find(button.owners, "deck") != button.owners.end();
         if (inDeck && button.name.starts_with(slot)) slots.push_back(button.name);
     }
+    // The first of the deck leads it, and most effects grow with their servant's level, so it is raised first.
     for (const std::string& name : slots) {
         if (!PressNamed(name, "deck")) continue;
         if (plan.trace) Log(Dump());
         for (int i = 0; i < 40 && (PressNamed("lvup") || PressNamed("limitBreak")); ++i) {
-            // A failed step or a new effect says so.
-            while (CanTap("#1") && !CanTap("#lvup")) PressNamed("1");
+            // The roll plays out before the next step can be taken, and a failed step or a new effect says so. When
+            // the button stays dull once the roll is over, there is not enough to pay.
+            for (int j = 0; j < 8 && IsRunning() && !CanTap("#lvup") && !CanTap("#limitBreak"); ++j) {
+                if (!(CanTap("#1") && PressNamed("1"))) Pass(0.3s);
+            }
         }
         PressNamed("close");
     }
 }
 
+bool BalancePlayer::Stalled() {
+    if (active - lastProgress >= stall) return true;
+    if (active - paceSince < paceSpan) return false;
+    const bool crawling = furthestOfRun - paceStage < paceStages;
+    paceSince = active;
+    paceStage = furthestOfRun;
+    return crawling;
+}
+
 void BalancePlayer::PrestigeIfStalled() {
-    if (!AtBattle() || active - lastProgress < stall) return;
+    if (!AtBattle() || !Stalled()) return;
     if (!PressNamed("PLAYER")) return;
     if (PressNamed("purchase", "prestage") && PressNamed("normal")) {
         Log("prestiges");
@@ -269,7 +299,8 @@ void BalancePlayer::PrestigeIfStalled() {
         for (int i = 0; i < 60 && IsRunning() && !AtBattle(); ++i) {
             if (!ClearPopUps()) Pass(0.5s);
         }
-        lastProgress = active;
+        lastProgress = paceSince = active;
+        furthestOfRun = paceStage = 0;
     }
     Leave();
 }
@@ -315,8 +346,9 @@ void BalancePlayer::Note() {
     mark(milestones.stage150, best >= 150, "stage 150");
     mark(milestones.stage300, best >= 300, "stage 300");
     mark(milestones.stage1000, best >= 1000, "stage 1000");
-    if (best > bestAtLastLook) {
-        bestAtLastLook = best;
+    // The run's own progress counts: a new run that is still catching up with the best is not stalled.
+    if (const int stage = Progress::GetCurrentStage(); stage > furthestOfRun) {
+        furthestOfRun = stage;
         lastProgress = active;
     }
     if (curve.empty() || minutes - curve.back().minutes >= 1) {

@@ -60,6 +60,8 @@ private:
     void UseSkills();
     void ClaimMarked();
     void DrawAndBuildDeck();
+    /// The run has stopped, or crawls so slowly that a rebirth would bring the player further sooner.
+    bool Stalled();
     void PrestigeIfStalled();
     /// Taps through whatever has opened over the battle. False when nothing had.
     bool ClearPopUps();
@@ -95,10 +97,18 @@ private:
     Seconds idle{0};
     Seconds sessionDone{0};
     Seconds nextUpgrade{0}, nextClaim{0}, nextDraw{0}, nextPrestigeLook{0};
-    int bestAtLastLook = 0;
-    /// So long without a new best stage, and the run is traded for relics.
-    static constexpr Seconds stall = 6min;
+    int furthestOfRun = 0;
+    /// So long without a stage further than the run has been, and the run is traded for relics.
+    static constexpr Seconds stall = 5min;
     Seconds lastProgress{0};
+    /// So long away from the battle, and the player is lost in some screen.
+    static constexpr Seconds lost = 1min;
+    Seconds lastAtBattle{0};
+    /// A run that gains fewer stages than this in so long is crawling, and is traded too.
+    static constexpr int paceStages = 5;
+    static constexpr Seconds paceSpan = 10min;
+    Seconds paceSince{0};
+    int paceStage = 0;
     Milestones milestones;
     std::vector<CurvePoint> curve;
 };
