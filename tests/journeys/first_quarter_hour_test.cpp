@@ -16,6 +16,7 @@ TEST(FirstQuarterHour, TheFirstBossFallsAndAServantJoinsInTime) {
     ASSERT_TRUE(reached.firstServant);
     EXPECT_LT(*reached.firstServant, 10);
     EXPECT_GE(player.Curve().back().bestStage, 40) << "the climb has stalled early";
+    EXPECT_FALSE(reached.firstPrestige) << "the first run's wall comes so soon that a rebirth is worth it already";
 }
 
 } // namespace
