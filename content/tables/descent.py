@@ -28,8 +28,9 @@ LIMIT_BREAK_GROWTH = Fraction("1.5")
 
 # The difficulty: how many plain hits each boss takes.
 OPENING_HITS = (80, 115, 150, 185, 230, 340)
-# Up to which stage the hits grow by what factor per boss.
-HIT_GROWTH = ((150, "1.36"), (300, "1.25"), (1000, "1.11"), (LAST_STAGE, "1.08"))
+# Up to which stage the hits grow by what factor per boss. The steep stretch to 100 is the wall that ends the first run,
+# twenty to forty minutes in; see docs/balance.md.
+HIT_GROWTH = ((100, "1.6"), (300, "1.2"), (1000, "1.1"), (LAST_STAGE, "1.08"))
 
 
 class Cavern(NamedTuple):

@@ -15,9 +15,9 @@ OPENING_ENEMY_HP = 0.375
 ENEMY_HP = 0.25
 
 # The prestige reward is RELIC_SCALE * block ** RELIC_POWER, and a boss drops a share of it.
-RELIC_SCALE = 5
+RELIC_SCALE = 10
 RELIC_POWER = 1.8
-BOSS_RELIC_SHARE = 0.05
+BOSS_RELIC_SHARE = 0.03
 GREAT_BOSS_EVERY = 50
 # From which stage on which drop table is used.
 DROP_TABLES = ((20, 10001), (100, 10002), (300, 10003), (1000, 10004))

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drive/driver.h"
+#include "support/temp_folder.h"
+#include "support/test_server.h"
+
+class Widget;
+
+/// When a player first reached each step of the climb, in minutes of active play.
+struct Milestones {
+    std::optional<double> firstBoss, firstServant, firstPrestige, stage150, stage300, stage1000;
+};
+
+/// A point of the curve: how far the player had come after so many minutes of play.
+struct CurvePoint {
+    double minutes = 0;
+    double days = 0;
+    int bestStage = 0;
+    int prestiges = 0;
+};
+
+/// Plays a new save as a sensible person would, by taps and the clock alone: it sweeps and holds to throw balls, buys
+/// attack levels and skills and uses them, claims what is marked, draws, lets the deck be built, and trades a stalled
+/// run for relics. It plays an hour a day and puts the phone down for the rest. Nothing is drawn.
+class BalancePlayer final : public Driver {
+public:
+    struct Plan {
+        int seed = 1;
+        Seconds sessionLength = 1h;
+        Seconds dayLength = 24h;
+        /// Prints what it taps and what it cannot get past.
+        bool trace = false;
+        /// Where a screenshot is saved after each minute of play, when it is not empty.
+        std::filesystem::path shots;
+    };
+
+    explicit BalancePlayer(Plan plan);
+    ~BalancePlayer() override;
+
+    /// Plays on until that much active play has passed or the stop says so.
+    void Play(
+        Seconds activePlay, const std::function<bool()>& stop = [] { return false; });
+
+    /// Told as soon as it happens, for a long run that may be cut short.
+    std::function<void(std::string_view name, double minutes)> onMilestone;
+    std::function<void(const CurvePoint&)> onCurvePoint;
+
+    Seconds ActivePlay() const { return active; }
+    const Milestones& Reached() const { return milestones; }
+    const std::vector<CurvePoint>& Curve() const { return curve; }
+
+private:
+    void Fight(Seconds length);
+    void Upgrade();
+    void UseSkills();
+    void ClaimMarked();
+    void DrawAndBuildDeck();
+    /// The run has stopped, or crawls so slowly that a rebirth would bring the player further sooner.
+    bool Stalled();
+    void PrestigeIfStalled();
+    /// Taps through whatever has opened over the battle. False when nothing had.
+    bool ClearPopUps();
+    void TakeABreak(Seconds length);
+    void Note();
+    struct Button {
+        Widget* widget;
+        std::string name;
+        /// The names of the nodes that it lies in, the nearest first.
+        std::vector<std::string> owners;
+        std::string text;
+        /// None while it is scrolled away.
+        std::optional<Vec2> point;
+    };
+    /// What a tap would reach and set going now.
+    std::vector<Button> Buttons() const;
+    bool Press(const std::function<bool(const Button&)>& wanted);
+    bool PressNamed(std::string_view name, std::string_view owner = {});
+    void Pass(Seconds length);
+    /// Nothing is open over the battle.
+    bool AtBattle() const;
+    void Leave();
+    void LearnSkill();
+    /// Opens each of the deck's slots whose name begins so, and levels up what is in it while there is enough to pay.
+    void LevelUpDeck(std::string_view slot);
+    void Log(std::string_view what) const;
+    double Minutes() const { return active / 1min; }
+
+    Plan plan;
+    TempFolder folder;
+    TestServer server;
+    Seconds active{0};
+    Seconds idle{0};
+    Seconds sessionDone{0};
+    Seconds nextUpgrade{0}, nextClaim{0}, nextDraw{0}, nextPrestigeLook{0};
+    int furthestOfRun = 0;
+    /// So long without a stage further than the run has been, and the run is traded for relics.
+    static constexpr Seconds stall = 5min;
+    Seconds lastProgress{0};
+    /// So long away from the battle, and the player is lost in some screen.
+    static constexpr Seconds lost = 1min;
+    Seconds lastAtBattle{0};
+    /// A run that gains fewer stages than this in so long is crawling, and is traded too.
+    static constexpr int paceStages = 5;
+    static constexpr Seconds paceSpan = 10min;
+    Seconds paceSince{0};
+    int paceStage = 0;
+    Milestones milestones;
+    std::vector<CurvePoint> curve;
+};
