@@ -22,7 +22,7 @@ public:
     SDL_Window* Native() const { return window.get(); }
 
     /// Draws the scene and shows it. Does nothing while minimised.
-    void DrawFrame(Color letterbox);
+    void DrawFrame(Color letterbox = Color::Rgb(0));
 
 private:
     /// Keeps the system's video started for as long as the window lives.
