@@ -75,7 +75,8 @@ ResourceContainer& ResourceContainer::SetNum(const BigInt& amount) {
 }
 
 ResourceContainer& ResourceContainer::SetText(std::string text) {
-    numText->Active(!text.empty()).SetText(std::move(text));
+    const bool isShown = !text.empty();
+    numText->Active(isShown).SetText(std::move(text));
     return *this;
 }
 
@@ -87,7 +88,8 @@ ResourceContainer& ResourceContainer::SedImage(Sprite sprite) {
 }
 
 ResourceContainer& ResourceContainer::SetTapAction(std::function<void()> action) {
-    IgnoreTaps(!action).OnClick(std::move(action));
+    const bool isInert = !action;
+    IgnoreTaps(isInert).OnClick(std::move(action));
     return *this;
 }
 
