@@ -75,8 +75,7 @@ ResourceContainer& ResourceContainer::SetNum(const BigInt& amount) {
 }
 
 ResourceContainer& ResourceContainer::SetText(std::string text) {
-    const bool isShown = !text.empty();
-    numText->Active(isShown).SetText(std::move(text));
+    numText->ShowText(std::move(text));
     return *this;
 }
 
