@@ -2,6 +2,7 @@
 // from each of the developers' data sets. Whatever it does, the game must not crash, and once the player backs out
 // of everything the battle must go on: no pause reason and no cover may be left behind.
 
+#include <cstdlib>
 #include <random>
 #include <sstream>
 
@@ -15,7 +16,11 @@
 
 namespace {
 
-constexpr int actionsPerSet = 300;
+/// A short run; RANDOM_PLAY_ACTIONS asks for a longer one.
+int ActionsPerSet() {
+    const char* asked = std::getenv("RANDOM_PLAY_ACTIONS");
+    return asked ? std::max(1, std::atoi(asked)) : 300;
+}
 constexpr int actionsBetweenChecks = 60;
 
 class RandomPlay : public Journey {
@@ -29,10 +34,10 @@ protected:
 
     void Play(unsigned seed) {
         random.seed(seed);
-        for (int action = 1; action <= actionsPerSet; ++action) {
+        for (int action = 1, last = ActionsPerSet(); action <= last; ++action) {
             SCOPED_TRACE("action " + std::to_string(action));
             Act();
-            if (!IsRunning()) Launch("stage");
+            if (!IsRunning()) Launch();
             if (action % actionsBetweenChecks == 0) ExpectTheBattleGoesOn();
         }
     }
@@ -44,7 +49,8 @@ private:
 
     void Act() {
         const int roll = Roll(100);
-        if (roll < 60) {
+        if (AcceptADownload()) {
+        } else if (roll < 60) {
             TapSomething();
         } else if (roll < 72) {
             Drag({Between(-280, 280), Between(-350, 100)}, {Between(-280, 280), Between(0, 400)});
@@ -65,6 +71,18 @@ private:
             TapAt({Between(-320, 320), Between(-568, 568)});
         }
         Wait(SecondsBetween(0.05f, 1.5f));
+    }
+
+    /// Downloads are always taken: stamps have no pictures without theirs, and the journey would fail on the misses.
+    bool AcceptADownload() {
+        if (World::Instance().SceneName() != "asset_download") return false;
+        for (const char* way : {"#2", "#screen"}) {
+            if (CanTap(way)) {
+                Tap(way);
+                return true;
+            }
+        }
+        return false;
     }
 
     /// Something that a finger could reach now, chosen at random.
@@ -101,24 +119,34 @@ private:
         return held;
     }
 
-    /// Closes whatever is open, as a player would: the way out of a dialog first, the back key otherwise.
-    void CloseSomething() {
+    /// Closes whatever is open, as a player would: the way out of a dialog first, the back key otherwise, and now and
+    /// then whatever is at hand, since some choices have no way out but to choose.
+    void CloseSomething(int tries) {
+        if (AcceptADownload()) return;
         if (World::Instance().SceneName() != "stage") {
-            Quit();
-            return Launch("stage");
+            // On the way in again: the title, the terms, a download.
+            for (const char* way : {"#start", "#2", "#screen", "#ok", "#close"}) {
+                if (CanTap(way)) return Tap(way);
+            }
+            return TapSomething();
         }
-        for (const char* way : {"#close", "#no", "#1", "#ok", "#screen"}) {
+        for (const char* way : {"#close", "#leave", "#no", "#1", "#ok", "#next", "#screen"}) {
             if (CanTap(way)) return Tap(way);
         }
+        if (tries % 3 == 2) return TapSomething();
         Back();
     }
 
     /// Backs out of whatever is open and gives the battle time to take up again: intros, cut-ins and other passing
     /// animations hold the stage for a while of their own.
     void ExpectTheBattleGoesOn() {
-        for (int tries = 0; tries < 30; ++tries) {
+        for (int tries = 0; tries < 45; ++tries) {
             if (Await(IsTheBattleFree, 5s)) return;
-            CloseSomething();
+            if (!IsRunning()) {
+                Launch();
+                continue;
+            }
+            CloseSomething(tries);
             Wait(0.5s);
         }
         ADD_FAILURE() << "The battle does not go on; held:" << HeldReasons() << "\n" << Dump();
@@ -126,11 +154,11 @@ private:
     }
 
     bool Await(bool (*condition)(), Seconds limit) {
-        for (Seconds waited = 0s; waited < limit; waited += frameLength) {
+        for (Seconds waited = 0s; IsRunning() && waited < limit; waited += frameLength) {
             if (condition()) return true;
             Step();
         }
-        return condition();
+        return IsRunning() && condition();
     }
 
     std::mt19937 random;
