@@ -26,6 +26,7 @@ template <class Row>
 const Row* PickByWeight(const std::vector<const Row*>& rows) {
     if (TotalWeight(rows) <= 0) return nullptr;
     std::vector<int> weights;
+    weights.reserve(rows.size());
     for (const Row* row : rows) weights.push_back(row->weight);
     return rows[static_cast<std::size_t>(Utility::GetLottelyResultIndex(weights))];
 }
@@ -172,7 +173,7 @@ void GachaDraw::DecrementGachaForceServantNum() {
 
 GachaRates GachaDraw::GetGachaProvideRateListFromLvMaster(const GachaMaster& gacha, const GachaRates& rates,
                                                           const GachaLvMaster& level) {
-    const GachaRates allowed = GetGachaProvideRateListOverRarity(rates, level.min_rarity, level.contents_type);
+    GachaRates allowed = GetGachaProvideRateListOverRarity(rates, level.min_rarity, level.contents_type);
     if (!level.AsksForPickup()) return allowed;
 
     const auto pickups = GachaDisplayMasterManager::Instance().GetList(gacha.gacha_id);
