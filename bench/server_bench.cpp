@@ -111,7 +111,7 @@ void ServerThroughput(benchmark::State& state) {
             });
         }
     }
-    state.SetItemsProcessed(3 * userCount);
+    state.SetItemsProcessed(std::int64_t{3} * userCount);
     if (failures > 0) state.SkipWithError("a request failed");
     if (server.CountPostedScores() != userCount) state.SkipWithError("a score was lost");
 }

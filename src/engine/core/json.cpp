@@ -1,5 +1,6 @@
 #include "engine/core/json.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -89,7 +90,11 @@ Json::Json(Json&&) noexcept = default;
 Json& Json::operator=(const Json&) = default;
 Json& Json::operator=(Json&&) noexcept = default;
 Json::~Json() = default;
-bool Json::operator==(const Json& other) const = default;
+// Written out, as clang 14 cannot compile the defaulted comparison of a type that holds vectors of itself.
+bool Json::operator==(const Json& other) const {
+    return kind == other.kind && integer == other.integer && real == other.real && text == other.text &&
+           std::ranges::equal(items, other.items) && members == other.members;
+}
 
 Json Json::Array(std::initializer_list<Json> items) {
     Json array;

@@ -30,9 +30,7 @@ Pixel Mix(Pixel from, Pixel to, std::uint32_t weight) {
 /// Blends the four nearest pixels; those of the border go on for ever.
 Pixel Sample(const Bitmap& texture, Vec2 texel) {
     const auto fixed = [](float position, int size) {
-        // Never negative, so adding a half rounds; this runs for every pixel drawn.
-        const float scaled = std::min(std::max(0.f, position - 0.5f), size - 1.f) * 256;
-        return static_cast<int>(scaled + 0.5f); // NOLINT(bugprone-incorrect-roundings)
+        return static_cast<int>(std::min(std::max(0.f, position - 0.5f), size - 1.f) * 256 + 0.5f);
     };
     const int u = fixed(texel.x, texture.Width());
     const int v = fixed(texel.y, texture.Height());
