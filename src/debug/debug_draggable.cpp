@@ -6,7 +6,7 @@
 #include "platform/device.h"
 
 bool DebugFloatingButton::OnDragBegin(Vec2) {
-    clickAllowance = clickThresholdCentimeter;
+    clickAllowance = _clickThresholdCentimeter;
     return ParentWidget() != nullptr;
 }
 
@@ -19,5 +19,5 @@ void DebugFloatingButton::OnDrag(Vec2, Vec2 movement) {
 }
 
 void DebugFloatingButton::OnDragEnd() {
-    clickAllowance = clickThresholdCentimeter;
+    clickAllowance = _clickThresholdCentimeter;
 }

@@ -19,12 +19,12 @@ private:
 /// Follows a dragging finger within its parent. A click does nothing.
 class DebugFloatingButton final : public Widget {
 public:
-    static constexpr float clickThresholdCentimeter = 0.5f;
+    static constexpr float _clickThresholdCentimeter = 0.5f;
 
     DebugFloatingButton() { SetBlocksTaps(true); }
 
     /// How much further the finger may move before the touch is no longer a click.
-    float clickAllowance = clickThresholdCentimeter;
+    float clickAllowance = _clickThresholdCentimeter;
 
 private:
     bool OnDragBegin(Vec2) override;

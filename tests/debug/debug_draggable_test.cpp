@@ -20,13 +20,13 @@ TEST_F(DebugDragging, TheFloatingButtonStaysInItsParentAndSpendsItsAllowanceInCe
     constexpr Vec2 step{30, 40}; // 50 pixels without a window
     Send(InputEvent::PointerDown(start));
     for (int i = 1; i <= 3; ++i) Send(InputEvent::PointerMove(start + float(i) * step));
-    const float spent = DebugFloatingButton::clickThresholdCentimeter - button.clickAllowance;
+    const float spent = DebugFloatingButton::_clickThresholdCentimeter - button.clickAllowance;
     const float centimetersPerStep = 50 * 2.54f / platform::Device::Instance().DotsPerInch();
     EXPECT_GE(spent, 2 * centimetersPerStep - 1e-4f);
     EXPECT_LE(spent, 3 * centimetersPerStep + 1e-4f);
 
     Send(InputEvent::PointerMove(start + Vec2(5000, 5000)), InputEvent::PointerUp(start + Vec2(5000, 5000)));
-    EXPECT_EQ(button.clickAllowance, DebugFloatingButton::clickThresholdCentimeter);
+    EXPECT_EQ(button.clickAllowance, DebugFloatingButton::_clickThresholdCentimeter);
     const Rect room = canvas.Bounds();
     EXPECT_NEAR(button.CanvasBounds().Center().x, room.max.x, 1);
     EXPECT_NEAR(button.CanvasBounds().Center().y, room.max.y, 1);

@@ -127,6 +127,17 @@ TEST_P(BattleModeJourney, ABountyEndsAfterOneKillAndReportsTheSecondsTaken) {
     EXPECT_THAT(host->reports, ElementsAre("won in 7"));
 }
 
+TEST_P(BattleModeJourney, ABountyWithNoHpLeftFallsToTheFirstHit) {
+    BattleMode spent = bounty;
+    spent.rival.currentHp = 0; // as a reduction leaves a rival on its last point
+    Enter(spent);
+    WaitForCountdown();
+    EXPECT_EQ(Enemy().GetCurrentHp(), 1);
+    Enemy().OnDamageHit(1, PLAYER_NORMAL);
+    WaitForReport();
+    EXPECT_THAT(host->reports, ElementsAre("won in 0"));
+}
+
 TEST_P(BattleModeJourney, ATournamentRivalTakesAnyDamageAsCharge) {
     constexpr int full = StageBuilder::TOURNAMENT_MAX_HP;
     const auto marks = [] { return World::Instance().FindByName("stock")->Parent()->Children().size(); };

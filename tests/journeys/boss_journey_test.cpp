@@ -1,11 +1,16 @@
+#include "battle/boxes/box_rewards.h"
 #include "battle/clock/stage_pause.h"
 #include "battle/clock/stage_timer.h"
 #include "battle/dungeon/dungeon_master.h"
 #include "battle/field/pop_manager.h"
 #include "battle/skill/skill_manager.h"
+#include "economy/roulette/roulette_canvas.h"
+#include "economy/roulette/video_reward_master.h"
+#include "engine/scene/world.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/wallet/game_money.h"
 #include "support/battle_journey.h"
+#include "support/playfield.h"
 
 namespace {
 
@@ -89,6 +94,35 @@ TEST_P(BossJourney, TimeRunsOutUnderAMenuAndTheRevengeWaitsAcrossARestart) {
     WaitForCountdown();
     EXPECT_EQ(Stage().CurrentStage()->stage, 10);
     EXPECT_FALSE(Sees("#REVENGE_START"));
+}
+
+TEST_P(BossJourney, AKillDuringTheRevengeWheelKeepsItsPrizeAndUsesUpTheVideo) {
+    AtEveryLaunch([] { UseTable<VideoRewardMaster>("id,video_type,reward_arg,weight\n1,roulette,9,1"); });
+    MeetBoss();
+    SpendSeconds(BossSeconds() + 1);
+    Expect("#REVENGE_START");
+    const BigInt before = GameMoney::Get(GameMoney::TYPE::MONEY);
+    const BigInt worthEach = VideoMoneyPerCoin();
+    Tap("#VIDEO");
+    Tap(Text("PLATFORM_AD_COLLECT"));
+    Wait(1s);
+    ASSERT_FALSE(World::Instance().Find<RouletteCanvas>()->FindChild("close")->visible);
+
+    KillIntoBattle();
+    EXPECT_EQ(GameMoney::Get(GameMoney::TYPE::MONEY) - before, worthEach * 9);
+    Expect(Text("UI_REMAIN_TIMES", 2));
+    Wait(3s);
+    WaitForPickups(*this);
+    EXPECT_EQ(GameMoney::Get(GameMoney::TYPE::MONEY) - before, worthEach * 9);
+
+    Tap("#VIDEO");
+    Tap(Text("PLATFORM_AD_COLLECT"));
+    WaitUntil([&] { return CanTap("#close"); }, 20s);
+    Tap("#close");
+    WaitUntil([] { return CountOnField("coin_s") == 9; });
+    WaitForPickups(*this);
+    EXPECT_EQ(GameMoney::Get(GameMoney::TYPE::MONEY) - before, worthEach * 18);
+    Expect(Text("UI_REMAIN_TIMES", 1));
 }
 
 TEST_P(BossJourney, TimeAwayIsChargedAndARestartLosesTheFight) {

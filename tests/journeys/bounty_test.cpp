@@ -132,7 +132,15 @@ TEST_P(BountyJourney, DecembersResultIsPaidOnceInJanuary) {
     EXPECT_GE(Hunt::GetCurrentRank(), 3);
     const int before = Posters();
 
+    // Without the team's score nothing is settled, so that its rewards are not lost.
+    server.Fail("getTeamScore");
     RestartIntoBattle(72h);
+    Wait(2s);
+    EXPECT_FALSE(Sees(Text("UI_BOUNTY_EVENT_RESULT_BODY", Text("BOUNTY_TITLE_12"), 1)));
+    EXPECT_EQ(Hunt::GetLastEnterBountyId(), 12);
+    server.Mend();
+
+    RestartIntoBattle();
     Accept(Text("UI_BOUNTY_EVENT_RESULT_BODY", Text("BOUNTY_TITLE_12"), 1), "bounty_result");
     EXPECT_EQ(Posters(), before + 80);
     Accept(Text("UI_BOUNTY_RANKING_REWARD_TITLE"));

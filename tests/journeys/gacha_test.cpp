@@ -4,6 +4,7 @@
 #include "collection/material/material_manager.h"
 #include "collection/servant/servant_roster.h"
 #include "economy/gacha/gacha_manager.h"
+#include "engine/scene/world.h"
 #include "foundation/master/text.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/save/user_basic_data.h"
@@ -29,13 +30,15 @@ protected:
         Tap(button);
         Tap(Text("UI_BUTTON_OK"));
     }
+    /// A preview's result is left by giving it up, a paid one by closing it.
+    std::string_view LeaveButton() { return CanTap("#credit_cancel") ? "#credit_cancel" : "#close"; }
     void AwaitReveal() {
-        WaitUntil([this] { return CanTap("#leave"); }, 20s);
+        WaitUntil([this] { return CanTap("#close") || CanTap("#credit_cancel"); }, 20s);
     }
     void SkipAndLeaveResult() {
         Tap("#skip");
         AwaitReveal();
-        Tap("#leave");
+        Tap(LeaveButton());
         Tap(Text("UI_BUTTON_OK"));
     }
     static bool IsMarked() { return GlobalMenuManager::Instance().Mark(Panel::GACHA).IsOn(); }
@@ -60,12 +63,12 @@ TEST_P(GachaJourney, ATenPullIsPaidOnceRevealedOneByOneAndKept) {
     Shot("gacha_crystal", 5.2s);
     Expect("#pull_0");
     Wait(4s);
-    EXPECT_FALSE(CanTap("#leave"));
+    EXPECT_FALSE(CanTap("#close"));
     Shot("gacha_rarest", 5.9s);
     AwaitReveal();
     Shot("gacha_result");
 
-    Tap("#leave");
+    Tap("#close");
     Expect(Text("SERVANT_NAME_001"));
     Shot("gacha_summary");
     Tap(Text("UI_BUTTON_OK"));
@@ -80,6 +83,21 @@ TEST_P(GachaJourney, ATenPullIsPaidOnceRevealedOneByOneAndKept) {
     server.Transact([](server::Context& context) {
         EXPECT_EQ(context.db.Value("SELECT count FROM gacha_pulls WHERE gacha_id = 103").AsInt(), 10);
     });
+}
+
+TEST_P(GachaJourney, AKillDuringTheRevealKeepsTheDrawAndItsPriceOnce) {
+    OpenGachaAt(33, 400);
+    const std::size_t servants = ServantRoster::GetUserServantDataCount();
+    Draw("#gacha_103/draw_1");
+    Wait(2s);
+    ASSERT_FALSE(CanTap("#leave"));
+
+    KillIntoBattle();
+    EXPECT_EQ(GameMoney::Get(IAP_ITEM), 100);
+    EXPECT_GT(ServantRoster::GetUserServantDataCount(), servants);
+    EXPECT_EQ(SaveWrapper::GetStringList("GACHA_RESULT_LIST_SAVE_KEY").size(), 10);
+    EXPECT_EQ(GachaManager::GetGachaLv(103), 11);
+    EXPECT_FALSE(Sees("#leave"));
 }
 
 TEST_P(GachaJourney, TheFirstServantIsFreeOnceEvenIfTheGameIsQuitDuringTheShow) {
@@ -166,6 +184,8 @@ TEST_P(GachaJourney, TheTutorialGachaIsOfferedUntilItIsDrawn) {
 TEST_P(GachaJourney, ThePreviewGivesNothingReplaysForAnHourAndReturnsOnTheTwentyFirst) {
     OpenGachaAt(33, 0);
     EXPECT_TRUE(IsMarked());
+    const std::vector<Node*> rows = World::Instance().FindByName("gacha_3")->Parent()->Children();
+    EXPECT_EQ(rows.front()->name, "gacha_3") << "the preview leads the list";
     Draw("#gacha_3/draw_0");
     SkipAndLeaveResult();
     EXPECT_FALSE(IsMarked());
@@ -176,7 +196,7 @@ TEST_P(GachaJourney, ThePreviewGivesNothingReplaysForAnHourAndReturnsOnTheTwenty
 
     Tap("#gacha_3/backup");
     Shot("gacha_preview_backup", 1.2s);
-    Tap("#leave");
+    Tap("#credit_cancel");
     Tap(Text("UI_BUTTON_OK"));
 
     RestartIntoBattle(1h);

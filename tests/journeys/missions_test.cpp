@@ -100,8 +100,8 @@ TEST_P(MissionJourney, ABeginnerClimbsThreeRanksAndTheTabGoes) {
     Tap("#gacha_11/draw_0");
     Tap(Text("UI_BUTTON_OK"));
     Tap("#skip");
-    WaitUntil([this] { return CanTap("#leave"); }, 20s);
-    Tap("#leave");
+    WaitUntil([this] { return CanTap("#close"); }, 20s);
+    Tap("#close");
     Tap(Text("UI_BUTTON_OK"));
     Tap(Text("UI_REVIEW_HAVE_FUN_BODY_NO"));
     Tap(Text("UI_REVIEW_FEEDBACK_NO"));

@@ -59,8 +59,8 @@ protected:
         Tap(button);
         Ok();
         Tap("#skip");
-        WaitUntil([this] { return CanTap("#leave"); }, 30s);
-        Tap("#leave");
+        WaitUntil([this] { return CanTap("#close"); }, 30s);
+        Tap("#close");
     }
 };
 IN_BOTH_LANGUAGES(ShopJourney);
@@ -79,6 +79,23 @@ TEST_P(ShopJourney, WithoutCrystalsYesLeadsToTheShopWhereTheBattleGoesOn) {
     EXPECT_EQ(ShopManager::GetShopList(ShopManager::TAB_TYPE::Sale).size(), 1);
     Back();
     EXPECT_FALSE(ShopManager::Instance().IsOpened());
+}
+
+TEST_P(ShopJourney, AKillDuringTheWheelOfAClaimedPackKeepsItsCrystalsOnce) {
+    AtEveryLaunch([] { UseTable<CrystalRouletteRewardMaster>("id,crystal,weight\n1,700,1"); });
+    StockBox({{"iapitem", 23, 1}});
+    Enter();
+    const BigInt before = Crystals();
+    OpenBox();
+    Tap("#present_1/claim");
+    Wait(1s);
+    ASSERT_FALSE(CanTap("#close"));
+
+    KillIntoBattle();
+    EXPECT_EQ(Crystals() - before, 700);
+    OpenBox();
+    Expect(Text("UI_PRESENT_NOTHING"));
+    EXPECT_EQ(Crystals() - before, 700);
 }
 
 TEST_P(ShopJourney, ClaimingAllPaysTheWheelAndLosesNeitherFreeDraw) {

@@ -28,6 +28,15 @@ void Journey::RestartIntoBattle(Seconds away) {
     EnterBattle();
 }
 
+void Journey::KillIntoBattle() {
+    const std::filesystem::path left = devices.Path() / fmt::format("killed{}", ++deviceCount);
+    std::filesystem::copy(DataFolder(), left, std::filesystem::copy_options::recursive);
+    // The game in this process still has to be taken down; whatever it writes meanwhile goes to the folder left behind.
+    Quit();
+    options.settings.dataFolder = left;
+    EnterBattle();
+}
+
 void Journey::SwitchToNewDevice() {
     Quit();
     options.settings.dataFolder = devices.Path() / std::to_string(++deviceCount);

@@ -21,6 +21,9 @@ protected:
     void EnterBattle();
     /// Quits, and enters the battle again after that long.
     void RestartIntoBattle(Seconds away = 0s);
+    /// Enters the battle again on the data folder as it stands now, as a game that was killed leaves it: what it would
+    /// have saved or paid on the way out is not there.
+    void KillIntoBattle();
     /// Quits, and opens the game on an empty data folder, as on another device.
     void SwitchToNewDevice();
 

@@ -14,39 +14,40 @@ constexpr Color currentDot = Color::Rgb(0xfa6667);
 
 MultiGuideDialog::MultiGuideDialog() {
     SetClosable();
-    AddHeader(titleImage = ui::Image().AlignX(Align::Center));
+    AddHeader(_titleImage = ui::Image().AlignX(Align::Center));
     // The texts lie on one another, so that the buttons stay under the finger as the pages turn.
     AddContent(pages = ui::Stack());
-    previous = ui::IconButton("Sprite/ui/arrow_left").Named("previous").OnClick([this] { OnPrevious(); });
-    next = ui::IconButton("Sprite/ui/arrow_right").Named("next").OnClick([this] { OnNext(); });
-    AddFooter(footer = ui::Row(previous, indicators = ui::Row().Centered().Grow(), next));
+    _previous = ui::IconButton("Sprite/ui/arrow_left").Named("previous").OnClick([this] { OnPrevious(); });
+    _next = ui::IconButton("Sprite/ui/arrow_right").Named("next").OnClick([this] { OnNext(); });
+    AddFooter(_footer = ui::Row(_previous, _indicators = ui::Row().Centered().Grow(), _next));
     sheet->Gap(theme.gap);
 }
 
-void MultiGuideDialog::Show(std::string title, std::vector<std::string> images, std::vector<std::string> keys) {
+void MultiGuideDialog::Show(std::string title, std::vector<std::string> imagePaths,
+                            std::vector<std::string> descriptionKeys) {
     SetTitle(std::move(title));
-    imagePaths = std::move(images);
-    for (const std::string& key : keys) {
+    _imagePaths = std::move(imagePaths);
+    for (const std::string& key : descriptionKeys) {
         pages->Add(ui::Message(Text(key)));
-        indicators->Add(ui::Icon(theme.circle.sprite, dotSide));
+        _indicators->Add(ui::Icon(theme.circle.sprite, dotSide));
     }
-    footer->SetActive(keys.size() > 1);
+    _footer->SetActive(descriptionKeys.size() > 1);
     TurnTo(0);
     MenuDialog::Show();
 }
 
 void MultiGuideDialog::TurnTo(int page) {
     const std::vector<Node*> texts = pages->Children();
-    const std::vector<Node*> dots = indicators->Children();
-    const int last = static_cast<int>(std::min(texts.size(), imagePaths.size())) - 1;
+    const std::vector<Node*> dots = _indicators->Children();
+    const int last = static_cast<int>(std::min(texts.size(), _imagePaths.size())) - 1;
     if (page < 0 || page > last) return;
-    currentIndex = page;
+    _currentIndex = page;
     const auto current = static_cast<std::size_t>(page);
-    titleImage->SetSprite(SpriteLoader::LoadSpecialDialog(imagePaths[current]));
+    _titleImage->SetSprite(SpriteLoader::LoadSpecialDialog(_imagePaths[current]));
     for (std::size_t i = 0; i < texts.size(); ++i) {
         texts[i]->visible = i == current;
         dots[i]->color = i == current ? currentDot : theme.black;
     }
-    previous->visible = page > 0;
-    next->visible = page < last;
+    _previous->visible = page > 0;
+    _next->visible = page < last;
 }

@@ -11,19 +11,19 @@ public:
     MultiGuideDialog();
 
     /// A picture of content/art/special_dialog and a text key for each page.
-    void Show(std::string title, std::vector<std::string> images, std::vector<std::string> keys);
-    void OnNext() { TurnTo(currentIndex + 1); }
-    void OnPrevious() { TurnTo(currentIndex - 1); }
+    void Show(std::string title, std::vector<std::string> imagePaths, std::vector<std::string> descriptionKeys);
+    void OnNext() { TurnTo(_currentIndex + 1); }
+    void OnPrevious() { TurnTo(_currentIndex - 1); }
 
 private:
     void TurnTo(int page);
 
-    Handle<Image> titleImage;
+    Handle<Image> _titleImage;
     Handle<Widget> pages;
-    Handle<Box> footer;
-    Handle<Box> indicators;
-    Handle<Button> previous;
-    Handle<Button> next;
-    std::vector<std::string> imagePaths;
-    int currentIndex = 0;
+    Handle<Box> _footer;
+    Handle<Box> _indicators;
+    Handle<Button> _previous;
+    Handle<Button> _next;
+    std::vector<std::string> _imagePaths;
+    int _currentIndex = 0;
 };

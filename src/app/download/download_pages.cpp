@@ -49,8 +49,8 @@ ShuffledPages::ShuffledPages(std::vector<Handle<Widget>> unshuffled) : pages(std
 
 void ShuffledPages::Turn(int by) {
     const int count = static_cast<int>(pages.size());
-    currentIndex = (currentIndex + by + count) % count;
-    for (int i = 0; i < count; ++i) pages[i]->SetActive(i == currentIndex);
+    _currentIndex = (_currentIndex + by + count) % count;
+    for (int i = 0; i < count; ++i) pages[i]->SetActive(i == _currentIndex);
 }
 
 AssetDownloadTipsScroll::AssetDownloadTipsScroll() : ShuffledPages(Tips()) {}

@@ -13,7 +13,7 @@ private:
     void Turn(int by);
 
     std::vector<Handle<Widget>> pages;
-    int currentIndex = 0;
+    int _currentIndex = 0;
 };
 
 /// Hints on playing, told by the guide.

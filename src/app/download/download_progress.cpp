@@ -22,24 +22,24 @@ Widget& SomethingToLookAt() {
 
 DownloadProgress::DownloadProgress() : Canvas({layers::stage_ui}) {
     Add(ui::Image("Sprite/title/background").Tint(theme.dimmed));
-    Add(panel = ui::Panel(SomethingToLookAt(), progressBar = ui::Gauge(),
-                          status = ui::Label(Text("UI_ASSET_DOWNLOADING"), theme.heading).Centered())
+    Add(_root = ui::Panel(SomethingToLookAt(), _progressBar = ui::Gauge(),
+                          _text = ui::Label(Text("UI_ASSET_DOWNLOADING"), theme.heading).Centered())
                     .Width(theme.sheetWidth));
     HideDownloading();
 }
 
 void DownloadProgress::ShowDownloading() {
-    panel->SetActive(true);
+    _root->SetActive(true);
     UpdateDownloadProgress(0);
 }
 
 void DownloadProgress::UpdateDownloadProgress(float progress) {
-    progressBar->SetValue(progress);
+    _progressBar->SetValue(progress);
 }
 
 void DownloadProgress::FinishDownload(std::function<void()> onScreenTouched) {
     UpdateDownloadProgress(1);
-    status->Ink(theme.gold).SetText(Text("UI_ASSET_DOWNLOAD_FINISH"));
-    Tween(status).FadeTo(0.5f, 0.7s).Ease(Ease::InOutSine).Yoyo();
+    _text->Ink(theme.gold).SetText(Text("UI_ASSET_DOWNLOAD_FINISH"));
+    Tween(_text).FadeTo(0.5f, 0.7s).Ease(Ease::InOutSine).Yoyo();
     Add(ui::Cover().Tint(theme.clear).Named("screen").OnClick(std::move(onScreenTouched)));
 }

@@ -13,14 +13,14 @@ public:
     DownloadProgress();
 
     void ShowDownloading();
-    void HideDownloading() { panel->SetActive(false); }
+    void HideDownloading() { _root->SetActive(false); }
     /// From 0 to 1.
     void UpdateDownloadProgress(float progress);
     /// Says that it is over, and calls back on a tap anywhere.
     void FinishDownload(std::function<void()> onScreenTouched);
 
 private:
-    Handle<Widget> panel;
-    Handle<Gauge> progressBar;
-    Handle<Label> status;
+    Handle<Widget> _root;
+    Handle<Gauge> _progressBar;
+    Handle<Label> _text;
 };

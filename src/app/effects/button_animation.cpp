@@ -5,8 +5,29 @@
 
 namespace {
 
-constexpr float downScale = 0.9f;
-constexpr float hopHeight = 40;
+using namespace std::chrono_literals;
+
+// A plain button shrinks on a press and springs back on its release; an icon does the same, quicker.
+constexpr float normalDownScale = 0.9f;
+constexpr Seconds normalDownDuration = 0.4s;
+constexpr Ease normalDownEaseType = Ease::OutBack;
+constexpr float normalUpScale = 1;
+constexpr Seconds normalUpDuration = 1.0s;
+constexpr Ease normalUpEaseType = Ease::OutElastic;
+constexpr float iconDownScale = 0.9f;
+constexpr Seconds iconDownDuration = 0.2s;
+constexpr Ease iconDownEaseType = Ease::OutBack;
+constexpr float iconUpScale = 1;
+constexpr Seconds iconUpDuration = 0.2s;
+constexpr Ease iconUpEaseType = Ease::OutElastic;
+
+// A menu-bar button hops up and drops back.
+constexpr float globalUpMoveY = 40;
+constexpr Seconds globalUpDuration = 0.15s;
+constexpr Ease globalUpEaseType = Ease::InSine;
+constexpr float globalDownMoveY = -40;
+constexpr Seconds globalDownDuration = 0.2s;
+constexpr Ease globalDownEaseType = Ease::OutSine;
 
 } // namespace
 
@@ -17,9 +38,13 @@ void ButtonAnimation::OnCreate() {
         button->Silent().OnPress([this] { Hop(); });
         return;
     }
-    const bool isIcon = buttonType == BUTTON_TYPE::ICON;
-    button->OnPress([=, this] { Spring(downScale, isIcon ? 0.2s : 0.4s, Ease::OutBack); });
-    button->OnRelease([=, this] { Spring(1, isIcon ? 0.2s : 1.0s, Ease::OutElastic); });
+    if (buttonType == BUTTON_TYPE::ICON) {
+        button->OnPress([this] { Spring(iconDownScale, iconDownDuration, iconDownEaseType); });
+        button->OnRelease([this] { Spring(iconUpScale, iconUpDuration, iconUpEaseType); });
+        return;
+    }
+    button->OnPress([this] { Spring(normalDownScale, normalDownDuration, normalDownEaseType); });
+    button->OnRelease([this] { Spring(normalUpScale, normalUpDuration, normalUpEaseType); });
 }
 
 void ButtonAnimation::OnDisable() {
@@ -33,8 +58,8 @@ void ButtonAnimation::OnDisable() {
 void ButtonAnimation::Hop() {
     if (!motion.IsDone()) return;
     AudioManager::Instance().PlaySe("cursor10");
-    motion = Tween(*this).MoveBy({0, hopHeight}, 0.15s).Ease(Ease::InSine);
-    motion.MoveBy({0, -hopHeight}, 0.2s).Ease(Ease::OutSine);
+    motion = Tween(*this).MoveBy({0, globalUpMoveY}, globalUpDuration).Ease(globalUpEaseType);
+    motion.MoveBy({0, globalDownMoveY}, globalDownDuration).Ease(globalDownEaseType);
 }
 
 void ButtonAnimation::Spring(float scale, Seconds length, Ease ease) {

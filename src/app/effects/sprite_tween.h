@@ -9,17 +9,17 @@
 class SpriteTween final : public Component {
 public:
     SpriteTween(float fromDegrees, float toDegrees, Seconds duration)
-        : from(fromDegrees), to(toDegrees), duration(duration) {}
+        : _rotationFrom(fromDegrees), _rotationTo(toDegrees), _rotationDuration(duration) {}
 
 private:
     void Update() override {
-        elapsed += Seconds(Time::Delta());
-        const double sweeps = duration > 0s ? elapsed / duration : 0;
-        GetNode().rotation = std::lerp(from, to, static_cast<float>(sweeps - std::floor(sweeps)));
+        _currentRotationTime += Seconds(Time::Delta());
+        const double sweeps = _rotationDuration > 0s ? _currentRotationTime / _rotationDuration : 0;
+        GetNode().rotation = std::lerp(_rotationFrom, _rotationTo, static_cast<float>(sweeps - std::floor(sweeps)));
     }
 
-    float from;
-    float to;
-    Seconds duration;
-    Seconds elapsed{};
+    float _rotationFrom;
+    float _rotationTo;
+    Seconds _rotationDuration;
+    Seconds _currentRotationTime{};
 };

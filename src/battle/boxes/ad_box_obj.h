@@ -11,7 +11,8 @@ struct InterstitialReward;
 struct VideoRewardMaster;
 
 /// A reward box on the playfield. It waits 15 seconds of the stage's clock to be pressed, blinking at the end. Pressed,
-/// it stops the stage and makes its offer; if that is taken, it bursts and leaves its reward as pickups.
+/// it stops the stage and makes its offer; if that is taken, it pays its reward, bursts and leaves pickups that show
+/// it.
 class AdBoxObj final : public TapObjBase {
 public:
     using AD_BOX_TYPE = ::AD_BOX_TYPE;

@@ -3,11 +3,12 @@
 #include "app/ads/ad_manager.h"
 #include "app/analytics/analytics_manager.h"
 #include "app/covers/loading_cover_canvas.h"
+#include "app/dialogs/dialog.h"
 #include "battle/boxes/ad_box_obj.h"
 #include "battle/boxes/box_rewards.h"
 #include "battle/boxes/video_box_menu_dialog.h"
+#include "battle/boxes/video_prize.h"
 #include "battle/clock/stage_timer.h"
-#include "battle/field/pop_manager.h"
 #include "battle/stage/stage_manager.h"
 #include "economy/roulette/video_reward_master.h"
 #include "economy/roulette/video_roulette_manager.h"
@@ -76,7 +77,7 @@ void AdBoxObj::ShowVideoAd(const VideoRewardMaster& row, const BigInt& moneyPerC
         StageTimer::Instance().Resume(DURING_VIDEO_TIMER_STOP_FLAG);
         if (isRewarded) return OnGetReward(moneyPerCoin, row);
         PutBack();
-        MenuDialog::SimpleShow(Text("DIALOG_VIDEO_FAILURE"));
+        Dialog::ShowTitleDialog(Text("DIALOG_VIDEO_FAILURE"));
     });
     AdManager::Instance().IsVideoAdReady(Guard([=, this](bool isReady, AdType adType) {
         if (!isReady) return PutBack();
@@ -88,17 +89,19 @@ void AdBoxObj::ShowVideoAd(const VideoRewardMaster& row, const BigInt& moneyPerC
 void AdBoxObj::OnGetReward(const BigInt& moneyPerCoin, const VideoRewardMaster& row) {
     if (type != NO_AD) LogManager::AddLog(LogManager::VIDEO_BOX, 1);
     if (type == VIDEO_SPECIAL) {
-        PlayBoxOpenAnimation([this, row] {
-            PaySpecialPrize(row, position);
+        const VideoPrize prize = VideoPrize::OfSpecial(row);
+        prize.Pay();
+        PlayBoxOpenAnimation([this, prize] {
+            prize.Drop(position);
             Finish();
         });
         return AnalyticsManager::SendShowAdEvent("video_special");
     }
 
     using enum VideoRouletteManager::RouletteType;
-    const auto onClosed = Guard([=, this](const VideoRewardMaster& prize, int randomItemIndex) {
-        PlayBoxOpenAnimation([=, this] {
-            PayRoulettePrize(prize, moneyPerCoin, randomItemIndex, position, position);
+    const auto onClosed = Guard([this](const VideoRewardMaster&, const VideoPrize& prize) {
+        PlayBoxOpenAnimation([this, prize] {
+            prize.Drop(position);
             Finish();
         });
         if (type == VIDEO_NORMAL) AnalyticsManager::SendShowAdEvent("video_normal");
@@ -145,9 +148,11 @@ Routine AdBoxObj::ShowLoadingCover(Seconds waitTime) {
 }
 
 void AdBoxObj::OnInterstitialClosed(const InterstitialReward& reward) {
-    PlayBoxOpenAnimation([this, reward] {
+    const VideoPrize prize = reward.Prize();
+    prize.Pay();
+    PlayBoxOpenAnimation([this, prize] {
         Leave(/*isTap=*/true);
-        reward.Pay(position);
+        prize.Drop(position);
     });
     LogManager::AddLog(LogManager::INTERSTITIAL_BOX, 1);
     AnalyticsManager::SendShowAdEvent("interstitial");
@@ -163,9 +168,11 @@ void AdBoxObj::OfferShare() {
         const bool isEarned =
             result == Result::SHARE || (result == Result::CRYSTAL && GameMoney::Use(price, GameMoney::TYPE::IAP_ITEM));
         if (!isEarned) return Finish();
-        PlayBoxOpenAnimation([=, this] {
+        const VideoPrize prize = VideoPrize().SetCoins(coins, moneyPerCoin);
+        prize.Pay();
+        PlayBoxOpenAnimation([this, prize] {
             Leave(/*isTap=*/true);
-            PopManager::Instance().PopRewardObj(PopManager::REWARD_POP_OBJ_TYPE::COIN, coins, position, moneyPerCoin);
+            prize.Drop(position);
         });
         ResumeStageState();
     });

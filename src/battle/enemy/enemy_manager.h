@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -65,6 +66,9 @@ public:
     const BigInt& GetCurrentHp() const { return tempCurrentHp; }
     void SetCurrentHp(BigInt hp) { tempCurrentHp = std::move(hp); }
     void ResetCurrentHp() { tempCurrentHp = 0; }
+
+    /// The key a dungeon's HP would be kept under. Nothing stores it: a restored stage starts its enemy at full HP.
+    static std::string GetCurrentHpSaveKey(int dungeonId) { return "CURRENT_HP_SAVE_KEY" + std::to_string(dungeonId); }
 
     /// Largest first. Kept only in hard quests, bounties and tournaments.
     const std::vector<EnemyDamageRecord>& GetEnemyDamageRecord();

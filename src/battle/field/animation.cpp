@@ -64,6 +64,7 @@ void Animation::Obey(std::string_view event) {
     if (operation == "SetShakeWiggleRange") SetShakeWiggleRange(number);
     if (operation == "SetAnimationIndex") SetAnimationIndex(static_cast<int>(number));
     if (operation == "SelfStop") SelfStop();
+    if (operation == "SelfPlay") SelfPlay();
     if (operation == "SetCanPlayNextAnimaiton") SetCanPlayNextAnimaiton();
     if (operation == "SetState") SetState(argument);
     if (operation == "DestroyObject") DestroyObject();

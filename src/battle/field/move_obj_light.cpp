@@ -71,6 +71,18 @@ void MoveObjLight::StartMove(Vec2 goal, Callback onArrival, std::function<void()
         .OnComplete([this, onArrival = std::move(onArrival)] { Arrive(onArrival); });
 }
 
+Routine MoveObjLight::StartMoveByFrame(Vec2 goal, Callback onArrival) {
+    LookAt2D(goal);
+    const Vec2 start = position;
+    const float length = glm::distance(start, goal) / speed;
+    for (float passed = 0; passed < length; passed += Time::Delta()) {
+        position = glm::mix(start, goal, passed / length);
+        co_await NextFrame();
+    }
+    position = goal;
+    Arrive(onArrival);
+}
+
 void MoveObjLight::LookAt2D(Vec2 point) {
     const Vec2 direction = point - position;
     rotation = glm::degrees(std::atan2(direction.y, direction.x)) - 90;

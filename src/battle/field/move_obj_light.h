@@ -24,6 +24,8 @@ public:
 
     /// The flight is back in the pool when `onArrival` runs. `onAbandon` runs instead if the scene ends first.
     void StartMove(Vec2 goal, Callback onArrival, std::function<void()> onAbandon = {});
+    /// The same flight stepped frame by frame without a tween, straight and at an even pace.
+    Routine StartMoveByFrame(Vec2 goal, Callback onArrival);
     /// Turns its up axis to the point.
     void LookAt2D(Vec2 point);
 

@@ -7,18 +7,29 @@
 #include "foundation/wallet/game_money.h"
 #include "quests/log/log_manager.h"
 
+namespace {
+
+void DropPaidPickups(std::string_view tag, int count, Vec2 point, POP_OBJ_DROP_TYPE dropType) {
+    for (int i = 0; i < count; ++i) DropFieldObject(tag, point, dropType).Get<RewardTapObjBase>()->MarkPaid();
+}
+
+} // namespace
+
 void Coin::PayAndDrop(int count, const BigInt& moneyPerCoin) {
     GameMoney::Add(moneyPerCoin * count, GameMoney::TYPE::MONEY);
+    DropPaid(count, moneyPerCoin, field::enemyDropPopPos, POP_OBJ_DROP_TYPE::ENEMY);
+}
+
+void Coin::DropPaid(int count, const BigInt& moneyPerCoin, Vec2 point, POP_OBJ_DROP_TYPE dropType) {
     for (int i = 0; i < count; ++i) {
-        Coin& coin = *DropFieldObject(coinTags[0], field::enemyDropPopPos, POP_OBJ_DROP_TYPE::ENEMY).Get<Coin>();
+        Coin& coin = *DropFieldObject(coinTags[0], point, dropType).Get<Coin>();
         coin.SetValue(moneyPerCoin);
-        coin.isPaid = true;
+        coin.MarkPaid();
     }
 }
 
 void Coin::SetValue(BigInt value) {
     coinValue = std::move(value);
-    isPaid = false;
 }
 
 void Coin::SetValue(std::string_view decimal) {
@@ -48,4 +59,16 @@ MaterialObj::MaterialObj(std::string_view kind)
 
 void MaterialObj::TapEnd(const BigInt& amount) const {
     MaterialManager::AddMaterial(materialId, amount.ToInt());
+}
+
+void DropPaidTreasure(POP_OBJ_TYPE type, int count, Vec2 point, POP_OBJ_DROP_TYPE dropType, int materialId) {
+    if (type == POP_OBJ_TYPE::RELIC) {
+        const auto counts = SplitRelics(count);
+        for (std::size_t size = 0; size < counts.size(); ++size)
+            DropPaidPickups(relicTags[size], counts[size], point, dropType);
+    } else if (type == POP_OBJ_TYPE::CRYSTAL) {
+        DropPaidPickups(crystalTag, count, point, dropType);
+    } else if (type == POP_OBJ_TYPE::MATERIAL) {
+        DropPaidPickups(MaterialTag(materialId), count, point, dropType);
+    }
 }

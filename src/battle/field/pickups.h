@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/field/pop_rules.h"
 #include "battle/field/reward_tap_obj_base.h"
 
 /// A coin is worth what it was dropped with, whatever its size and whatever has happened to the bonuses since.
@@ -10,6 +11,8 @@ public:
     /// Pays for so many coins now, and drops them only for show. Coins on the field are not saved, so this is for a
     /// reward that must outlast a quit.
     static void PayAndDrop(int count, const BigInt& moneyPerCoin);
+    /// Drops coins for a sum that has been paid already.
+    static void DropPaid(int count, const BigInt& moneyPerCoin, Vec2 point, POP_OBJ_DROP_TYPE dropType);
 
     void SetValue(BigInt value);
     /// A text that is no number counts as 0.
@@ -21,7 +24,6 @@ private:
     void TapEnd(const BigInt& amount) const override;
 
     BigInt coinValue;
-    bool isPaid = false;
 };
 
 /// Relics, as many as its size says.
@@ -52,3 +54,7 @@ public:
 private:
     void TapEnd(const BigInt& amount) const override;
 };
+
+/// Drops relics, crystals or a material only for show, for a reward that is in the wallets already. Nothing of it is
+/// counted on the field, so it is not put back at the next start, and taking it pays nothing.
+void DropPaidTreasure(POP_OBJ_TYPE type, int count, Vec2 point, POP_OBJ_DROP_TYPE dropType, int materialId = 0);

@@ -28,34 +28,38 @@ RewardTapObjBase::RewardTapObjBase(std::string_view kind, POP_OBJ_TYPE type)
 void RewardTapObjBase::Tap() {
     if (!IsEnabled()) return;
     const bool isCoin = type == POP_OBJ_TYPE::COIN;
+    // A paid coin still pays its nothing, as a taken coin counts for the quests; other paid pickups do not pay at all.
+    const bool pays = isCoin || !isPaid;
     const BigInt amount = TapStart();
     AudioManager::Instance().PlaySe(isCoin ? "tap_coin" : "tap_gem", tapVolume);
     if (!BatteryMode::IsLow()) PoolingParticle::Play("pickup_launch", position);
-    if (!isCoin) PopManager::Instance().minusAlreadyPopObjCount(tag, 1);
+    if (!isCoin && !isPaid) PopManager::Instance().minusAlreadyPopObjCount(tag, 1);
     Release();
 
     const Vec2 counter = TapObjManager::GetTargetPos(type);
     MoveObjLight::Take(tag, position)
         .StartMove(
-            counter, [this, counter, amount](const std::string& effect) { Arrive(counter, effect, amount); },
-            [this, isCoin, amount] {
-                if (!isCoin) TapEnd(amount);
+            counter,
+            [this, counter, amount, pays](const std::string& effect) { Arrive(counter, effect, amount, pays); },
+            [this, isCoin, amount, pays] {
+                if (!isCoin && pays) TapEnd(amount);
             });
 }
 
 BigInt RewardTapObjBase::TapStart() {
     TapObjManager::Instance().DispPopObjGetNumText(type, position, GetValueFromSize());
-    return GetValueFromSize();
+    return isPaid ? BigInt() : BigInt(GetValueFromSize());
 }
 
-void RewardTapObjBase::Arrive(Vec2 counter, const std::string& effect, const BigInt& amount) const {
+void RewardTapObjBase::Arrive(Vec2 counter, const std::string& effect, const BigInt& amount, bool pays) const {
     PoolingParticle* flash = BatteryMode::IsLow() ? nullptr : PoolingParticle::Play(effect, counter);
     if (flash) flash->sorting = field::counterSorting;
     AudioManager::Instance().PlaySe(type == POP_OBJ_TYPE::COIN ? "money" : "decision8", arrivalVolume);
-    TapEnd(amount);
+    if (pays) TapEnd(amount);
 }
 
 void RewardTapObjBase::OnEnable() {
+    isPaid = false;
     sorting = field::effectSorting;
     CheckPos();
 }

@@ -6,10 +6,14 @@
 
 /// A reward lying on the playfield. Touched, or left alone for a moment, it flies to its counter and pays there.
 /// One that is still in flight when the scene ends pays then, unless it is a coin.
+///
+/// A paid one only shows a reward that is in the wallets already: it is not counted on the field, and pays nothing.
 class RewardTapObjBase : public TapObjBase {
 public:
     /// Counts once each time the pickup is dropped.
     void Tap() final;
+    /// Until it is dropped again.
+    void MarkPaid() { isPaid = true; }
 
     int GetValueFromSize() const { return SizeValue(size); }
 
@@ -26,11 +30,13 @@ protected:
     /// Pays the amount. The pickup itself may have been dropped anew since.
     virtual void TapEnd(const BigInt& amount) const = 0;
 
+    bool isPaid = false;
+
 private:
     static constexpr float LAYER_CHANGE_Y = 1;
 
     void OnEnable() override;
     Routine CheckPos();
     Routine CheckAutoTap();
-    void Arrive(Vec2 counter, const std::string& effect, const BigInt& amount) const;
+    void Arrive(Vec2 counter, const std::string& effect, const BigInt& amount, bool pays) const;
 };

@@ -14,6 +14,7 @@ public:
     static double GetPassedSecFromLastPrestageData(int dungeonId = 0);
     /// What is left of the current dungeon's cool-down.
     static double GetPrestageRemainSec();
+    /// Starts the cool-down: saves now as the last prestige date.
     static void UpdateLastPrestageDate(int dungeonId = 0);
     /// Ends the cool-down.
     static void ForceResetLastPrestageDate(int dungeonId = 0);

@@ -7,6 +7,7 @@
 #include "app/dialogs/dialog.h"
 #include "app/global_menu/global_menu_manager.h"
 #include "battle/boxes/box_rewards.h"
+#include "battle/boxes/video_prize.h"
 #include "battle/clock/stage_pause.h"
 #include "battle/clock/stage_timer.h"
 #include "battle/stage/stage_manager.h"
@@ -24,7 +25,7 @@ constexpr const char* DURING_VIDEO_TIMER_STOP_FLAG = "DURING_VIDEO_TIMER_STOP_FL
 constexpr std::array hintStringKeyList{"UI_REVENGE_HINT_1", "UI_REVENGE_HINT_2", "UI_REVENGE_HINT_3",
                                        "UI_REVENGE_HINT_4", "UI_REVENGE_HINT_5", "UI_REVENGE_HINT_6"};
 constexpr Seconds firstHintDelay = 0.5s;
-constexpr Seconds textChangeInterval = 10s;
+constexpr Seconds textChangeIntervalSec = 10s;
 constexpr float hintHeight = 70;
 constexpr float startHeight = 96;
 constexpr float startFontSize = 38;
@@ -84,7 +85,7 @@ Routine RevengeObjBox::RotateHints() {
                    [this](float shown) { hintText->SetRevealed(static_cast<int>(shown)); })
             .Ease(Ease::Linear)
             .Call([this] { hintText->SetRevealed(std::numeric_limits<int>::max()); });
-        co_await textChangeInterval;
+        co_await textChangeIntervalSec;
     }
 }
 
@@ -104,12 +105,12 @@ void RevengeObjBox::WatchVideo() {
 }
 
 void RevengeObjBox::PayVideoReward() {
-    const BigInt moneyPerCoin = VideoMoneyPerCoin();
-    const auto onClosed = Guard([this, moneyPerCoin](const VideoRewardMaster& prize, int randomItemIndex) {
-        PayRoulettePrize(prize, moneyPerCoin, randomItemIndex, std::nullopt, WorldPosition());
-        StageSave::IncrementBossLoseVideoUseCount();
-        UpdateVideoButtonState();
+    // Used up with the draw that pays for it, or a quit during the spin would leave the video to be watched again.
+    StageSave::IncrementBossLoseVideoUseCount();
+    UpdateVideoButtonState();
+    const auto onClosed = Guard([this](const VideoRewardMaster&, const VideoPrize& prize) {
+        prize.Drop(std::nullopt, WorldPosition());
         AnalyticsManager::SendShowAdEvent("video_boss_lose");
     });
-    VideoRouletteManager::StartRoulette(VideoRouletteManager::RouletteType::Roulette, moneyPerCoin, onClosed);
+    VideoRouletteManager::StartRoulette(VideoRouletteManager::RouletteType::Roulette, VideoMoneyPerCoin(), onClosed);
 }

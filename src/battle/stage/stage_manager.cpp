@@ -120,11 +120,11 @@ void StageManager::RestoreEnemy() {
 
 Routine StageManager::BeginFirstStage() {
     co_await NextFrame();
-    if (mode.IsHardQuest()) co_await EnterHardQuest();
+    if (mode.IsHardQuest()) co_await ExecHardQuestAnimation();
     InitStage();
 }
 
-Routine StageManager::EnterHardQuest() {
+Routine StageManager::ExecHardQuestAnimation() {
     hud->SetBarVisibility(false);
     currentStageData = GetNewStageData(NextStage());
     backdrop->SetStageBg(*currentStageData);

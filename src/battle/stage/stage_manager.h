@@ -73,7 +73,7 @@ private:
     void RestoreStage();
     void RestoreEnemy();
     Routine BeginFirstStage();
-    Routine EnterHardQuest();
+    Routine ExecHardQuestAnimation();
     /// A mode is beginning or ending: the save is another dungeon's already, and this scene must not write to it.
     bool HasLeftDungeon() const;
     void InitStage();

@@ -58,7 +58,8 @@ Widget& GachaResultCanvas::Icons() {
 }
 
 Widget& GachaResultCanvas::Buttons(bool isPreview) {
-    Button& close = ui::Button(Text("UI_BUTTON_CLOSE"), theme.primary).Named("leave");
+    // A preview's close asks first, as leaving it gives up the draw.
+    Button& close = ui::Button(Text("UI_BUTTON_CLOSE"), theme.primary).Named(isPreview ? "credit_cancel" : "close");
     Box& row = ui::Row().Equal().Padding(theme.gapHuge, 0);
     if (isPreview) return row.With(close.OnClick([this] { ConfirmLeavingPreview(); }));
 

@@ -4,14 +4,15 @@
 #include <string_view>
 
 class BigInt;
+class VideoPrize;
 struct VideoRewardMaster;
 
-/// Draws the prize of a reward video or a free box, and shows it on the wheel. Paying it is up to the caller.
+/// Draws the prize of a reward video or a free box, pays it there and then, and shows it on the wheel. All that is
+/// left to the caller is to show it again as pickups, which pay nothing more.
 class VideoRouletteManager final {
 public:
     enum class RouletteType { Roulette, RouletteNoAd };
-    /// `randomItemIndex` is the content that the wheel showed for any random item among the extras.
-    using Callback = std::function<void(const VideoRewardMaster& row, int randomItemIndex)>;
+    using Callback = std::function<void(const VideoRewardMaster& row, const VideoPrize& paid)>;
 
     VideoRouletteManager() = delete;
 

@@ -28,9 +28,9 @@ constexpr GameMoney::TYPE refillCurrency = GameMoney::TYPE::IAP_ITEM;
 } // namespace
 
 void TournamentManager::OnEnterButtonClick() {
-    const TournamentData::RoundData& round = *Data().GetRoundData(currentRoundId);
+    const TournamentData::RoundData& round = *Data().GetRoundData(_currentRoundId);
     if (round.GetCurrentPower() <= 0) return ShowLackOfPowerDialog(round);
-    Spawn<TournamentPrepareDialog>(TournamentBonus(Master(), Data(), currentRoundId))
+    Spawn<TournamentPrepareDialog>(TournamentBonus(Master(), Data(), _currentRoundId))
         .Show(round.GetCurrentPower(), Master().booster_liimt, Data()._boosterCount,
               ServantDeck::GetCurrentDeckAllServantAttack(),
               Guard([this](int magic, int booster) { StartEnterStage(magic, booster); }));
@@ -51,11 +51,11 @@ void TournamentManager::ShowLackOfPowerDialog(const TournamentData::RoundData& r
 void TournamentManager::OfferRecovery(int price) {
     const Callback refill = WhileOnShow([this, price] {
         if (GameMoney::Get(refillCurrency) < price) return;
-        TournamentDataManager::Instance().RecoverPower(currentTournamentId, currentRoundId,
+        TournamentDataManager::Instance().RecoverPower(_currentTournamentId, _currentRoundId,
                                                        TournamentData::RoundData::GetMaxMagic());
         GameMoney::Use(price, refillCurrency);
     });
-    const Callback redraw = WhileOnShow([this] { Panel().UpdatePower(currentTournamentId, currentRoundId); });
+    const Callback redraw = WhileOnShow([this] { Panel().UpdatePower(_currentTournamentId, _currentRoundId); });
     PurchaseMenuDialog::CreateInstance()
         .SetText(Text("UI_TOURNAMENT_RCOVER_BODY"), Text("UI_TOURNAMENT_RCOVER_BUTTON"))
         .SetPrice(price, refillCurrency)
@@ -66,16 +66,16 @@ void TournamentManager::OfferRecovery(int price) {
 }
 
 bool TournamentManager::CheckEnterStage(int magic, int booster) const {
-    const TournamentData::RoundData* round = Data().GetRoundData(currentRoundId);
+    const TournamentData::RoundData* round = Data().GetRoundData(_currentRoundId);
     return round && round->_selectedBlockId != 0 && round->GetCurrentPower() >= magic &&
            Data()._boosterCount >= booster;
 }
 
 void TournamentManager::StartEnterStage(int magic, int booster) {
-    if (Data().GetCurrentRoundId() != currentRoundId || !CheckEnterStage(magic, booster)) return;
-    const TournamentBonus bonus(Master(), Data(), currentRoundId);
-    const TournamentStageState battle{currentTournamentId, currentRoundId,
-                                      Data().GetRoundData(currentRoundId)->_selectedBlockId, bonus.LeaderId(),
+    if (Data().GetCurrentRoundId() != _currentRoundId || !CheckEnterStage(magic, booster)) return;
+    const TournamentBonus bonus(Master(), Data(), _currentRoundId);
+    const TournamentStageState battle{_currentTournamentId, _currentRoundId,
+                                      Data().GetRoundData(_currentRoundId)->_selectedBlockId, bonus.LeaderId(),
                                       bonus.Multiplier(magic, booster)};
     special_battle::FadeAndReload(STAGE_STATE_FLAG_NAME, [battle, magic, booster, dungeonId = Master().dungeon_id] {
         TournamentDataManager& records = TournamentDataManager::Instance();

@@ -7,7 +7,7 @@
 #include "online/tournament/tournament_master.h"
 
 TournamentDataManager::TournamentDataManager()
-    : stageState(LocalData::LoadFromEs2<TournamentStageState>(STAGE_STATE_NAME)) {}
+    : _stageState(LocalData::LoadFromEs2<TournamentStageState>(STAGE_STATE_NAME)) {}
 
 TournamentDataManager& TournamentDataManager::Instance() {
     return SaveBound<TournamentDataManager>();
@@ -98,8 +98,8 @@ void TournamentDataManager::AddBooster(int count) {
 
 void TournamentDataManager::SetStageState(int tournamentId, int roundId, int selectBlockId, int servantAssetId,
                                           float scoreBonus) {
-    stageState = {tournamentId, roundId, selectBlockId, servantAssetId, scoreBonus};
-    LocalData::SaveToES2(stageState, STAGE_STATE_NAME);
+    _stageState = {tournamentId, roundId, selectBlockId, servantAssetId, scoreBonus};
+    LocalData::SaveToES2(_stageState, STAGE_STATE_NAME);
 }
 
 void TournamentDataManager::ResetStageStage() {

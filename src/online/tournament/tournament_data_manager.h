@@ -52,11 +52,11 @@ public:
     /// To the tournament that is open; without one they are lost.
     void AddBooster(int count);
 
-    const TournamentStageState& GetStageState() const { return stageState; }
+    const TournamentStageState& GetStageState() const { return _stageState; }
     void SetStageState(int tournamentId, int roundId, int selectBlockId, int servantAssetId, float scoreBonus);
     /// Ends the battle, and moves back to the default dungeon.
     void ResetStageStage();
-    bool IsDuringTournament() const { return stageState.tournamentId != 0 && stageState.roundId != 0; }
+    bool IsDuringTournament() const { return _stageState.tournamentId != 0 && _stageState.roundId != 0; }
 
     /// The tournament in which the player last fought, until its last reward is settled; else 0.
     static int GetLastEnterTournamentId();
@@ -72,5 +72,5 @@ private:
     }
 
     std::map<int, TournamentData> records;
-    TournamentStageState stageState;
+    TournamentStageState _stageState;
 };

@@ -108,8 +108,8 @@ void TournamentPrepareDialog::Show(int magicCount, int boosterLimit, int booster
                          Text("UI_NUM_COUNT", NumStringConverter::NumConvertToDispString(baseDps))),
             ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_MATCH_BONUS"), RateText(bonus.CalculateTeamMatchBonusRate())),
             ui::KeyValue(Text(timeBonusKey), RateText(bonus.CalculateTimeBonusRate())),
-            magicBonus = ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_MAGIC_BONUS")),
-            boosterBonus = ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_BOOSTER_BONUS"))));
+            _magicBonus = ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_MAGIC_BONUS")),
+            _boosterBonus = ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_BOOSTER_BONUS"))));
     AddCancelButton();
     AddButton(Text("UI_TOURNAMENT_PREPARE_START"));
     UpdateUI();
@@ -139,8 +139,8 @@ void TournamentPrepareDialog::UpdateUI() {
         stepper->minus->visible = stepper->value != stepper->least;
         stepper->plus->visible = stepper->value == stepper->least || stepper->value < stepper->most;
     }
-    magicBonus->SetValue(RateText(bonus.CalculateMagicBonusRate(magic.value)));
-    boosterBonus->SetValue(RateText(bonus.CalculateBoosterBonusRate(booster.value)));
+    _magicBonus->SetValue(RateText(bonus.CalculateMagicBonusRate(magic.value)));
+    _boosterBonus->SetValue(RateText(bonus.CalculateBoosterBonusRate(booster.value)));
 }
 
 void TournamentRoundResultDialog::Show(int tournamentId, int myTeamId, const Bracket::Match& match,

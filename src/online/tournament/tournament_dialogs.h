@@ -48,8 +48,8 @@ private:
     TournamentBonus bonus;
     Stepper magic{.least = 1, .value = 1};
     Stepper booster;
-    Handle<HeadBodyTextContainer> magicBonus;
-    Handle<HeadBodyTextContainer> boosterBonus;
+    Handle<HeadBodyTextContainer> _magicBonus;
+    Handle<HeadBodyTextContainer> _boosterBonus;
 };
 
 /// How the match of the player's block ended. The callback runs whichever way it is closed.

@@ -59,7 +59,7 @@ std::string TournamentManager::GetTeamText(int servantId) {
 void TournamentManager::OnCreate() {
     LaboTile& tile = LaboManager::Instance().Tile(tileName);
     tile.Connect(*this, [this] { ShowMenuPanel(); });
-    notificationText = tile.Add(ui::Badge().Named("magic").Active(false));
+    _notificationText = tile.Add(ui::Badge().Named("magic").Active(false));
     NotificationManager::Regist<OnGlobalMenuPanelShow>(*this, [this](const OnGlobalMenuPanelShow& shown) {
         if (shown.PANEL_NAME == "LABO") UpdateButtonMarkState();
     });
@@ -74,7 +74,7 @@ void TournamentManager::OnStart() {
 
 void TournamentManager::OnResume() {
     // A battle that outlasts its round still scores for it, so the round is not settled under it.
-    if (!processingReward && !Records().IsDuringTournament()) CheckSchedule();
+    if (!_processingReward && !Records().IsDuringTournament()) CheckSchedule();
 }
 
 void TournamentManager::ShowMenuPanel() {
@@ -87,7 +87,7 @@ void TournamentManager::ShowMenuPanel() {
 bool TournamentManager::Hide() {
     if (!PanelManager::Hide()) return false;
     UpdateButtonMarkState();
-    currentTournamentId = currentRoundId = 0;
+    _currentTournamentId = _currentRoundId = 0;
     return true;
 }
 
@@ -97,8 +97,8 @@ void TournamentManager::UpdateButtonMarkState() {
     const int roundId = open ? Records().GetTournamentData(open->id).GetCurrentRoundId() : 0;
     const int magic = roundId != 0 ? Records().GetCurrentPower(open->id, roundId) : 0;
 
-    notificationText->SetText(roundId != 0 ? std::to_string(magic) : "!");
-    notificationText->SetActive(open || Records().HasUnreceiveReward());
+    _notificationText->SetText(roundId != 0 ? std::to_string(magic) : "!");
+    _notificationText->SetActive(open || Records().HasUnreceiveReward());
     labo.Tile(tileName).SetRibbon(open ? Text("UI_TOURNAMENT_ONGOING") : "");
     labo.Tile(tileName).SetStatusText(open ? "" : NextOpeningText());
     labo.RemoveButtonMarkDispFlag(markReason);
@@ -106,11 +106,11 @@ void TournamentManager::UpdateButtonMarkState() {
 }
 
 const TournamentMaster& TournamentManager::Master() const {
-    return TournamentMasterManager::Instance().FindOrDefault(&TournamentMaster::id, currentTournamentId);
+    return TournamentMasterManager::Instance().FindOrDefault(&TournamentMaster::id, _currentTournamentId);
 }
 
 const TournamentData& TournamentManager::Data() const {
-    return Records().GetTournamentData(currentTournamentId);
+    return Records().GetTournamentData(_currentTournamentId);
 }
 
 void TournamentManager::CheckSchedule() {
@@ -120,8 +120,8 @@ void TournamentManager::CheckSchedule() {
     if (!master) master = tournaments.GetLastMaster();
     if (!master) return Panel().SetNotOpenView(Text("UI_TOURNAMENT_NOT_OPEN"));
 
-    currentTournamentId = master->id;
-    currentRoundId = 0;
+    _currentTournamentId = master->id;
+    _currentRoundId = 0;
     Panel().SetDefaultView(*master);
     if (Data().IsOutdated()) Records().Renew(master->id);
     if (Data().HasRoundSchedule()) return ShowCurrentRound();
@@ -129,26 +129,27 @@ void TournamentManager::CheckSchedule() {
 }
 
 void TournamentManager::ShowCurrentRound() {
-    currentRoundId = Data().GetCurrentRoundId();
-    if (currentRoundId == 0) currentRoundId = TournamentData::GetFinalRoundId();
+    _currentRoundId = Data().GetCurrentRoundId();
+    if (_currentRoundId == 0) _currentRoundId = TournamentData::GetFinalRoundId();
     UpdateView();
 }
 
 void TournamentManager::UpdateView() {
-    const TournamentData::RoundData* round = Data().GetRoundData(currentRoundId);
+    const TournamentData::RoundData* round = Data().GetRoundData(_currentRoundId);
     if (round && round->_selectedBlockId != 0) {
-        GetTournamentStatus(currentTournamentId, currentRoundId, false,
-                            WhileOnShow([this] { Panel().SetRoundView(Master(), currentRoundId); }));
+        GetTournamentStatus(_currentTournamentId, _currentRoundId, false,
+                            WhileOnShow([this] { Panel().SetRoundView(Master(), _currentRoundId); }));
     } else {
-        GetRoundResult(currentTournamentId, 1, currentRoundId,
-                       WhileOnShow([this] { Panel().SetBlockSelectView(Master(), currentRoundId); }));
+        GetRoundResult(_currentTournamentId, 1, _currentRoundId,
+                       WhileOnShow([this] { Panel().SetBlockSelectView(Master(), _currentRoundId); }));
     }
 }
 
 TournamentManager::Callback TournamentManager::WhileOnShow(Callback callback) {
-    return Guard([this, tournamentId = currentTournamentId, roundId = currentRoundId, callback = std::move(callback)] {
-        if (IsOpened() && tournamentId == currentTournamentId && roundId == currentRoundId) callback();
-    });
+    return Guard(
+        [this, tournamentId = _currentTournamentId, roundId = _currentRoundId, callback = std::move(callback)] {
+            if (IsOpened() && tournamentId == _currentTournamentId && roundId == _currentRoundId) callback();
+        });
 }
 
 void TournamentManager::GetTournamentSchedule(int tournamentId, Callback callback) {
@@ -183,24 +184,25 @@ void TournamentManager::GetRoundResult(int tournamentId, int roundId, int target
 }
 
 void TournamentManager::OnUnusableAnswer() {
-    processingReward = false;
+    _processingReward = false;
     MenuDialog::SimpleShow(Text("UI_DIALOG_NETWORK_RETRY"));
 }
 
 void TournamentManager::ShowBlockSelectDialog(int blockId) {
     const int servantId =
-        TournamentBlockMasterManager::Instance().GetByTournament(currentTournamentId, blockId).servant_id;
-    Spawn<TournamentSelectMagusDialog>().Show(currentRoundId, servantId, WhileOnShow([this, blockId] {
-                                                  Records().SetRoundMagus(currentTournamentId, currentRoundId, blockId);
+        TournamentBlockMasterManager::Instance().GetByTournament(_currentTournamentId, blockId).servant_id;
+    Spawn<TournamentSelectMagusDialog>().Show(_currentRoundId, servantId, WhileOnShow([this, blockId] {
+                                                  Records().SetRoundMagus(_currentTournamentId, _currentRoundId,
+                                                                          blockId);
                                                   UpdateView();
                                               }));
 }
 
 void TournamentManager::OnRoundStatusOpen() {
-    GetTournamentStatus(currentTournamentId, currentRoundId, false, WhileOnShow([this] {
+    GetTournamentStatus(_currentTournamentId, _currentRoundId, false, WhileOnShow([this] {
                             const Bracket& bracket = Data().GetBracket();
-                            const int roundId = std::min(currentRoundId, bracket.GetLatestRoundId());
-                            Spawn<TournamentStatusDialog>().Show(currentTournamentId, roundId,
+                            const int roundId = std::min(_currentRoundId, bracket.GetLatestRoundId());
+                            Spawn<TournamentStatusDialog>().Show(_currentTournamentId, roundId,
                                                                  bracket.GetMatches(roundId));
                         }));
 }
@@ -215,15 +217,15 @@ void TournamentManager::ShowRanking(std::string title, std::string duration, int
 }
 
 void TournamentManager::OnRoundRankingOpen() {
-    const TournamentData::RoundData& round = *Data().GetRoundData(currentRoundId);
-    ShowRanking(GetRoundText(currentRoundId), round.PeriodText(false),
-                GetTypeId(currentTournamentId, currentRoundId, round._selectedBlockId));
+    const TournamentData::RoundData& round = *Data().GetRoundData(_currentRoundId);
+    ShowRanking(GetRoundText(_currentRoundId), round.PeriodText(false),
+                GetTypeId(_currentTournamentId, _currentRoundId, round._selectedBlockId));
 }
 
 void TournamentManager::OnRankingOpen() {
     ShowRanking(Text(Master().name_key),
                 DispTimeString::GetDateStringFromToString(Master().date_from, Master().date_to),
-                GetTypeId(currentTournamentId));
+                GetTypeId(_currentTournamentId));
 }
 
 void TournamentManager::OnRankingRewardOpen() {
@@ -235,8 +237,8 @@ void TournamentManager::OnRoundRankingRewardOpen() {
 }
 
 void TournamentManager::OnBBSOpen() {
-    const int roundId = std::min(currentRoundId, TournamentData::roundCount);
-    const int boardId = GetTypeId(currentTournamentId, roundId, Data().GetRoundData(roundId)->_selectedBlockId);
+    const int roundId = std::min(_currentRoundId, TournamentData::roundCount);
+    const int boardId = GetTypeId(_currentTournamentId, roundId, Data().GetRoundData(roundId)->_selectedBlockId);
     BbsMenuDialog::CreateInstance()
         .Init(RANKING_AND_BBS_TYPE, boardId, bbsMinStage, Text("UI_TOURNAMENT_BBS_TITLE"),
               Text("UI_TOURNAMENT_BBS_DESC"))

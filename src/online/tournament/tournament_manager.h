@@ -99,9 +99,9 @@ private:
     /// `finish` unless the account is flagged.
     void AskRank(int tournamentId, int typeId, std::function<void(int rank)> pay, Callback settle, Callback finish);
 
-    Handle<Label> notificationText;
+    Handle<Label> _notificationText;
     /// Both are 0 while the panel is closed.
-    int currentTournamentId = 0;
-    int currentRoundId = 0;
-    bool processingReward = false;
+    int _currentTournamentId = 0;
+    int _currentRoundId = 0;
+    bool _processingReward = false;
 };

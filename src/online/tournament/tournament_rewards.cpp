@@ -30,7 +30,7 @@ void ShowRankReward(int bundleId, const TournamentManager::Callback& onClose) {
 } // namespace
 
 bool TournamentManager::CheckReward() {
-    if (processingReward) return true;
+    if (_processingReward) return true;
     TournamentDataManager& records = TournamentDataManager::Instance();
     const int tournamentId = records.GetLastEnterTournamentId();
     if (tournamentId == 0) return false;
@@ -60,7 +60,7 @@ void TournamentManager::AskRank(int tournamentId, int typeId, std::function<void
         const UserRankingData& own = *answer.self_data;
         if (own.rank_data && own.user_data.account_type == 0) return pay(own.rank_data->rank);
         settle();
-        processingReward = false;
+        _processingReward = false;
         if (!own.rank_data) finish();
     };
     RankingManager::GetRankListAndSelfRankWithYear(RANKING_AND_BBS_TYPE, typeId, RankingManager::RANKING_POS_TYPE::TOP,
@@ -68,7 +68,7 @@ void TournamentManager::AskRank(int tournamentId, int typeId, std::function<void
 }
 
 void TournamentManager::ReceiveRoundReward(const TournamentMaster& master, int roundId) {
-    processingReward = true;
+    _processingReward = true;
     GetTournamentStatus(master.id, roundId, true, [this, &master, roundId] {
         const TournamentData& data = TournamentDataManager::Instance().GetTournamentData(master.id);
         AskRank(
@@ -112,12 +112,12 @@ void TournamentManager::ShowRoundRankingResult(int rank, int rankingRewardId, in
 }
 
 void TournamentManager::FinishProcessRoundReward() {
-    processingReward = false;
+    _processingReward = false;
     CheckSchedule();
 }
 
 void TournamentManager::ReceiveTournamentReward(const TournamentMaster& master) {
-    processingReward = true;
+    _processingReward = true;
     AskRank(
         master.id, GetTypeId(master.id), [this, &master](int rank) { PayTournamentReward(master, rank); },
         [&master] { TournamentDataManager::Instance().SetRewardReceived(master.id); },

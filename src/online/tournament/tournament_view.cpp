@@ -34,30 +34,30 @@ int LeaderOf(const TournamentMaster& master, int blockId) {
 
 TournamentView::TournamentView() : MenuPanel(Text("UI_TOURNAMENT_NAME")) {
     AddHelpButton(TournamentManager::OnGuideOpen);
-    AddContent(notOpen = ui::Column(ui::Icon("Sprite/tournament/cup", theme.iconHuge).AlignX(Align::Center),
-                                    notOpenText = ui::Message())
-                             .Padding(0, theme.iconHuge),
-               body = ui::Column(Banner(), bracketContainer = BracketSection(), statusContainer = RoundSection()));
+    AddContent(_notOpen = ui::Column(ui::Icon("Sprite/tournament/cup", theme.iconHuge).AlignX(Align::Center),
+                                     notOpenText = ui::Message())
+                              .Padding(0, theme.iconHuge),
+               body = ui::Column(Banner(), _bracketContainer = BracketSection(), _statusContainer = RoundSection()));
     AddFooter(tournamentButtons = ListButtons());
 }
 
 Widget& TournamentView::Banner() {
     Box& caption = ui::Column(bannerText = ui::Label(theme.outlined).FontSize(theme.title.size).Wrap(),
-                              dateText = ui::Label(theme.small).Ink(theme.gold).Centered());
-    return ui::Stack(titleBanner = ui::Image(),
+                              _dateText = ui::Label(theme.small).Ink(theme.gold).Centered());
+    return ui::Stack(_titleBanner = ui::Image(),
                      caption.Gap(theme.gapSmall).Width(captionWidth).At(Anchor::Left, {theme.gap, 0}));
 }
 
 Widget& TournamentView::BracketSection() {
     const auto choose = [](int blockId) { TournamentManager::Instance().ShowBlockSelectDialog(blockId); };
-    return ui::Column(infoText = ui::Message().Ink(theme.gold), ui::Inset(bracket = Make<BracketView>(choose)));
+    return ui::Column(_infoText = ui::Message().Ink(theme.gold), ui::Inset(bracket = Make<BracketView>(choose)));
 }
 
 Widget& TournamentView::RoundSection() {
     Box& magic =
         ui::Row(ui::Label(Text("UI_TOURNAMENT_MAGIC")).OneLine(), magicIcons = Make<MagicIcons>(theme.iconSmall),
-                timeToRecvoer = ui::Label(theme.small).Ink(theme.inkMuted).AlignText(TextAlign::Right).Grow());
-    return ui::Column(vsStatusView = Make<TournamentVsView>(), ui::Inset(bonus = ui::KeyValue(""), magic),
+                _timeToRecvoer = ui::Label(theme.small).Ink(theme.inkMuted).AlignText(TextAlign::Right).Grow());
+    return ui::Column(_vsStatusView = Make<TournamentVsView>(), ui::Inset(bonus = ui::KeyValue(""), magic),
                       ui::Button(Text("UI_TOURNAMENT_ENTER"), theme.primary).Named("enter").Compact().OnClick([] {
                           TournamentManager::Instance().OnEnterButtonClick();
                       }))
@@ -68,37 +68,37 @@ Widget& TournamentView::ListButtons() {
     using Manager = TournamentManager;
     return ui::Grid(3)
         .Gap(theme.gapSmall)
-        .With(
-            tournamentStatusButton = ActionButton("matches", Text("UI_TOURNAMENT_STATUS"), &Manager::OnRoundStatusOpen),
-            ActionButton("ranking", Text("UI_TOURNAMENT_RANKING"), &Manager::OnRankingOpen),
-            ActionButton("rewards", Text("UI_TOURNAMENT_REWARD"), &Manager::OnRankingRewardOpen),
-            bbsButton = ActionButton("board", Text("UI_TOURNAMENT_BBS"), &Manager::OnBBSOpen),
-            roundRankingButton = ActionButton("round_ranking", "", &Manager::OnRoundRankingOpen),
-            roundRewardListButton = ActionButton("round_rewards", "", &Manager::OnRoundRankingRewardOpen));
+        .With(_tournamentStatusButton =
+                  ActionButton("matches", Text("UI_TOURNAMENT_STATUS"), &Manager::OnRoundStatusOpen),
+              ActionButton("ranking", Text("UI_TOURNAMENT_RANKING"), &Manager::OnRankingOpen),
+              ActionButton("rewards", Text("UI_TOURNAMENT_REWARD"), &Manager::OnRankingRewardOpen),
+              _bbsButton = ActionButton("board", Text("UI_TOURNAMENT_BBS"), &Manager::OnBBSOpen),
+              _roundRankingButton = ActionButton("round_ranking", "", &Manager::OnRoundRankingOpen),
+              _roundRewardListButton = ActionButton("round_rewards", "", &Manager::OnRoundRankingRewardOpen));
 }
 
 void TournamentView::SetNotOpenView(std::string message) {
     notOpenText->SetText(std::move(message));
-    notOpen->SetActive(true);
+    _notOpen->SetActive(true);
     body->SetActive(false);
     tournamentButtons->SetActive(false);
 }
 
 void TournamentView::ResetView(const TournamentMaster& master, int roundId) {
-    notOpen->SetActive(false);
+    _notOpen->SetActive(false);
     body->SetActive(true);
     tournamentButtons->SetActive(true);
-    bracketContainer->SetActive(false);
-    statusContainer->SetActive(false);
-    tournamentStatusButton->SetActive(roundId != 0);
-    bbsButton->SetActive(roundId == TournamentData::GetFinalRoundId());
-    roundRankingButton->SetActive(false);
-    roundRewardListButton->SetActive(false);
+    _bracketContainer->SetActive(false);
+    _statusContainer->SetActive(false);
+    _tournamentStatusButton->SetActive(roundId != 0);
+    _bbsButton->SetActive(roundId == TournamentData::GetFinalRoundId());
+    _roundRankingButton->SetActive(false);
+    _roundRewardListButton->SetActive(false);
 
-    titleBanner->SetSprite(AssetBundleCache::Instance().LoadTournamentBanner(master.image_name));
+    _titleBanner->SetSprite(AssetBundleCache::Instance().LoadTournamentBanner(master.image_name));
     SetTitleText(master, roundId);
     const TournamentData::RoundData* round = RecordOf(master.id).GetRoundData(roundId);
-    dateText->SetText(round ? round->PeriodText(true) : "");
+    _dateText->SetText(round ? round->PeriodText(true) : "");
 }
 
 void TournamentView::SetTitleText(const TournamentMaster& master, int roundId) {
@@ -108,18 +108,18 @@ void TournamentView::SetTitleText(const TournamentMaster& master, int roundId) {
 void TournamentView::SetBlockSelectView(const TournamentMaster& master, int roundId) {
     ResetView(master, roundId);
     const TournamentData& data = RecordOf(master.id);
-    bracketContainer->SetActive(true);
+    _bracketContainer->SetActive(true);
     bracket->SetData(data, roundId);
 
     if (roundId != TournamentData::GetFinalRoundId()) {
-        infoText->SetText(Text("UI_TOURNAMENT_ROUND_ENTRY", roundId));
+        _infoText->SetText(Text("UI_TOURNAMENT_ROUND_ENTRY", roundId));
     } else if (const int champion = data.GetBracket().GetChampion(); champion != Bracket::undecided) {
-        infoText->SetText(fmt::format("優勝\n{}", StringMasterManager::GetServantName(LeaderOf(master, champion))));
+        _infoText->SetText(fmt::format("優勝\n{}", StringMasterManager::GetServantName(LeaderOf(master, champion))));
     } else {
         const int nextRoundId = data.GetBracket().GetLatestRoundId();
         SetTitleText(master, 0);
-        infoText->SetText(Text("UI_TOURNAMENT_ROUND_WAIT", TournamentManager::GetRoundText(nextRoundId),
-                               data.GetRoundData(nextRoundId)->PeriodText(true)));
+        _infoText->SetText(Text("UI_TOURNAMENT_ROUND_WAIT", TournamentManager::GetRoundText(nextRoundId),
+                                data.GetRoundData(nextRoundId)->PeriodText(true)));
     }
 }
 
@@ -128,17 +128,17 @@ void TournamentView::SetRoundView(const TournamentMaster& master, int roundId) {
     const TournamentData& data = RecordOf(master.id);
     const TournamentData::RoundData& round = *data.GetRoundData(roundId);
     const bool leads = data.IsSuperiority(roundId);
-    statusContainer->SetActive(true);
-    vsStatusView->SetMatch(master.id, data.GetOwnMatch(roundId), round._selectedBlockId, true,
-                           {GetSerif(LeaderOf(master, round._selectedBlockId), leads),
-                            GetSerif(LeaderOf(master, round._opponentBlockId), !leads)});
+    _statusContainer->SetActive(true);
+    _vsStatusView->SetMatch(master.id, data.GetOwnMatch(roundId), round._selectedBlockId, true,
+                            {GetSerif(LeaderOf(master, round._selectedBlockId), leads),
+                             GetSerif(LeaderOf(master, round._opponentBlockId), !leads)});
 
     const float rate = TournamentBonus(master, data, roundId).CalculateTimeBonusRate();
     bonus->headText->SetText(Text(leads ? "UI_TOURNAMENT_TIME_BONUS" : "UI_TOURNAMENT_INFERIORITY_BONUS"));
     bonus->SetValue(Text("UI_TOURNAMENT_BONUS_VALUE", FloatText(rate)));
-    bbsButton->SetActive(true);
-    roundRankingButton->Active(true).SetText(Text("UI_TOURNAMENT_ROUND_RANKING", roundId));
-    roundRewardListButton->Active(true).SetText(Text("UI_TOURNAMENT_ROUND_REWARD", roundId));
+    _bbsButton->SetActive(true);
+    _roundRankingButton->Active(true).SetText(Text("UI_TOURNAMENT_ROUND_RANKING", roundId));
+    _roundRewardListButton->Active(true).SetText(Text("UI_TOURNAMENT_ROUND_REWARD", roundId));
     UpdatePower(master.id, roundId);
 }
 
@@ -147,9 +147,9 @@ void TournamentView::UpdatePower(int tournamentId, int roundId) {
     TournamentDataManager& records = TournamentDataManager::Instance();
     const int seconds = records.GetTimeToRecover(tournamentId, roundId);
     magicIcons->SetCount(records.GetCurrentPower(tournamentId, roundId));
-    timeToRecvoer->SetText(seconds == 0 ? ""
-                                        : Text("UI_TOURNAMENT_MAGIC_REMAINING_TIME",
-                                               DispTimeString::GetRemainTimeDispStringFromRemainSec(seconds)));
+    _timeToRecvoer->SetText(seconds == 0 ? ""
+                                         : Text("UI_TOURNAMENT_MAGIC_REMAINING_TIME",
+                                                DispTimeString::GetRemainTimeDispStringFromRemainSec(seconds)));
 }
 
 std::string TournamentView::GetSerif(int servantId, bool superiority) {

@@ -34,27 +34,27 @@ private:
     void ResetView(const TournamentMaster& master, int roundId);
     void SetTitleText(const TournamentMaster& master, int roundId);
 
-    Handle<Widget> notOpen;
+    Handle<Widget> _notOpen;
     Handle<Label> notOpenText;
     Handle<Widget> body;
     Handle<Widget> tournamentButtons;
 
-    Handle<Image> titleBanner;
+    Handle<Image> _titleBanner;
     Handle<Label> bannerText;
-    Handle<Label> dateText;
+    Handle<Label> _dateText;
 
-    Handle<Widget> bracketContainer;
+    Handle<Widget> _bracketContainer;
     Handle<BracketView> bracket;
-    Handle<Label> infoText;
+    Handle<Label> _infoText;
 
-    Handle<Widget> statusContainer;
-    Handle<TournamentVsView> vsStatusView;
+    Handle<Widget> _statusContainer;
+    Handle<TournamentVsView> _vsStatusView;
     Handle<HeadBodyTextContainer> bonus;
     Handle<MagicIcons> magicIcons;
-    Handle<Label> timeToRecvoer;
+    Handle<Label> _timeToRecvoer;
 
-    Handle<Button> tournamentStatusButton;
-    Handle<Button> bbsButton;
-    Handle<Button> roundRankingButton;
-    Handle<Button> roundRewardListButton;
+    Handle<Button> _tournamentStatusButton;
+    Handle<Button> _bbsButton;
+    Handle<Button> _roundRankingButton;
+    Handle<Button> _roundRewardListButton;
 };

@@ -44,8 +44,9 @@ void DrawLine(Painter& painter, Vec2 from, Vec2 to, float width, Color color) {
 
 TournamentFaceIcon::TournamentFaceIcon() : Chainable(Axis::Vertical) {
     Gap(theme.gapSmall);
-    With(tag = ui::Tag("", theme.violet).AlignX(Align::Center), image = ui::Icon(theme.iconLarge).AlignX(Align::Center),
-         text = ui::Label(theme.number).Centered(), freeText = ui::Label(theme.caption));
+    With(tag = ui::Tag("", theme.violet).AlignX(Align::Center),
+         _image = ui::Icon(theme.iconLarge).AlignX(Align::Center), _text = ui::Label(theme.number).Centered(),
+         _freeText = ui::Label(theme.caption));
 }
 
 void TournamentFaceIcon::SetFaceIcon(const TournamentBlockMaster& master) {
@@ -53,20 +54,20 @@ void TournamentFaceIcon::SetFaceIcon(const TournamentBlockMaster& master) {
 }
 
 void TournamentFaceIcon::SetFaceIcon(int servantId) {
-    image->SetSprite(AssetBundleCache::Instance().LoadTournamentIcon(servantId));
+    _image->SetSprite(AssetBundleCache::Instance().LoadTournamentIcon(servantId));
 }
 
 void TournamentFaceIcon::SetText(std::string value, std::string remark, Color remarkColor) {
-    text->SetText(std::move(value));
-    freeText->ShowText(std::move(remark)).Ink(remarkColor);
+    _text->SetText(std::move(value));
+    _freeText->ShowText(std::move(remark)).Ink(remarkColor);
 }
 
 TournamentVsView::TournamentVsView(const TextStyle& remarkStyle) : Chainable(Axis::Horizontal) {
     Equal().AlignItems(Align::Start).Background(theme.card);
-    With(leftFaceIcon = Make<TournamentFaceIcon>(), rightFaceIcon = Make<TournamentFaceIcon>(),
+    With(_leftFaceIcon = Make<TournamentFaceIcon>(), _rightFaceIcon = Make<TournamentFaceIcon>(),
          ui::Icon("Sprite/tournament/versus", theme.iconLarge).At(Anchor::Center, {0, theme.gapHuge}));
-    leftFaceIcon->freeText->SetStyle(remarkStyle).Centered();
-    rightFaceIcon->freeText->SetStyle(remarkStyle).Centered();
+    _leftFaceIcon->_freeText->SetStyle(remarkStyle).Centered();
+    _rightFaceIcon->_freeText->SetStyle(remarkStyle).Centered();
 }
 
 Color TournamentVsView::GetColor(bool superiority) {
@@ -75,12 +76,12 @@ Color TournamentVsView::GetColor(bool superiority) {
 
 void TournamentVsView::SetLeft(std::string tag, const TournamentBlockMaster& master, std::string score,
                                std::string freeText, bool superiority) {
-    SetSide(*leftFaceIcon, std::move(tag), master, std::move(score), std::move(freeText), superiority);
+    SetSide(*_leftFaceIcon, std::move(tag), master, std::move(score), std::move(freeText), superiority);
 }
 
 void TournamentVsView::SetRight(std::string tag, const TournamentBlockMaster& master, std::string score,
                                 std::string freeText, bool superiority) {
-    SetSide(*rightFaceIcon, std::move(tag), master, std::move(score), std::move(freeText), superiority);
+    SetSide(*_rightFaceIcon, std::move(tag), master, std::move(score), std::move(freeText), superiority);
 }
 
 void TournamentVsView::SetMatch(int tournamentId, const Bracket::Match& match, int leftBlockId, bool isOwn,
@@ -107,13 +108,13 @@ MagicIcons& MagicIcons::SetCount(int count) {
 BracketView::BracketView(std::function<void(int)> onBlockClick) {
     Box& left = ui::Column().Gap(0).Equal();
     Box& right = ui::Column().Gap(0).Equal();
-    for (std::size_t i = 0; i < entriesButton.size(); ++i) {
+    for (std::size_t i = 0; i < _entriesButton.size(); ++i) {
         const int blockId = static_cast<int>(i) + 1;
-        entriesButton[i] = ui::Button(theme.bare, faces[i] = ui::Icon(bracketFaceSide))
-                               .Named(fmt::format("block_{}", blockId))
-                               .Height(bracketRowHeight)
-                               .OnClick([onBlockClick, blockId] { onBlockClick(blockId); });
-        (blockId <= blocksPerSide ? left : right).Add(entriesButton[i]);
+        _entriesButton[i] = ui::Button(theme.bare, faces[i] = ui::Icon(bracketFaceSide))
+                                .Named(fmt::format("block_{}", blockId))
+                                .Height(bracketRowHeight)
+                                .OnClick([onBlockClick, blockId] { onBlockClick(blockId); });
+        (blockId <= blocksPerSide ? left : right).Add(_entriesButton[i]);
     }
     With(rays = ui::Icon("Sprite/ui/rays", 2 * theme.iconHuge).Tint(theme.gold).At(Anchor::Center),
          ui::Row(left, ui::Spacer(), right),
@@ -138,13 +139,13 @@ void BracketView::SetData(const TournamentData& data, int roundId) {
     if (championId != Bracket::undecided) champion->SetSprite(FaceOf(data._tournamentId, championId));
 
     const int latestRound = std::min(roundId, bracket.GetLatestRoundId());
-    for (std::size_t i = 0; i < entriesButton.size(); ++i) {
+    for (std::size_t i = 0; i < _entriesButton.size(); ++i) {
         const int blockId = static_cast<int>(i) + 1;
         const bool isIn = championId != Bracket::undecided
                               ? blockId == championId
                               : bracket.GetMatchContainsPlayer(latestRound, blockId) != nullptr;
         faces[i]->SetSprite(FaceOf(data._tournamentId, blockId)).Tint(isIn ? theme.white : theme.dimmed);
-        entriesButton[i]->SetInteractable(bracket.GetMatchContainsPlayer(roundId, blockId) != nullptr);
+        _entriesButton[i]->SetInteractable(bracket.GetMatchContainsPlayer(roundId, blockId) != nullptr);
     }
 }
 

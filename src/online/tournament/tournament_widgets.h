@@ -19,11 +19,11 @@ public:
     void SetText(std::string value, std::string remark, Color remarkColor);
 
     Handle<Label> tag;
-    Handle<Label> freeText;
+    Handle<Label> _freeText;
 
 private:
-    Handle<Image> image;
-    Handle<Label> text;
+    Handle<Image> _image;
+    Handle<Label> _text;
 };
 
 /// One match: two blocks face to face.
@@ -46,8 +46,8 @@ public:
     void SetMatch(int tournamentId, const Bracket::Match& match, int leftBlockId, bool isOwn, Remarks remarks);
 
 private:
-    Handle<TournamentFaceIcon> leftFaceIcon;
-    Handle<TournamentFaceIcon> rightFaceIcon;
+    Handle<TournamentFaceIcon> _leftFaceIcon;
+    Handle<TournamentFaceIcon> _rightFaceIcon;
 };
 
 /// An orb for each point of magic that a round can hold, dark for those that are spent.
@@ -70,7 +70,7 @@ public:
 private:
     void DrawPaths(Painter& painter, bool ofWinners, float width, Color color) const;
 
-    std::array<Handle<Button>, TournamentData::blockCount> entriesButton;
+    std::array<Handle<Button>, TournamentData::blockCount> _entriesButton;
     std::array<Handle<Image>, TournamentData::blockCount> faces;
     Handle<Image> champion;
     Handle<Image> rays;

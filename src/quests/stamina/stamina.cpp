@@ -25,7 +25,7 @@ void OfferForCrystals(int price, std::string body, std::string buttonTitle, std:
         });
 }
 
-void WarnIfEventEndsSoon(DateTime eventEnd, std::function<void()> then) {
+void ExecLifeRecoverTimeLimitConfirmation(DateTime eventEnd, std::function<void()> then) {
     if (eventEnd - Clock::Instance().Now() >= eventEndWarningTime) return then();
     MenuDialog::SimpleShow(Text("UI_DIALOG_WARNING_EVENT_LIFE_RECOVER"), MenuDialog::SIZE::NORMAL, std::move(then));
 }
@@ -35,7 +35,7 @@ void OfferEventStamina(const Stamina& stamina, int price, DateTime eventEnd, std
         LifeManager::RecoverCurrentLife(stamina.type, stamina.max, 1);
         onBought();
     };
-    WarnIfEventEndsSoon(eventEnd, [price, deliver] {
+    ExecLifeRecoverTimeLimitConfirmation(eventEnd, [price, deliver] {
         OfferForCrystals(price, Text("UI_DIALOG_HARD_QUEST_LIFE_RCOVER_BODY"),
                          Text("UI_DIALOG_HARD_QUEST_LIFE_RCOVER_BUTTON"), deliver);
     });

@@ -32,7 +32,7 @@ int DoubledPrice(int base, int purchases);
 void OfferForCrystals(int price, std::string body, std::string buttonTitle, std::function<void()> onPaid);
 
 /// Runs `then` at once, or after a warning when the event that stamina is about to be bought for ends within minutes.
-void WarnIfEventEndsSoon(DateTime eventEnd, std::function<void()> then);
+void ExecLifeRecoverTimeLimitConfirmation(DateTime eventEnd, std::function<void()> then);
 
 /// Sells one unit for a hard quest or a bounty, after that warning. `onBought` counts the purchase and redraws.
 void OfferEventStamina(const Stamina& stamina, int price, DateTime eventEnd, std::function<void()> onBought);

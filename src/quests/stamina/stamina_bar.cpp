@@ -16,7 +16,7 @@ StaminaBar::StaminaBar(Stamina shown) : stamina(std::move(shown)) {
         ui::Row(row, lifeText = ui::Label(theme.number), ui::Spacer(), recoverText = ui::Label(theme.small))));
 }
 
-void StaminaBar::Refresh() {
+void StaminaBar::UpdateMenuLifeText() {
     const int life = stamina.Current();
     for (int unit = 0; const Handle<Image>& heart : hearts) heart->Tint(unit++ < life ? theme.white : theme.dimmed);
     lifeText->SetText(Text("UI_QUEST_LIFE_NUM", life, stamina.max));

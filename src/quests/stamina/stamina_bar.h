@@ -13,11 +13,11 @@ class StaminaBar final : public Widget {
 public:
     explicit StaminaBar(Stamina stamina);
 
-    void Refresh();
+    void UpdateMenuLifeText();
 
 private:
-    void OnCreate() override { Refresh(); }
-    void LateUpdate() override { Refresh(); }
+    void OnCreate() override { UpdateMenuLifeText(); }
+    void LateUpdate() override { UpdateMenuLifeText(); }
 
     Stamina stamina;
     std::vector<Handle<Image>> hearts;

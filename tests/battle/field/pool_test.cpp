@@ -36,19 +36,17 @@ TEST_F(Pool, ReleasesAfterADelay) {
 
 TEST_F(Pool, AFlightTakesItsDistanceOverItsSpeedAndNamesALighterHitOnLowBattery) {
     std::vector<std::string> hits;
-    const auto fly = [&](Vec2 goal) {
-        MoveObjLight::Take("ball_normal", {0, 0}).StartMove(goal, [&](const std::string& effect) {
-            hits.push_back(effect);
-        });
-    };
+    const auto hit = [&](const std::string& effect) { hits.push_back(effect); };
+    const auto fly = [&](Vec2 goal) { MoveObjLight::Take("ball_normal", {0, 0}).StartMove(goal, hit); };
     fly({3, 4});
+    MoveObjLight::Take("ball_normal", {0, 0}).StartMoveByFrame({-4, 3}, hit);
     Pass(0.45s);
     EXPECT_TRUE(hits.empty());
     Pass(0.1s);
     BatteryMode::SetBatteryMode(BatteryMode::MODE::LOW);
     fly({0, 0});
     Pass(0.05s);
-    EXPECT_EQ(hits, (std::vector<std::string>{"hit", "hit_light"}));
+    EXPECT_EQ(hits, (std::vector<std::string>{"hit", "hit", "hit_light"}));
 }
 
 TEST_F(Pool, ASteeredFlightTurnsRoundToItsTarget) {

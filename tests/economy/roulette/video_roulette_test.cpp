@@ -1,4 +1,5 @@
 #include "app/config/config.h"
+#include "battle/boxes/video_prize.h"
 #include "battle/clock/stage_state_manager.h"
 #include "economy/roulette/roulette_canvas.h"
 #include "economy/roulette/video_reward_master.h"
@@ -20,7 +21,8 @@ protected:
     /// The id of the prize, or 0 when the wheel has not closed within a second.
     int Spin(VideoRouletteManager::RouletteType type) {
         won = 0;
-        VideoRouletteManager::StartRoulette(type, 1, [this](const VideoRewardMaster& row, int) { won = row.id; });
+        VideoRouletteManager::StartRoulette(type, 1,
+                                            [this](const VideoRewardMaster& row, const VideoPrize&) { won = row.id; });
         Pass(1.1s);
         return won;
     }

@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "foundation/backup/auto_backup.h"
 #include "foundation/backup/progress_canvas.h"
 #include "foundation/backup/save_container.h"
@@ -45,6 +46,17 @@ TEST(BackedUpKeys, LeaveOutOtherDungeonsAndPassingState) {
     for (const char* key : {"MAX_STAGE_SAVE_KEY11", "SHARE_BOX_POP_DATE_SAVE_KEY", "ALREADY_POP_COUNT_SAVE_KEY1"}) {
         EXPECT_FALSE(IsBackedUp(key)) << key;
     }
+}
+
+using BackupPasswords = RulesFixture;
+
+TEST_F(BackupPasswords, CannotBeForetoldFromTheSeedOfPlay) {
+    const auto afterSeeding = [] {
+        Random::Instance().Seed(3);
+        return EasySaveHelper::GeneratePassword();
+    };
+    EXPECT_NE(afterSeeding(), afterSeeding());
+    EXPECT_EQ(Random::Instance().Next(), Random(3).Next()) << "the password drew on the game's own source of chance";
 }
 
 TEST_F(Backup, MovesTheSaveToAnotherDeviceOnceAndOnlyWithItsPassword) {
