@@ -28,7 +28,8 @@ constexpr int frames = 240;
 constexpr Rect walls[] = {{{-4, -6}, {4, -5}}, {{-4, -5}, {-3, 9}}, {{3, -5}, {4, 9}}};
 
 Vec2 BallStart(int i) {
-    return {i % 8 * 0.6f - 2.4f + i / 8 * 0.05f, i / 8 * 0.6f};
+    const int row = i / 8;
+    return {i % 8 * 0.6f - 2.4f + row * 0.05f, row * 0.6f};
 }
 
 Vec2 LabelPlace(int i) {
@@ -57,6 +58,7 @@ void EngineFrame(benchmark::State& state) {
     }
     Canvas& canvas = Spawn<Canvas>();
     std::vector<Label*> labels;
+    labels.reserve(labelCount);
     for (int i = 0; i < labelCount; ++i) {
         labels.push_back(&canvas.Add(ui::Label("0123456789", {.wrap = false}).At(Anchor::Center, LabelPlace(i))));
     }
@@ -104,7 +106,7 @@ void BareFrame(benchmark::State& state) {
     if (!renderer) return state.SkipWithError("SDL has no accelerated renderer here");
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, textureSide, textureSide);
-    const std::vector<Uint32> white(textureSide * textureSide, 0xffffffff);
+    const std::vector<Uint32> white(std::size_t{textureSide} * textureSide, 0xffffffff);
     SDL_UpdateTexture(texture, nullptr, white.data(), textureSide * sizeof(Uint32));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

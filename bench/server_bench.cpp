@@ -126,7 +126,7 @@ void ServerThroughput(benchmark::State& state) {
             });
         }
     }
-    state.SetItemsProcessed(3 * userCount);
+    state.SetItemsProcessed(std::int64_t{3} * userCount);
     // Of clients and server together; on a busy machine their share of it bounds the rate.
     state.counters["cpu_ms_per_request"] = (ProcessCpuMilliseconds() - processorBefore) / (3 * userCount);
     state.counters["load"] = LoadAverage();

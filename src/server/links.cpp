@@ -5,7 +5,7 @@
 namespace server {
 
 std::string ReadLink(const Fields& fields, std::string_view name) {
-    const std::string link = fields.Text(name);
+    std::string link = fields.Text(name);
     if (link.empty() || link.starts_with('/') || link.starts_with("http://") || link.starts_with("https://"))
         return link;
     throw Refusal(fmt::format("{} must begin with http://, https:// or /", name));

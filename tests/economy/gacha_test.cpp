@@ -138,6 +138,7 @@ TEST_F(GachaRules, TheRarestPullChoosesTheSceneWhoseCrystalClimbsToItsLook) {
     EXPECT_EQ(GachaResultAnimation::SelectAnimationMaster({{&common}, {&rarest}, {&common}})->crystal, 4);
 
     std::vector<int> looks;
+    looks.reserve(4);
     for (int answer = 0; answer < 4; ++answer) looks.push_back(GachaResultAnimation::CrystalIndex(answer, 4, 3));
     EXPECT_EQ(looks, (std::vector{0, 0, 1, 3}));
 }

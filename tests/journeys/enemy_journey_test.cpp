@@ -114,6 +114,7 @@ TEST_P(EnemyJourney, LeavingSchedulesTheRemindersAndComingBackCancelsThem) {
     const std::vector<platform::Notification>& scheduled = platform::NotificationCenter::Instance().Scheduled();
     Suspend();
     std::vector<int> hours;
+    hours.reserve(scheduled.size());
     for (const platform::Notification& reminder : scheduled)
         hours.push_back(RoundToInt((reminder.fireTime - today) / 1h));
     EXPECT_THAT(hours, testing::IsSupersetOf({24 + 17, 12 + 24, 12 + 2 * 24, 12 + 32 * 24}));

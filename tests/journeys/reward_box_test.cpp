@@ -103,7 +103,7 @@ protected:
     Holdings WatchForRichPrize() {
         UseRichPrizes();
         EnterStage();
-        const Holdings before = Holdings::Now();
+        Holdings before = Holdings::Now();
         PopManager::Instance().ForcePopVideoBox("normal");
         PressBox(*this, "ad_box_video_normal");
         WatchVideo();

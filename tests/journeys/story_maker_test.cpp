@@ -25,7 +25,7 @@ protected:
     void OpenMaker() {
         platform::AdNetwork::Instance().outOfStock = {platform::AdFormat::Interstitial};
         SkipFirstStart(server);
-        server.Transact([this](server::Context& context) {
+        server.Transact([](server::Context& context) {
             context.db.Run("INSERT OR REPLACE INTO users (id, created, language) VALUES (?, 0, ?)",
                            GlobalSaveDataManager::GetUserId(), std::string_view(GetParam()));
         });

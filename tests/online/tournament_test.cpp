@@ -38,11 +38,13 @@ TEST(TournamentBracket, OnlyAFixedResultMovesWinnersOnAndItThenStands) {
 class TournamentRules : public RulesFixture {
 protected:
     static constexpr int day = 24 * 3600;
+    static constexpr std::int64_t oneDay = day;
 
     TournamentRules() {
         UseRow();
-        Records().SetRoundSchedule(
-            7, {{start, start + day}, {start + 2 * day, start + 3 * day}, {start + 4 * day, start + 5 * day}});
+        Records().SetRoundSchedule(7, {{start, start + oneDay},
+                                       {start + 2 * oneDay, start + 3 * oneDay},
+                                       {start + 4 * oneDay, start + 5 * oneDay}});
     }
     static void UseRow() {
         UseTable<TournamentMaster>(

@@ -23,6 +23,7 @@ using Stat = PlayDataManager::LOG_TYPE;
 template <class Range, class Field>
 auto Each(const Range& range, Field field) {
     std::vector<std::decay_t<std::invoke_result_t<Field, const typename Range::value_type&>>> values;
+    values.reserve(std::size(range));
     for (const auto& item : range) values.push_back(std::invoke(field, item));
     return values;
 }

@@ -45,6 +45,7 @@ TEST_F(QuestTest, RemindersComeADayBeforeAnEndAndAtTheNextFiveStarts) {
     UseHardQuests(rows);
     const auto days = [](const std::vector<NotificationChannelData>& reminders) {
         std::vector<double> delays;
+        delays.reserve(reminders.size());
         for (const NotificationChannelData& reminder : reminders) delays.push_back(reminder.ScheduledTimeSec / 86'400.);
         return delays;
     };

@@ -34,6 +34,7 @@ TableRules& TableRules::UniqueTogether(std::vector<std::string> columns) {
     namedColumns.insert(namedColumns.end(), columns.begin(), columns.end());
     return Add([columns, places = std::map<std::string, std::string>()](const SourceRow& row, std::size_t) mutable {
         std::vector<std::string> parts;
+        parts.reserve(columns.size());
         for (const std::string& column : columns) parts.push_back(column + " " + row.Joined(column));
         const auto [first, isNew] = places.emplace(text::Join(parts, ", "), row.place);
         return isNew ? "" : fmt::format("duplicate {}, first at {}", first->first, first->second);

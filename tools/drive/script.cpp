@@ -27,7 +27,7 @@ struct Call {
     /// Takes the last word off the rest.
     std::string TakeLast() {
         const std::size_t space = rest.rfind(' ');
-        const std::string last = rest.substr(space + 1);
+        std::string last = rest.substr(space + 1);
         rest = space == std::string::npos ? "" : text::Trim(rest.substr(0, space));
         return last;
     }

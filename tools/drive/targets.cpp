@@ -64,7 +64,7 @@ std::vector<Node*> FindTargets(std::string_view target) {
 
 std::optional<Vec2> FindTapPoint(std::string_view target, bool mayScroll) {
     std::vector<Node*> nodes = FindTargets(target);
-    std::ranges::stable_partition(nodes, [](Node* node) { return IsOnTappable(*node); });
+    std::stable_partition(nodes.begin(), nodes.end(), [](Node* node) { return IsOnTappable(*node); });
     for (Node* node : nodes) {
         if (const std::optional<Vec2> point = TapPoint(*node)) return point;
     }

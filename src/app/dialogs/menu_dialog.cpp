@@ -108,7 +108,7 @@ MenuDialog& MenuDialog::SetDataSingleButtonDialog(std::string title, std::string
 
 void MenuDialog::SetBody(std::string body) {
     if (!body.empty()) Scroller().SetActive(true);
-    bodyText->Active(!body.empty()).SetText(std::move(body));
+    bodyText->ShowText(std::move(body));
 }
 
 void MenuDialog::UseFullHeight() {

@@ -49,7 +49,7 @@ void LaboTile::Open() {
 }
 
 void LaboTile::SetRibbon(std::string text) {
-    ribbon->Active(!text.empty()).SetText(std::move(text));
+    ribbon->ShowText(std::move(text));
 }
 
 void LaboTile::SetStatusText(std::string text) {

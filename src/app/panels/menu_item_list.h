@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <ranges>
 #include <string>
@@ -41,6 +42,7 @@ public:
     template <std::derived_from<Widget> Row>
     std::vector<Row*> CreateMenuItems(int count) {
         std::vector<Row*> rows;
+        rows.reserve(std::max(count, 0));
         for (int i = 0; i < count; ++i) rows.push_back(&CreateMenuItemAndGet<Row>());
         return rows;
     }

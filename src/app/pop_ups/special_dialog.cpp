@@ -146,9 +146,8 @@ void SpecialDialog::OnCreate() {
     }
     if (master.id == "share_1" && bodyText) {
         bodyText->SetActive(false);
-        NetworkHelper(*this).GetText(Define::SERVER_SHARE_DIALOG_TEXT_URL(), [this](const std::string& text) {
-            bodyText->Active(!text.empty()).SetText(text);
-        });
+        NetworkHelper(*this).GetText(Define::SERVER_SHARE_DIALOG_TEXT_URL(),
+                                     [this](const std::string& text) { bodyText->ShowText(text); });
     }
     if (Define::DEBUG_SKIP_MODE()) Hide();
 }

@@ -75,7 +75,7 @@ ResourceContainer& ResourceContainer::SetNum(const BigInt& amount) {
 }
 
 ResourceContainer& ResourceContainer::SetText(std::string text) {
-    numText->Active(!text.empty()).SetText(std::move(text));
+    numText->ShowText(std::move(text));
     return *this;
 }
 
@@ -87,7 +87,8 @@ ResourceContainer& ResourceContainer::SedImage(Sprite sprite) {
 }
 
 ResourceContainer& ResourceContainer::SetTapAction(std::function<void()> action) {
-    IgnoreTaps(!action).OnClick(std::move(action));
+    const bool isInert = !action;
+    IgnoreTaps(isInert).OnClick(std::move(action));
     return *this;
 }
 

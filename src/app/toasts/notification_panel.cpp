@@ -35,8 +35,8 @@ void NotificationPanel::ShowCenter(std::string title, std::string body, Callback
 }
 
 NotificationPanel& NotificationPanel::SetText(std::string title, std::string body) {
-    titleText->Active(!title.empty()).SetText(std::move(title));
-    bodyText->Active(!body.empty()).SetText(std::move(body));
+    titleText->ShowText(std::move(title));
+    bodyText->ShowText(std::move(body));
     return *this;
 }
 

@@ -29,7 +29,7 @@ void PriceButton::OnCreate() {
 }
 
 PriceButton& PriceButton::SetText(std::string caption) {
-    titleText->Active(!caption.empty()).SetText(std::move(caption));
+    titleText->ShowText(std::move(caption));
     return *this;
 }
 
@@ -42,7 +42,8 @@ PriceButton& PriceButton::SetPrice(BigInt amount, GameMoney::TYPE currency) {
 
 PriceButton& PriceButton::SetPrice(Sprite icon, std::string amount, bool isAffordable) {
     priceContainer->SetActive(true);
-    priceImage->Active(static_cast<bool>(icon)).SetSprite(std::move(icon));
+    priceImage->SetActive(static_cast<bool>(icon));
+    priceImage->SetSprite(std::move(icon));
     priceText->SetText(std::move(amount));
     ShowAffordable(isAffordable);
     return Frozen();

@@ -45,7 +45,7 @@ void SelectButton::OnDisable() {
 }
 
 void SelectButton::SetText(std::string value) {
-    text->Active(!value.empty()).SetText(std::move(value));
+    text->ShowText(std::move(value));
 }
 
 void SelectButton::SetImage(Sprite sprite) {

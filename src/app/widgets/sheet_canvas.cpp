@@ -31,7 +31,7 @@ SheetCanvas::SheetCanvas(Sorting drawnAt) : Canvas(drawnAt) {
 }
 
 void SheetCanvas::SetTitle(std::string title) {
-    titleText->Active(!title.empty()).SetText(std::move(title));
+    titleText->ShowText(std::move(title));
 }
 
 Button& SheetCanvas::AddHelpButton(std::function<void()> action) {

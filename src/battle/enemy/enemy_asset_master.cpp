@@ -7,8 +7,5 @@ const EnemyAssetMaster& EnemyAssetMasterManager::Get(int stage, EnemyType type, 
         return row.group_id == groupId && row.enemy_type == type && row.stage_min <= stage && stage <= row.stage_max &&
                row.weight > 0;
     });
-    if (looks.empty()) return First();
-    std::vector<int> weights;
-    for (const EnemyAssetMaster* look : looks) weights.push_back(look->weight);
-    return *looks[Utility::GetLottelyResultIndex(weights)];
+    return looks.empty() ? First() : *Utility::PickByWeight(looks);
 }

@@ -23,7 +23,7 @@
 namespace {
 
 using Source = EnemyManager::DAMAGE_FROM_TYPE;
-using enum Source;
+using enum EnemyManager::DAMAGE_FROM_TYPE;
 
 constexpr const char* STAGE_STATE_FLAG_NAME = "ENEMY_ANIMATION";
 constexpr Color hurtBlush{1, 0, 0};

@@ -9,7 +9,7 @@
 namespace {
 
 std::string ConditionName(EffectCondition condition, int arg) {
-    using enum AttributeMasterManager::TYPE;
+    using enum AttributeMaster::TYPE;
     switch (condition) {
     case EffectCondition::attribute: return AttributeMasterManager::Instance().GetNameString(ATTRIBUTE, arg);
     case EffectCondition::battle_type: return AttributeMasterManager::Instance().GetNameString(BATTLE_TYPE, arg);

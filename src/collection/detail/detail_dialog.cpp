@@ -137,7 +137,7 @@ void DetailDialog::SetRarity(int rarity) {
 }
 
 void DetailDialog::SetNotice(std::string text) {
-    noticeText->Active(!text.empty()).SetText(std::move(text));
+    noticeText->ShowText(std::move(text));
 }
 
 void DetailDialog::SetLevel(int level, int maxLevel) {

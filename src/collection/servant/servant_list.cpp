@@ -40,6 +40,7 @@ void Sort(std::vector<UserServantData>& servants, const SortFilterOptions& optio
         UserServantData servant;
     };
     std::vector<Entry> entries;
+    entries.reserve(servants.size());
     for (UserServantData& servant : servants) {
         entries.push_back({{-SortValue(servant, option), servant.masterData->sort_id}, std::move(servant)});
     }

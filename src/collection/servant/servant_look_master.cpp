@@ -22,7 +22,5 @@ const PreviewVoiceMaster* PreviewVoiceMasterManager::GetRandomVoice(int id) cons
         KTLog::Error("不正なpreview_voice_id");
         return nullptr;
     }
-    std::vector<int> weights;
-    for (const PreviewVoiceMaster* line : lines) weights.push_back(line->weight);
-    return lines[static_cast<std::size_t>(Utility::GetLottelyResultIndex(weights))];
+    return Utility::PickByWeight(lines);
 }

@@ -1,5 +1,6 @@
 #include "economy/alchemy/alchemy_shop_dialog.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/panels/menu_item_list.h"
@@ -105,7 +106,7 @@ void AlchemyShopDialog::Refresh() {
     auto stock = AlchemyContentMasterManager::Instance().GetList(_master.contents_group_id);
     std::erase_if(stock, [](const AlchemyContentMaster* item) { return !IsShown(*item); });
     // By the table's own limit, so that the free item stays on top even when taken.
-    std::ranges::stable_partition(stock, [](const AlchemyContentMaster* item) {
+    std::stable_partition(stock.begin(), stock.end(), [](const AlchemyContentMaster* item) {
         return AlchemyShopManager::Instance().IsExchangeable(item->id, item->exchange_limit);
     });
     items->SetItems<AlchemyShopItem>(stock, [this](AlchemyShopItem& row, const AlchemyContentMaster* item) {

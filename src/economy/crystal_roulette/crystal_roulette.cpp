@@ -22,6 +22,7 @@ std::vector<float> Percents(const std::vector<CrystalRouletteRewardMaster>& rows
     int total = 0;
     for (const CrystalRouletteRewardMaster& row : rows) total += row.weight;
     std::vector<float> percents;
+    percents.reserve(rows.size());
     for (const CrystalRouletteRewardMaster& row : rows) {
         percents.push_back(total > 0 ? static_cast<float>(row.weight) / static_cast<float>(total) * 100 : 0);
     }
@@ -54,6 +55,7 @@ bool CrystalRoulette::IsAvailableCrystalRoulette() {
 void CrystalRoulette::ShowCrystalRouletteProvideRateDialog() {
     const std::vector<CrystalRouletteRewardMaster>& rows = CrystalRouletteRewardMasterManager::Instance().GetAll();
     std::vector<std::string> prizes;
+    prizes.reserve(rows.size());
     for (const CrystalRouletteRewardMaster& row : rows) {
         prizes.push_back(Text("DEFINE_CRYSTAL") + " " + Text("UI_NUM_COUNT", row.crystal));
     }
@@ -70,9 +72,10 @@ CrystalRouletteCanvas::CrystalRouletteCanvas() : RouletteCanvas(Text("UI_CRYSTAL
 void CrystalRouletteCanvas::SetData(const std::vector<CrystalRouletteRewardMaster>& rows) {
     const std::vector<float> percents = Percents(rows);
     std::vector<RoulettePrize> list;
+    list.reserve(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        list.emplace_back(rows[i].id, Text("UI_PER_DISP_TEXT", FixedText(percents[i], rateDecimals)),
-                          CommonSpriteLoader::Load(GameMoney::TYPE::IAP_ITEM), Text("UI_NUM_COUNT", rows[i].crystal));
+        list.push_back({rows[i].id, Text("UI_PER_DISP_TEXT", FixedText(percents[i], rateDecimals)),
+                        CommonSpriteLoader::Load(GameMoney::TYPE::IAP_ITEM), Text("UI_NUM_COUNT", rows[i].crystal)});
     }
     SetPrizes(std::move(list));
 }

@@ -23,11 +23,8 @@ struct Pull {
 
 /// Null when nothing has any weight.
 template <class Row>
-const Row* PickByWeight(const std::vector<const Row*>& rows) {
-    if (TotalWeight(rows) <= 0) return nullptr;
-    std::vector<int> weights;
-    for (const Row* row : rows) weights.push_back(row->weight);
-    return rows[static_cast<std::size_t>(Utility::GetLottelyResultIndex(weights))];
+const Row* PickWhenWeighted(const std::vector<const Row*>& rows) {
+    return TotalWeight(rows) > 0 ? Utility::PickByWeight(rows) : nullptr;
 }
 
 /// Uses up a promised servant when that is the rule that applies.
@@ -85,9 +82,9 @@ bool IsForceExceptDuplicate(const GachaItem& item) {
 }
 
 const GachaContentsMaster& GetGachaResultContent(Pull pull, const GachaPool& pool, const GachaRates& rates) {
-    const GachaProvideRateMaster* rate = PickByWeight(NarrowRates(pull, rates));
+    const GachaProvideRateMaster* rate = PickWhenWeighted(NarrowRates(pull, rates));
     const GachaPool candidates = GetGachaContentListFromProvideRateMaster(pull, pool, rate);
-    const GachaContentsMaster* entry = PickByWeight(candidates);
+    const GachaContentsMaster* entry = PickWhenWeighted(candidates);
     if (!entry) return *candidates.front();
     if (!IsForceExceptDuplicate(entry->Item())) return *entry;
 
@@ -172,7 +169,7 @@ void GachaDraw::DecrementGachaForceServantNum() {
 
 GachaRates GachaDraw::GetGachaProvideRateListFromLvMaster(const GachaMaster& gacha, const GachaRates& rates,
                                                           const GachaLvMaster& level) {
-    const GachaRates allowed = GetGachaProvideRateListOverRarity(rates, level.min_rarity, level.contents_type);
+    GachaRates allowed = GetGachaProvideRateListOverRarity(rates, level.min_rarity, level.contents_type);
     if (!level.AsksForPickup()) return allowed;
 
     const auto pickups = GachaDisplayMasterManager::Instance().GetList(gacha.gacha_id);

@@ -66,8 +66,9 @@ LoginBonusRouletteCanvas::LoginBonusRouletteCanvas() : RouletteCanvas(Text("UI_L
 
 void LoginBonusRouletteCanvas::SetData(const std::vector<LoginBonusMaster>& rows) {
     std::vector<RoulettePrize> list;
+    list.reserve(rows.size());
     for (const LoginBonusMaster& row : rows) {
-        list.emplace_back(row.id, Text("UI_PER_DISP_TEXT", row.weight)).bundle =
+        list.emplace_back(RoulettePrize{row.id, Text("UI_PER_DISP_TEXT", row.weight)}).bundle =
             ResourceTableMasterManager::Instance().GetList(row.resource_table_id);
     }
     SetPrizes(std::move(list));

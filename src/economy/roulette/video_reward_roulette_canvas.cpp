@@ -11,8 +11,9 @@ VideoRewardRouletteCanvas::VideoRewardRouletteCanvas() : RouletteCanvas(Text("UI
 void VideoRewardRouletteCanvas::SetData(const std::vector<const VideoRewardMaster*>& rows, const BigInt& moneyPerCoin,
                                         int randomItemIndex) {
     std::vector<RoulettePrize> list;
+    list.reserve(rows.size());
     for (const VideoRewardMaster* row : rows) {
-        RoulettePrize& prize = list.emplace_back(row->id, Text("UI_PER_DISP_TEXT", row->weight));
+        RoulettePrize& prize = list.emplace_back(RoulettePrize{row->id, Text("UI_PER_DISP_TEXT", row->weight)});
         prize.icon = CommonSpriteLoader::Load(CommonSpriteLoader::RESOURCE_TYPE::COIN);
         prize.amount =
             Text("UI_COIN_NUM_DISP_TEXT", NumStringConverter::NumConvertToDispString(moneyPerCoin * row->reward_arg));

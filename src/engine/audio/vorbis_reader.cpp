@@ -30,7 +30,7 @@ struct VorbisReader::Cursor {
 };
 
 VorbisReader::VorbisReader(std::string_view bytes)
-    : cursor(std::make_unique<Cursor>(bytes)), file(std::make_unique<OggVorbis_File>()) {
+    : cursor(std::make_unique<Cursor>(Cursor{bytes})), file(std::make_unique<OggVorbis_File>()) {
     const ov_callbacks callbacks{.read_func = Cursor::Read, .seek_func = Cursor::Seek, .tell_func = Cursor::Tell};
     if (ov_open_callbacks(cursor.get(), file.get(), nullptr, 0, callbacks) != 0) file.reset();
 }

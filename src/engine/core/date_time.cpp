@@ -65,8 +65,8 @@ std::optional<int> TakeField(std::string_view& text, std::string_view run) {
 } // namespace
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second) {
-    const std::int64_t monthIndex =
-        std::clamp<std::int64_t>(std::int64_t{year} * monthsPerYear + month - 1, 0, (lastYear + 1) * monthsPerYear);
+    const std::int64_t monthIndex = std::clamp<std::int64_t>(std::int64_t{year} * monthsPerYear + month - 1, 0,
+                                                             std::int64_t{lastYear + 1} * monthsPerYear);
     const chrono::sys_days firstOfMonth = (chrono::year(0) / 1 + chrono::months(monthIndex)) / 1;
     const chrono::seconds sinceFirstDay = firstOfMonth - firstDay + chrono::days(day) - chrono::days(1) +
                                           chrono::hours(hour) + chrono::minutes(minute) + chrono::seconds(second);

@@ -118,7 +118,11 @@ Json::Json(Json&&) noexcept = default;
 Json& Json::operator=(const Json&) = default;
 Json& Json::operator=(Json&&) noexcept = default;
 Json::~Json() = default;
-bool Json::operator==(const Json& other) const = default;
+// Written out, as clang 14 cannot compile the defaulted comparison of a type that holds vectors of itself.
+bool Json::operator==(const Json& other) const {
+    return kind == other.kind && integer == other.integer && real == other.real && text == other.text &&
+           std::ranges::equal(items, other.items) && members == other.members;
+}
 
 Json Json::Array(std::initializer_list<Json> items) {
     Json array;

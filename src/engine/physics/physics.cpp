@@ -58,6 +58,7 @@ std::vector<Node*> Physics::QueryPoint(Vec2 point, std::string_view layer, float
     std::ranges::stable_sort(hits, {}, &std::pair<float, Node*>::first);
 
     std::vector<Node*> nodes;
+    nodes.reserve(hits.size());
     for (const auto& [gap, node] : hits) nodes.push_back(node);
     return nodes;
 }

@@ -84,7 +84,8 @@ Coverage Fonts::Rasterize(char32_t character, bool bold, int size, int strokeWid
     coverage.width = surface->w;
     coverage.height = surface->h;
     for (int y = 0; y < surface->h; ++y) {
-        const std::uint8_t* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        const std::uint8_t* row =
+            static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
         coverage.values.insert(coverage.values.end(), row, row + surface->w);
     }
     return coverage;

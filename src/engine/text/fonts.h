@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-struct _TTF_Font;
+struct _TTF_Font; // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name, declared to keep its header out
 
 /// How much of each pixel a character covers.
 struct Coverage {

@@ -27,6 +27,7 @@ bool IsSpace(char32_t character) {
 std::string FindBreaks(const std::vector<TextLayout::Glyph>& glyphs) {
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
     std::vector<utf32_t> characters;
+    characters.reserve(glyphs.size());
     for (const TextLayout::Glyph& glyph : glyphs) characters.push_back(glyph.character);
     std::string breaks(glyphs.size(), LINEBREAK_NOBREAK);
     if (!glyphs.empty()) set_linebreaks_utf32(characters.data(), characters.size(), "en", breaks.data());

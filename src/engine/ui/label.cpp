@@ -32,6 +32,11 @@ Label& Label::SetText(std::string value) {
     return *this;
 }
 
+Label& Label::ShowText(std::string value) {
+    SetActive(!value.empty());
+    return SetText(std::move(value));
+}
+
 std::string Label::ShownText() const {
     return textStyle.markup ? StripMarkup(content) : content;
 }

@@ -17,6 +17,8 @@ public:
 
     /// Costs nothing when the text is the same, so it may be called each frame.
     Label& SetText(std::string value);
+    /// Sets the text, and shows the label only while it has one.
+    Label& ShowText(std::string value);
     const std::string& GetText() const { return content; }
     /// Without markup.
     std::string ShownText() const;

@@ -39,7 +39,8 @@ ListView& ListView::SetCount(int items) {
 
 void ListView::ScrollToItem(int index) {
     ForceLayout();
-    JumpTo(static_cast<float>(index / columns) * (cellHeight + gap));
+    const int row = index / columns;
+    JumpTo(static_cast<float>(row) * (cellHeight + gap));
 }
 
 float ListView::CellWidth(float width) const {
@@ -82,8 +83,9 @@ void ListView::OnSightChanged(float from, float to) {
     const Rect area = sheet->Bounds();
     const float width = CellWidth(area.Size().x);
     for (int item = first; item < end; ++item) {
+        const int row = item / columns;
         const float left = area.min.x + static_cast<float>(item % columns) * (width + gap);
-        const float top = area.max.y - static_cast<float>(item / columns) * pitch;
+        const float top = area.max.y - static_cast<float>(row) * pitch;
         CellFor(item).PlaceIn({{left, top - cellHeight}, {left + width, top}}, Align::Stretch, Align::Stretch);
     }
     for (const Cell& cell : cells) cell.widget->SetActive(cell.item >= 0);

@@ -1,8 +1,8 @@
 #include "engine/ui/ui_system.h"
 
-#include <ranges>
 #include <utility>
 
+#include "engine/core/ranges.h"
 #include "engine/core/registry.h"
 #include "engine/input/input.h"
 #include "engine/scene/draw_order.h"
@@ -48,7 +48,7 @@ Widget* UiSystem::WidgetAt(Vec2 point) const {
         return widget != nullptr;
     };
     const std::vector<PlacedNode> order = DrawOrder();
-    for (const PlacedNode& placed : order | std::views::reverse) {
+    for (const PlacedNode& placed : Backwards(order)) {
         if (placed.clip.IsEmpty() || !placed.clip.Contains(point) || placed.toCanvas.IsFlat()) continue;
         auto* widget = dynamic_cast<Widget*>(placed.node);
         if (widget && widget->HitTest(placed.toCanvas.Inverse() * point) && !ignoresTaps(widget)) return widget;

@@ -43,7 +43,8 @@ Transform Widget::CanvasTransform() const {
 void Widget::SetBackground(const Surface& surface) {
     backdropLook.reset();
     if (!surface.sprite.empty()) {
-        backdropLook = std::make_unique<Backdrop>(Resources::Instance().LoadSprite(surface.sprite), surface.tint);
+        backdropLook =
+            std::make_unique<Backdrop>(Backdrop{Resources::Instance().LoadSprite(surface.sprite), surface.tint});
     }
     blocksTaps |= surface.blocksTaps;
     // Only the first surface brings its padding, so that a change of look moves nothing.

@@ -62,7 +62,7 @@ bool AssetBundleCache::HasAudioClip(std::string_view audioName, std::string_view
 AudioClipPtr AssetBundleCache::LoadAudioClip(std::string_view audioName, std::string_view resourcePath,
                                              std::string_view assetBundleName) {
     std::string bytes = Read(Name(audioName, ".ogg"), assetBundleName, resourcePath).value_or("");
-    const AudioClipPtr clip = AudioClip::Load(std::string(audioName), std::move(bytes));
+    AudioClipPtr clip = AudioClip::Load(std::string(audioName), std::move(bytes));
     if (!clip && !audioName.empty()) Misses::Report("sound", Name(resourcePath, audioName));
     return clip;
 }
@@ -162,7 +162,7 @@ Sprite AssetBundleCache::LoadBountyBanner(std::string_view fileName) {
 
 Sprite AssetBundleCache::LoadCollaboration(std::string_view bundleName, std::string_view fileName) {
     const std::string campaign = text::ToLower(bundleName);
-    const Sprite sprite = LoadSpriteFromAssetBundle(fileName, "collaboration_" + campaign);
+    Sprite sprite = LoadSpriteFromAssetBundle(fileName, "collaboration_" + campaign);
     if (!sprite) Misses::Report("sprite", fmt::format("不正なコラボリソース名:{}.{}", campaign, fileName));
     return sprite;
 }

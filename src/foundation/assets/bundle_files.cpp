@@ -24,7 +24,7 @@ std::shared_ptr<Bundle> Open(const AssetBundleData& bundle) {
 }
 
 std::shared_ptr<Bundle> Store(const AssetBundleData& bundle, const std::string& bytes) {
-    const std::shared_ptr<Bundle> opened = Bundle::FromBytes(bytes);
+    std::shared_ptr<Bundle> opened = Bundle::FromBytes(bytes);
     const std::filesystem::path path = PathOf(bundle);
     if (!opened || !bundle.HasPlainNames() || !ReplaceFile(path, bytes)) return nullptr;
     for (const std::string& name : ListFiles(path.parent_path())) {

@@ -38,6 +38,7 @@ std::vector<LootBox::TableData> LootBox::CreateTableData(const std::vector<int>&
 
 LootBox LootBox::CreateEquallyLootBox(int count) {
     std::vector<TableData> rows;
+    rows.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int id = 0; id < count; ++id) rows.push_back({id, 1});
     return LootBox(std::move(rows));
 }
@@ -73,6 +74,7 @@ std::vector<std::string> LootBox::Simulation(int draws) const {
         }
     }
     std::vector<std::string> lines;
+    lines.reserve(order.size());
     for (const int id : order) lines.push_back(fmt::format("{}:{}", id, counts[id]));
     return lines;
 }
@@ -82,6 +84,7 @@ std::vector<std::string> LootBox::Probability() const {
     std::vector<TableData> rows = table;
     std::ranges::stable_sort(rows, std::greater(), &TableData::Value);
     std::vector<std::string> lines;
+    lines.reserve(rows.size());
     for (const TableData& row : rows) {
         lines.push_back(fmt::format("[{}, {}]", row.DataId, FloatText(static_cast<float>(row.Value) / whole)));
     }

@@ -61,4 +61,15 @@ namespace Utility {
 /// The index of one weight, drawn in proportion to them; 0 when they add up to nothing.
 int GetLottelyResultIndex(const std::vector<int>& weights);
 
+/// One of the rows, drawn in proportion to their `weight`: the first when the weights add up to nothing, and null when
+/// there are no rows.
+template <class Row>
+const Row* PickByWeight(const std::vector<const Row*>& rows) {
+    if (rows.empty()) return nullptr;
+    std::vector<int> weights;
+    weights.reserve(rows.size());
+    for (const Row* row : rows) weights.push_back(row->weight);
+    return rows[static_cast<std::size_t>(GetLottelyResultIndex(weights))];
+}
+
 } // namespace Utility

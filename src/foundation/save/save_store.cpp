@@ -33,7 +33,11 @@ class SaveHost final : public SingletonComponent<SaveHost, Lifetime::Run> {
 SaveStore::SaveStore() : folder(DataFolder()) {}
 
 SaveStore::~SaveStore() {
-    Flush();
+    // A write that fails this late leaves the entry its old value, which is better than ending the program here.
+    try {
+        Flush();
+    } catch (...) {
+    }
 }
 
 SaveStore::Entry& SaveStore::Slot(std::string_view key) {

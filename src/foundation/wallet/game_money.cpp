@@ -51,7 +51,7 @@ void GameMoney::SetIsSendGodBallChangedToObserver(bool send) {
 }
 
 std::string GameMoney::GetSaveKey(TYPE type, int dungeonId) {
-    const std::string key = fmt::format("GAME_MONEY_STRING_SAVE_KEY{}", EnumName(type));
+    std::string key = fmt::format("GAME_MONEY_STRING_SAVE_KEY{}", EnumName(type));
     if (type != TYPE::MONEY && type != TYPE::DUNGEON_PT) return key;
     return key + std::to_string(dungeonId != 0 ? dungeonId : GlobalSaveDataManager::GetCurrentDungeonId());
 }

@@ -1,10 +1,9 @@
 #include "online/board/bbs_menu_dialog.h"
 
-#include <ranges>
-
 #include "app/ads/ad_manager.h"
 #include "app/dialogs/input_canvas.h"
 #include "engine/core/clock.h"
+#include "engine/core/ranges.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "foundation/assets/asset_bundle_cache.h"
@@ -125,8 +124,7 @@ void BbsMenuDialog::LoadData() {
 }
 
 void BbsMenuDialog::AddData(const std::vector<BbsData>& messages) {
-    for (const BbsData& message : messages | std::views::take(mostRowsInAPage))
-        messageArea->AddRow(MessageRow(message));
+    for (const BbsData& message : FirstOf(messages, mostRowsInAPage)) messageArea->AddRow(MessageRow(message));
     messageArea->EndPage(std::ssize(messages) >= PAGE_COMMENT_MAX_NUM);
 }
 

@@ -9,6 +9,7 @@
 #include "app/widgets/text_lines.h"
 #include "engine/assets/resources.h"
 #include "engine/core/clock.h"
+#include "engine/core/ranges.h"
 #include "engine/core/record_json.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -63,8 +64,7 @@ Widget& EntryRow(const QuestionCommentData& entry) {
 
 std::vector<std::string> FilterOptions(const std::vector<std::string>& names) {
     std::vector<std::string> options{Text("UI_FILTER_ALL")};
-    for (const std::string& name : names | std::views::take(mostChoices))
-        options.push_back(Tamed(name, longestQuestion));
+    for (const std::string& name : FirstOf(names, mostChoices)) options.push_back(Tamed(name, longestQuestion));
     return options;
 }
 
@@ -154,7 +154,7 @@ void QuestionMenuDialog::LoadData() {
 }
 
 void QuestionMenuDialog::AddData(const std::vector<QuestionData>& entries) {
-    for (const QuestionData& entry : entries | std::views::take(mostRowsInAPage)) {
+    for (const QuestionData& entry : FirstOf(entries, mostRowsInAPage)) {
         std::optional<QuestionCommentData> content = ParseJson<QuestionCommentData>(entry.body_json);
         if (entry.question_type != "question" || !content) continue;
         content->id = entry.id;

@@ -19,7 +19,8 @@ int TournamentBonus::CalculateTimeBonus() const {
     const TournamentData::RoundData& round = *data.GetRoundData(roundId);
     const auto wholeHoursTo = [&round](std::int64_t time) {
         constexpr int secondsPerHour = 3600;
-        return static_cast<float>((time - round._dateFrom) / secondsPerHour);
+        const std::int64_t wholeHours = (time - round._dateFrom) / secondsPerHour;
+        return static_cast<float>(wholeHours);
     };
     const float progress = wholeHoursTo(UnixNow()) / std::max(wholeHoursTo(round._dateTo), 1.0f);
     return SaturateToInt(progress * static_cast<float>(IsSuperiority() ? master.time_bonus : master.inferiority_bonus));

@@ -24,7 +24,7 @@ constexpr float cupRise = 108;
 
 void SetSide(TournamentFaceIcon& side, std::string tag, const TournamentBlockMaster& master, std::string score,
              std::string freeText, bool superiority) {
-    side.tag->Active(!tag.empty()).SetText(std::move(tag));
+    side.tag->ShowText(std::move(tag));
     side.SetFaceIcon(master);
     side.SetText(std::move(score), std::move(freeText), TournamentVsView::GetColor(superiority));
 }
@@ -59,7 +59,7 @@ void TournamentFaceIcon::SetFaceIcon(int servantId) {
 
 void TournamentFaceIcon::SetText(std::string value, std::string remark, Color remarkColor) {
     _text->SetText(std::move(value));
-    _freeText->Active(!remark.empty()).SetText(std::move(remark)).Ink(remarkColor);
+    _freeText->ShowText(std::move(remark)).Ink(remarkColor);
 }
 
 TournamentVsView::TournamentVsView(const TextStyle& remarkStyle) : Chainable(Axis::Horizontal) {

@@ -31,9 +31,7 @@ int Constant(std::string_view key, int fallback) {
 
 template <class Row>
 const Row& DrawByWeight(const std::vector<const Row*>& rows) {
-    std::vector<int> weights;
-    for (const Row* row : rows) weights.push_back(row->weight);
-    return *rows[static_cast<std::size_t>(Utility::GetLottelyResultIndex(weights))];
+    return *Utility::PickByWeight(rows);
 }
 
 int DrawRank(const BountyMaster& event, int playerRank) {

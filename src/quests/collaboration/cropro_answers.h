@@ -25,15 +25,19 @@ struct GetCroproCampaignsRequest {
     bool IsAvailable() const { return DateUtil::IsAvailableDate(started_at, finished_at); }
 };
 
+/// Whether the player has joined a campaign. It stands outside the answer that holds it as an optional, which clang
+/// cannot make of a nested struct with default member initialisers.
+struct CroproJoinResult {
+    /// The player has joined.
+    bool succeed = false;
+    std::string message;
+    int error_code = 0;
+    RECORD_FIELDS(succeed, message, error_code)
+};
+
 /// A campaign's missions, and how far the player has come with them.
 struct CroproGetRewardsRespons {
-    struct Result {
-        /// The player has joined.
-        bool succeed = false;
-        std::string message;
-        int error_code = 0;
-        RECORD_FIELDS(succeed, message, error_code)
-    };
+    using Result = CroproJoinResult;
 
     struct Mission {
         struct Reward {

@@ -87,7 +87,8 @@ bool HardQuestManager::IsHardQuestAvailable() {
 QuestList HardQuestManager::ListedQuests() {
     QuestList quests = QuestMasterManager::Instance().GetAvailableDateHardQuestList(
         ConstMasterManager::Instance().GetInt("HARD_QUEST_DISPLAY_BEFORE_MINUTS"));
-    std::ranges::stable_partition(quests, [](const QuestMaster* quest) { return DateUtil::IsAvailableDate(*quest); });
+    std::stable_partition(quests.begin(), quests.end(),
+                          [](const QuestMaster* quest) { return DateUtil::IsAvailableDate(*quest); });
     return quests;
 }
 

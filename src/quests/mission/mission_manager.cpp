@@ -46,6 +46,7 @@ class MissionPanel final : public ScrollMenuPanel {
 public:
     MissionPanel() : ScrollMenuPanel(Text("UI_GLOBAL_MENU_MISSION"), Form::Tab) {
         std::vector<std::string> titles;
+        titles.reserve(allTabs.size());
         for (const Tab& tab : allTabs) titles.push_back(Text(tab.titleKey));
         AddHeader(tabs = ui::Tabs(titles));
         tabs->OnChange(

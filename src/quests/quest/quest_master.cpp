@@ -29,7 +29,7 @@ Sprite QuestMaster::Picture() const {
 }
 
 std::string QuestMaster::GetDateText(bool withTime) const {
-    const std::string weekdays = DayOfTheWeekSum::GetDayOfWeekSumString(day_of_the_week_sum);
+    std::string weekdays = DayOfTheWeekSum::GetDayOfWeekSumString(day_of_the_week_sum);
     if (date_from.empty() || date_to.empty()) return weekdays;
     const std::string period = withTime ? DispTimeString::GetDateStringFromToWithHourAndMin(date_from, date_to)
                                         : DispTimeString::GetDateStringFromToString(date_from, date_to);

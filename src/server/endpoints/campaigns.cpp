@@ -149,7 +149,7 @@ Response Proxy(Context& context, const Request& request) {
 }
 
 std::string ReadDate(const Fields& fields, std::string_view name) {
-    const std::string date = fields.Text(name);
+    std::string date = fields.Text(name);
     const std::string full = date.size() == yearlyPattern.size() ? "2001/" + date : date;
     if (full.size() != datePattern.size() || !DateTime::Parse(full, datePattern)) {
         throw Refusal(fmt::format("{} must be such as \"2030/06/15 12:00\", or \"06/15 12:00\" for every year", name));

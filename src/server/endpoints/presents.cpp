@@ -29,7 +29,7 @@ constexpr Sql schema = R"(
         to_age INTEGER NOT NULL))";
 
 constexpr std::int64_t never = 1'000'000'000'000;
-constexpr std::int64_t secondsPerDay = 24 * 60 * 60;
+constexpr std::int64_t secondsPerDay = std::int64_t{24} * 60 * 60;
 constexpr int maxDays = 36'500;
 constexpr int maxTextLength = 60;
 /// The game grants these one copy at a time.

@@ -37,7 +37,7 @@ constexpr int codeLength = 6;
 constexpr std::string_view codeAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 constexpr std::int64_t secondsInAnHour = 3600;
 /// For how long a like makes a story popular.
-constexpr std::int64_t recentSeconds = 7 * 24 * secondsInAnHour;
+constexpr std::int64_t recentSeconds = secondsInAnHour * 24 * 7;
 
 enum class Order { Newest, RecentLikes, AllLikes, Shuffled };
 

@@ -36,6 +36,7 @@ constexpr int fieldLines = 6;
 
 Dropdown& DropdownOf(const std::vector<const StoryMakerAssetMaster*>& rows) {
     std::vector<std::string> labels;
+    labels.reserve(rows.size());
     for (const StoryMakerAssetMaster* row : rows) labels.push_back(Text(row->name_key));
     return ui::Dropdown(std::move(labels));
 }

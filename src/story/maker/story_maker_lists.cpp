@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "app/dialogs/menu_dialog.h"
+#include "engine/core/ranges.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/toggle.h"
 #include "foundation/master/string_master.h"
@@ -96,7 +97,7 @@ private:
 std::vector<UserStoryMenuContainer*> AddRows(MenuItemList& list, const std::vector<ServerUserStoryData>& stories,
                                              int most) {
     std::vector<UserStoryMenuContainer*> rows;
-    for (const ServerUserStoryData& server : stories | std::views::take(most)) {
+    for (const ServerUserStoryData& server : FirstOf(stories, most)) {
         std::optional<UserStoryData> story = UserStoryData::Decode(server.body);
         if (!story) continue;
         rows.push_back(&list.CreateMenuItemAndGet<UserStoryMenuContainer>());
@@ -198,7 +199,7 @@ void LikedStoryPanel::UpdateLikedStoryMenuPanel() {
     const UserStoryDataForSaveList liked = StoryMakerSave::GetLikeStoryDataList();
     countText->SetText(Text("UI_CURRENT_SLASH_MAX", liked.list.size(), StoryMakerSave::MAX_LIKE_LIST_SAVE_COUNT));
     Rows().DeleteAllMenuItemObjs();
-    for (const UserStoryDataForSave& entry : liked.list | std::views::reverse) {
+    for (const UserStoryDataForSave& entry : Backwards(liked.list)) {
         auto& row = Rows().CreateMenuItemAndGet<UserStoryMenuContainer>();
         row.SetData({.id = entry.id, .code = entry.code}, {entry.storyData}, false);
         row.SetPlayable(false);

@@ -14,6 +14,7 @@ constexpr int excerptUnits = 40;
 
 std::string JoinPages(const std::vector<StoryData>& pages, std::string_view separator) {
     std::vector<std::string_view> bodies;
+    bodies.reserve(pages.size());
     for (const StoryData& page : pages) bodies.push_back(page.body);
     return text::Join(bodies, separator);
 }

@@ -44,12 +44,13 @@ TEST(AudioMixTest, MusicLoopsWithoutAGapAtAnySampleRate) {
         MusicStream stream(AudioClip::Load("tone", ToneFile(fileRate)), outputRate);
         std::vector<float> fadeIn(2 * outputRate / 10);
         stream.MixInto(fadeIn, 0.5f);
-        std::vector<float> stereo(2 * outputRate * 3);
+        std::vector<float> stereo(std::size_t{2} * outputRate * 3);
         stream.MixInto(stereo, 0.5f);
 
         double worstError = 0;
         for (std::size_t index = 0; index < stereo.size(); ++index) {
-            const double expected = 0.25 * std::sin(2 * std::numbers::pi * toneHertz * (index / 2) / outputRate);
+            const std::size_t frame = index / 2;
+            const double expected = 0.25 * std::sin(2 * std::numbers::pi * toneHertz * frame / outputRate);
             worstError = std::max(worstError, std::abs(stereo[index] - expected));
         }
         EXPECT_LT(worstError, 0.03) << fileRate;

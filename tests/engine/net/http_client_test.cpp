@@ -21,6 +21,8 @@ protected:
         client.WaitUntilIdle();
         SceneFixture::Step();
     }
+    /// A frame that does not wait for the client's thread, to see what polling alone does.
+    void StepWithoutWaiting() { SceneFixture::Step(); }
 
     TestServer server;
     HttpClient& client = HttpClient::Instance();
@@ -51,7 +53,7 @@ TEST_F(HttpClientTest, PollingAloneFinishesADownloadWithRisingProgress) {
     std::vector<float> progress;
     while (!call.IsDone()) {
         client.Poll();
-        SceneFixture::Step();
+        StepWithoutWaiting();
         progress.push_back(call.Progress());
     }
     EXPECT_TRUE(std::ranges::is_sorted(progress));
@@ -62,7 +64,7 @@ TEST_F(HttpClientTest, PollingAloneFinishesADownloadWithRisingProgress) {
 TEST_F(HttpClientTest, ARequestWhoseOwnerIsGoneReachesTheServerButNeverAnswers) {
     client.Send(caller, HttpRequest::Get(server.Url() + "closing_get"), [](const HttpResponse&) { ADD_FAILURE(); });
     caller.Destroy();
-    SceneFixture::Step();
+    StepWithoutWaiting();
     Pass(0.1s);
     EXPECT_EQ(server.Requests("closing_get").size(), 1u);
 }
