@@ -5,12 +5,10 @@
 #include <random>
 #include <sstream>
 
-#include "battle/clock/stage_state_manager.h"
-#include "battle/clock/stage_timer.h"
 #include "drive/script.h"
-#include "engine/scene/world.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/widget.h"
+#include "support/battle_goes_on.h"
 #include "support/journey.h"
 
 namespace {
@@ -33,7 +31,7 @@ protected:
             SCOPED_TRACE("action " + std::to_string(action));
             Act();
             if (!IsRunning()) Launch("stage");
-            if (action % actionsBetweenChecks == 0) ExpectTheBattleGoesOn();
+            if (action % actionsBetweenChecks == 0) ExpectTheBattleGoesOn(*this);
         }
     }
 
@@ -76,61 +74,6 @@ private:
         }
         if (reachable.empty()) return Wait(0.5s);
         TapAt(reachable[Roll(static_cast<int>(reachable.size()))]);
-    }
-
-    static bool IsTheBattleFree() {
-        using enum StageStateManager::TYPE;
-        const StageTimer* timer = StageTimer::Existing();
-        const StageStateManager* state = StageStateManager::Existing();
-        return World::Instance().SceneName() == "stage" && timer && state && !timer->IsPause() &&
-               state->IsEnable(STAGE_OBJ_TAP) && state->IsEnable(STAGE_UI_TAP) && state->IsEnable(GLOBAL_MENU_TAP) &&
-               state->IsEnable(STAGE_OBJ_POP);
-    }
-
-    static std::string HeldReasons() {
-        std::string held;
-        if (const StageTimer* timer = StageTimer::Existing()) {
-            for (const std::string& reason : timer->PauseReasons()) held += " clock:" + reason;
-        }
-        if (const StageStateManager* state = StageStateManager::Existing()) {
-            for (int type = 0; type < 4; ++type) {
-                for (const std::string& reason : state->DisableReasons(StageStateManager::TYPE(type)))
-                    held += fmt::format(" input{}:{}", type, reason);
-            }
-        }
-        return held;
-    }
-
-    /// Closes whatever is open, as a player would: the way out of a dialog first, the back key otherwise.
-    void CloseSomething() {
-        if (World::Instance().SceneName() != "stage") {
-            Quit();
-            return Launch("stage");
-        }
-        for (const char* way : {"#close", "#no", "#1", "#ok", "#screen"}) {
-            if (CanTap(way)) return Tap(way);
-        }
-        Back();
-    }
-
-    /// Backs out of whatever is open and gives the battle time to take up again: intros, cut-ins and other passing
-    /// animations hold the stage for a while of their own.
-    void ExpectTheBattleGoesOn() {
-        for (int tries = 0; tries < 30; ++tries) {
-            if (Await(IsTheBattleFree, 5s)) return;
-            CloseSomething();
-            Wait(0.5s);
-        }
-        ADD_FAILURE() << "The battle does not go on; held:" << HeldReasons() << "\n" << Dump();
-        Restart(); // so that the rest of the run is still worth something
-    }
-
-    bool Await(bool (*condition)(), Seconds limit) {
-        for (Seconds waited = 0s; waited < limit; waited += frameLength) {
-            if (condition()) return true;
-            Step();
-        }
-        return condition();
     }
 
     std::mt19937 random;
