@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/json.h"
@@ -23,7 +24,8 @@ struct Response {
     static Response Text(std::string text, int status = http::ok) {
         return {status, "text/plain; charset=utf-8", std::move(text)};
     }
-    static Response Of(const Json& json) { return {http::ok, "application/json", json.Dump()}; }
+    /// Written out by the service once the database is free again, as that takes as long as the queries.
+    static Response Of(Json json) { return {http::ok, "application/json", {}, std::move(json)}; }
     static Response Bytes(std::string bytes) { return {http::ok, "application/octet-stream", std::move(bytes)}; }
     /// For a POST of which the game reads only the status.
     static Response Done() { return Text("true"); }
@@ -31,6 +33,8 @@ struct Response {
     int status = http::ok;
     std::string contentType;
     std::string body;
+    /// Stands for the body until the service writes it out.
+    std::optional<Json> json;
     /// Drops the connection halfway through the body, as a failing network would.
     bool cutShort = false;
 };

@@ -1,5 +1,7 @@
 #include "server/service.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 namespace server {
@@ -43,6 +45,7 @@ Response Service::Answer(const Request& request) {
         const Route& route = FindRoute(request);
         Response response;
         Transact([&](Context& context) { response = route.answer(context, request); });
+        if (response.json) response.body = std::exchange(response.json, std::nullopt)->Dump();
         return response;
     } catch (const Refusal& refusal) {
         return Response::Text(refusal.what(), refusal.status);

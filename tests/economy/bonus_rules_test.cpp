@@ -1,9 +1,13 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "economy/crystal_roulette/crystal_roulette_reward_master.h"
 #include "economy/login_bonus/login_bonus_master.h"
 #include "economy/presents/common_reward_manager.h"
 #include "economy/return_bonus/return_bonus_master.h"
+#include "economy/roulette/roulette_wheel.h"
+#include "economy/roulette/video_reward_master.h"
 #include "economy/vip/vip_master.h"
 #include "foundation/master/text.h"
 #include "foundation/wallet/game_money.h"
@@ -65,6 +69,29 @@ TEST_F(BonusRules, APresentTypeIsMatchedExactly) {
     EXPECT_EQ(CommonRewardManager::GetRewardDispText("god_ball", 0, 3), Text("DEFINE_GOD_BALL") + "×3");
     EXPECT_EQ(CommonRewardManager::GetRewardDispText("TITLE", 1, 3), "×3");
     EXPECT_FALSE(CommonRewardManager::GetRewardSprite("TITLE", 1));
+}
+
+using BonusContent = BonusRules;
+
+// The login and video wheels show each row's weight as its chance, so their weights must make a hundred; and the
+// light reaches only the rows that have a slot of their own.
+TEST_F(BonusContent, EveryWheelShowsItsTrueChancesAndHasASlotForEachRow) {
+    const auto check = []<class Row>(const std::vector<const Row*>& rows, std::string_view wheel) {
+        int total = 0;
+        std::set<int> ids;
+        for (const Row* row : rows) {
+            total += row->weight;
+            ids.insert(row->id);
+        }
+        EXPECT_EQ(total, 100) << wheel;
+        EXPECT_EQ(ids.size(), rows.size()) << wheel;
+        EXPECT_LE(std::ssize(rows), RouletteWheel::slotCount) << wheel;
+    };
+    std::vector<const LoginBonusMaster*> login;
+    for (const LoginBonusMaster& row : LoginBonusMasterManager::Instance().GetAll()) login.push_back(&row);
+    check(login, "login");
+    for (const char* wheel : {"roulette", "roulette_no_ad"})
+        check(VideoRewardMasterManager::Instance().Get(wheel), wheel);
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include "collection/artifact/artifact_master.h"
+#include "collection/artifact/artifact_roster.h"
 #include "collection/servant/servant_master.h"
 #include "collection/servant/servant_roster.h"
+#include "economy/gacha/gacha_dialogs.h"
 #include "economy/gacha/gacha_lv_master.h"
 #include "economy/gacha/gacha_manager.h"
 #include "economy/gacha/gacha_result_animation.h"
+#include "engine/ui/label.h"
 #include "foundation/save/save_wrapper.h"
 #include "support/rules_fixture.h"
 #include "support/tables.h"
@@ -154,6 +157,36 @@ TEST_F(GachaRules, TheReportWarnsOfAPickupThatCannotComeOut) {
 
 using GachaContent = GachaRules;
 
+void CollectTexts(const Node& node, std::vector<std::string>& texts) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) texts.push_back(label->GetText());
+    for (const Node* child : node.Children()) CollectTexts(*child, texts);
+}
+
+/// What the rate dialog shows, as the percent of each "★5 Servant" under each level; level 0 is the ordinary pull.
+std::map<int, std::map<std::string, double>> ShownRates(const GachaMaster& gacha) {
+    std::map<std::string, int> headings{{Text("UI_GACHA_PROVIDE_RATE_TITLE_NORMAL"), 0}};
+    for (const GachaLvMaster* level : GachaLvMasterManager::Instance().GetList(gacha.gacha_lv_id))
+        headings[Text("UI_GACHA_LV_NUM", level->lv) + " " + GachaLvMasterManager::GetGuaranteeText(*level)] = level->lv;
+
+    GachaProvideRateMenuDialog& dialog = GachaProvideRateMenuDialog::CreateInstance();
+    dialog.Show(gacha);
+    std::vector<std::string> texts;
+    CollectTexts(dialog, texts);
+    dialog.Destroy();
+
+    std::map<int, std::map<std::string, double>> shown;
+    std::optional<int> level;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (const auto heading = headings.find(texts[i]); heading != headings.end()) {
+            level = heading->second;
+        } else if (level && i + 1 < texts.size() && texts[i + 1].ends_with('%')) {
+            shown[*level][texts[i]] = std::stod(texts[i + 1]);
+            ++i;
+        }
+    }
+    return shown;
+}
+
 TEST_F(GachaContent, EveryRateAndGuaranteeCanBeMetAndEverythingCanBeDrawn) {
     std::set<std::pair<std::string_view, int>> obtainable;
     for (const GachaMaster& row : GachaMasterManager::Instance().All()) {
@@ -212,6 +245,56 @@ TEST_F(GachaContent, ALongRunOfPullsKeepsToTheRates) {
         const double expected = 1.0 * pulls * rate->weight / TotalWeight(rates);
         EXPECT_NEAR((counts[{rate->type, rate->rarity}]), expected, 4 * std::sqrt(expected))
             << rate->type << rate->rarity;
+    }
+}
+
+// Once the player owns enough that neither the steering nor the redraw applies, every pull keeps to the figures that
+// the rate dialog shows for its level, whether ordinary or guaranteed. The pulls are made as previews, which follow the
+// same rules and only grant nothing. Guaranteed pulls rewrite the saved level each time, so they are fewer, and made
+// once for the gachas that share their rates and guarantee.
+TEST_F(GachaContent, EveryPullKeepsToTheRatesThatItsDialogShows) {
+    constexpr int ordinaryPulls = 20'000;
+    constexpr int guaranteedPulls = 1'000;
+    for (const int id : {1, 2, 3, 4}) ServantRoster::AddServant(id);
+    for (const int id : {1, 2}) ArtifactRoster::AddArtifact(id);
+    std::set<std::tuple<int, int, int, int>> guaranteesDrawn;
+    for (const GachaMaster& row : GachaMasterManager::Instance().All()) {
+        GachaMenuMaster ordinary = *GachaMenuMasterManager::Instance().GetListFromGachaMenuId(row.gacha_menu_id).at(0);
+        ordinary.gacha_count = 1;
+        ordinary.guarantee_count = 0;
+        const auto shownRates = ShownRates(row);
+        ASSERT_EQ(shownRates.size(), GachaLvMasterManager::Instance().GetList(row.gacha_lv_id).size() + 1)
+            << row.gacha_id;
+
+        for (const auto& [level, shown] : shownRates) {
+            SCOPED_TRACE(fmt::format("gacha {} at level {}", row.gacha_id, level));
+            GachaMaster gacha = row;
+            gacha.gacha_type = "credit";
+            if (level == 0) gacha.gacha_lv_id = 0;
+            const GachaLvMaster& guarantee = GachaLvMasterManager::Instance().Get(row.gacha_lv_id, level);
+            const int sharedBy = guarantee.attribute_type == "display" ? row.gacha_id : 0;
+            if (level != 0 &&
+                !guaranteesDrawn.emplace(row.gacha_provide_rate_id, row.gacha_lv_id, level, sharedBy).second)
+                continue;
+
+            const int pulls = level == 0 ? ordinaryPulls : guaranteedPulls;
+            std::map<std::pair<std::string_view, int>, int> counts;
+            for (int i = 0; i < pulls; ++i) {
+                if (level != 0) SaveWrapper::SetInt(Gacha::GetGachaLvSaveKey(gacha.gacha_id), level, true);
+                const GachaItem item = Gacha::ExecGacha(gacha, ordinary).at(0).Item();
+                ++counts[{item.kind, item.Rarity()}];
+            }
+            std::map<std::string, int> drawn;
+            for (const auto& [rate, count] : counts)
+                drawn[Text("UI_GACHA_PROVIDE_RATE_KIND_RARITY", rate.second, GachaItem::KindName(rate.first))] = count;
+            for (const auto& [rate, count] : drawn) EXPECT_TRUE(shown.contains(rate)) << rate << " is not shown";
+            for (const auto& [rate, percent] : shown) {
+                const double expected = pulls * percent / 100;
+                // Four deviations, and half of the last decimal shown.
+                const double tolerance = 4 * std::sqrt(expected * (1 - percent / 100)) + pulls * 0.00005 + 1;
+                EXPECT_NEAR(drawn[rate], expected, tolerance) << rate << " shown as " << percent << "%";
+            }
+        }
     }
 }
 

@@ -45,6 +45,9 @@ TEST_P(AdsJourney, AVideoPaysOnlyWhenWatchedToItsEnd) {
     LaunchWithAds();
     AskForVideo();
     Shot("ad_loading");
+    Back();
+    Step();
+    EXPECT_FALSE(Sees(Text("UI_DIALOG_APPLICATION_QUIT"))) << "the key is dead while a video is awaited";
     Expect(Text("PLATFORM_AD_GIVE_UP"));
     const Seconds frozen = Time::Game();
     Shot("ad_video", 2s);

@@ -119,7 +119,7 @@ TEST_P(PresentJourney, LaterSamplesArriveOnAResumeAndAClosedServiceLeadsAway) {
     WaitUntil([] { return PresentManager::Instance().Waiting().size() > 2; });
     OpenBox();
     Expect("#present_3");
-    Shot("presents_packs");
+    Shot("presents_packs", 5s); // after the device's notifications of the time away have slid off
 
     server.Operate({"close"});
     ComeBackAfter(1s);
@@ -239,7 +239,7 @@ TEST_P(BonusJourney, DoublingTheReturnBonusDropsTwiceTheCoinsAndTheSameRelics) {
     EXPECT_FALSE(IsPaused());
 
     ComeBackAfter(5h);
-    Shot("side_buttons");
+    Shot("side_buttons", 5s); // after the device's notifications of the time away have slid off
     const ReturnBonusManager::Offer offer = ReturnBonusManager::Instance().MakeOffer();
     EXPECT_EQ(offer.fill, 1);
     Tap("#RETURN_BONUS");

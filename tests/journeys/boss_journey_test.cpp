@@ -2,6 +2,7 @@
 #include "battle/clock/stage_timer.h"
 #include "battle/dungeon/dungeon_master.h"
 #include "battle/field/pop_manager.h"
+#include "battle/skill/skill_manager.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/wallet/game_money.h"
 #include "support/battle_journey.h"
@@ -96,10 +97,18 @@ TEST_P(BossJourney, TimeAwayIsChargedAndARestartLosesTheFight) {
     SpendSeconds(4);
     EXPECT_NEAR(BossSeconds(), before - 4, 0.1);
 
+    // Half a second that the timer has not yet committed: a frozen countdown still shows it.
+    StageTimer& timer = StageTimer::Instance();
+    const std::string countdown = StageCountdown::GetStageRemainSecSaveKey();
+    timer.SetRamainSec(countdown, 20, true);
+    for (int frame = 0; frame < 30; ++frame) timer.ForceProgressAndGetRemainSec(countdown);
     Stage().SetForceBossTimerStopState(true);
+    Step();
+    EXPECT_TRUE(Sees("19.5"));
     const float frozen = BossSeconds();
     Wait(1.5s);
     EXPECT_EQ(BossSeconds(), frozen);
+    EXPECT_TRUE(Sees("19.5"));
 
     RestartIntoBattle();
     Expect(Text("UI_BOSS_LOSE_TITLE"));
@@ -111,6 +120,17 @@ TEST_P(BossJourney, TimeAwayIsChargedAndARestartLosesTheFight) {
     WaitForCountdown();
     SpendSeconds(-3600);
     Expect(Text("UI_BOSS_LOSE_TITLE"));
+}
+
+TEST_P(BossJourney, FrozenSandsHoldTheCountdownWhileTheyLast) {
+    MeetBoss();
+    SkillManager::Instance().AddNewSkill(13, 1);
+    const float before = BossSeconds();
+    Tap("#skill1");
+    Wait(4s);
+    EXPECT_NEAR(BossSeconds(), before, 0.1);
+    Wait(2s);
+    EXPECT_LT(BossSeconds(), before - 0.5);
 }
 
 TEST_P(BossJourney, ASecondLossAtTheFrontierPointsToThePrestige) {

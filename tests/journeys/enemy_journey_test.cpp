@@ -1,6 +1,9 @@
+#include "battle/dungeon/dungeon_master.h"
 #include "battle/field/pop_manager.h"
+#include "battle/player/player_status_master.h"
 #include "battle/prestige/prestage_record.h"
 #include "battle/stage/quick_kill_bonus.h"
+#include "battle/stage/stage_save.h"
 #include "battle/status/status_manager.h"
 #include "engine/core/files.h"
 #include "engine/core/number_text.h"
@@ -8,6 +11,7 @@
 #include "platform/notification_center.h"
 #include "support/battle_journey.h"
 #include "support/playfield.h"
+#include "support/tables.h"
 
 namespace {
 
@@ -125,6 +129,31 @@ TEST_P(EnemyJourney, TheSimulatorPlaysTheSaveUpToTheFirstBossThatWouldWin) {
     Stage().DebugProgressStage();
     EXPECT_EQ(GlobalSaveDataManager::GetCurrentStage() % 10, 9);
     EXPECT_THAT(ReadFile(DataFolder() / "AutoProgressLog.txt").value_or(""), testing::HasSubstr("lost stage"));
+}
+
+TEST_P(EnemyJourney, TheSimulatorStopsWhereNoFightCanGoOn) {
+    const auto simulate = [this](std::string_view attack, int from) {
+        AtEveryLaunch([attack = std::string(attack)] {
+            Settings::Instance().debugMode = true;
+            UseTable<PlayerStatusMaster>("type,lv,value,cost\nattack,1," + attack + ",1\ncritical,1,200,1");
+        });
+        StartAt(from);
+        if (IsRunning()) {
+            StageSave::ClearCurrentStageData();
+            RestartIntoBattle();
+        } else {
+            EnterBattle();
+        }
+        WaitForStage(from);
+        Stage().DebugProgressStage();
+        return ReadFile(DataFolder() / "AutoProgressLog.txt").value_or("");
+    };
+    EXPECT_THAT(simulate("0", 1), testing::HasSubstr("lost stage 1 with 100%"));
+    EXPECT_EQ(GlobalSaveDataManager::GetCurrentStage(), 0);
+
+    const int last = DungeonMasterManager::Instance().GetDefaultData().max_stage;
+    EXPECT_THAT(simulate("1" + std::string(100, '0'), last - 2), testing::Not(testing::HasSubstr("lost")));
+    EXPECT_EQ(GlobalSaveDataManager::GetCurrentStage(), last);
 }
 
 TEST(QuickKillBonus, GoesByTheSecondsTaken) {

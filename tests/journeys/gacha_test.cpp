@@ -187,6 +187,16 @@ TEST_P(GachaJourney, ThePreviewGivesNothingReplaysForAnHourAndReturnsOnTheTwenty
     EXPECT_TRUE(IsMarked());
 }
 
+TEST_P(GachaJourney, ThePreviewMarksTheButtonOnlyWhileItIsOnOffer) {
+    const std::string header = "gacha_id,bg_image,title_key,desc_key,gacha_type,date_from,date_to,gacha_menu_id\n";
+    UseTable<GachaMaster>(header + "3,gacha_stars,GACHA_TITLE_3,GACHA_DESC_3,credit,01/01 00:00,02/01 00:00,3\n" +
+                          "2,gacha_crystals,GACHA_TITLE_2,GACHA_DESC_2,normal,,,2");
+    OpenGachaAt(33, 0);
+    Expect("#gacha_2");
+    EXPECT_FALSE(Sees("#gacha_3"));
+    EXPECT_FALSE(IsMarked());
+}
+
 TEST_P(GachaJourney, TheNewsListsTheDatedGachasAndLeadsToThem) {
     StartAt(33);
     EnterBattle();

@@ -10,6 +10,7 @@
 #include "collection/deck/deck_data_manager.h"
 #include "collection/detail/detail_dialog.h"
 #include "collection/servant/servant_manager.h"
+#include "engine/core/clock.h"
 #include "engine/scene/world.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
@@ -141,10 +142,14 @@ TEST_P(GlobalMenuJourney, TheBackKeyClosesOneThingAtATimeAndThenOffersToQuit) {
     EXPECT_FALSE(Sees(question));
     Back();
     SaveWrapper::SetInt("PENDING", 7, true);
+    MoveClock(1h);
+    const DateTime quitAt = Clock::Instance().Now();
     Tap(Text("UI_BUTTON_OK"));
     ASSERT_FALSE(IsRunning());
     Open();
     EXPECT_EQ(SaveWrapper::GetInt("PENDING"), 7);
+    EXPECT_NEAR((SaveWrapper::GetDate("LAST_PAUSE_DATE_SAVE_KEY") - quitAt).count(), 0, 1)
+        << "the leaving was not noted";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "battle/clock/stage_pause.h"
 #include "battle/enemy/enemy_manager.h"
+#include "battle/field/pop_manager.h"
 #include "battle/player/player_status_master.h"
 #include "battle/skill/skill_manager.h"
 #include "battle/skill/skill_master.h"
@@ -109,6 +110,11 @@ TEST_P(PlayerJourney, ASkillIsLearnedUsedAndRechargedWhileAway) {
     RestartIntoBattle(30s);
     Tap("#skill1");
     Expect("#SkillCutin");
+
+    EXPECT_GT(SkillManager::Instance().GetAllSkillChargeRemainSec(), 50);
+    StatusManager::Instance().ExecEffect({.effect_type = EffectType::EXEC_ALL_SKILL_RECOVER, .is_open = true});
+    Expect(Text("UI_DIALOG_ITEM_USE_SKILL_RECOVER"));
+    EXPECT_EQ(SkillManager::Instance().GetAllSkillChargeRemainSec(), 0);
 }
 
 TEST_P(PlayerJourney, BonusesAndSummonsLastAsLongAsTheirSkill) {
@@ -138,6 +144,16 @@ TEST_P(PlayerJourney, BonusesAndSummonsLastAsLongAsTheirSkill) {
     hp = EnemyHp();
     ExpectGone("#Summon");
     EXPECT_EQ(EnemyHp(), hp);
+}
+
+TEST_P(PlayerJourney, AShowerOfLightFillsTheFieldWhileItLasts) {
+    EnterBattleWith({14});
+    const int before = PopManager::Instance().GetAlreadyPopObjCountSum();
+    Tap("#skill1");
+    Wait(4s);
+    EXPECT_GE(PopManager::Instance().GetAlreadyPopObjCountSum(), before + 14);
+    Wait(8s);
+    EXPECT_EQ(StatusManager::Instance().GetStatus().ballPopIntervalSec, 2);
 }
 
 TEST_P(PlayerJourney, AnEmptyOfferOpensNothing) {

@@ -1,9 +1,11 @@
+#include "app/global_menu/global_menu_manager.h"
 #include "app/news/news_manager.h"
 #include "app/news/server_news_manager.h"
 #include "app/pop_ups/special_dialog.h"
 #include "app/pop_ups/special_dialog_manager.h"
 #include "battle/clock/stage_timer.h"
 #include "battle/stage/stage_manager.h"
+#include "collection/servant/servant_roster.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/wallet/game_money.h"
@@ -45,6 +47,18 @@ TEST_P(PopUpJourney, ANewPlayerIsGreetedAndShownHowToAttack) {
     Back();
     EXPECT_FALSE(StageTimer::Instance().IsPause());
     EXPECT_FALSE(StageManager::Instance().isForceBossTimerStop);
+}
+
+TEST_P(PopUpJourney, AGiftedServantLeadsToTheServantMenu) {
+    Unsilence({"gift_servant", "tuto_servant"});
+    SetStagesCleared(10);
+    EnterBattle();
+    Expect(Text("SP_DIALOG_GIFT_SERVANT"));
+    EXPECT_TRUE(ServantRoster::IsHaveServant(2));
+    Tap("#yes");
+    Expect(Text("SP_DIALOG_TUTO_SERVANT"));
+    Tap("#yes");
+    WaitUntil([] { return GlobalMenuManager::Instance().IsShowing(GlobalMenuManager::MENU_PANEL_INDEX::SERVANT); });
 }
 
 TEST_P(PopUpJourney, EveryRowFitsItsDialog) {

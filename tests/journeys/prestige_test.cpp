@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "battle/enemy/enemy_manager.h"
 #include "battle/field/pop_manager.h"
 #include "battle/prestige/prestage_lv_up_master.h"
@@ -116,6 +118,19 @@ TEST_P(PrestigeJourney, TheCoolDownYieldsToTheClockOrToCrystals) {
     Tap("#PurchaseMenuDialog/1");
     WaitForNextRun();
     EXPECT_EQ(GameMoney::Get(RELIC), base * 2);
+    EXPECT_EQ(GameMoney::Get(IAP_ITEM), 1);
+}
+
+TEST_P(PrestigeJourney, ADoubledRewardStopsAtTheLargestAmount) {
+    constexpr int largest = std::numeric_limits<int>::max();
+    UseConstant("PRESTAGE_REWARD_DOUBLE_CRYSTAL", 30);
+    Reach(51);
+    GameMoney::Set(30, IAP_ITEM);
+    EnterBattle();
+    WaitForEnemy();
+    PrestageManager::Instance().ExecPrestage(RELIC, largest - 1, true, 0, 1);
+    WaitForNextRun();
+    EXPECT_EQ(GameMoney::Get(RELIC), largest);
     EXPECT_EQ(GameMoney::Get(IAP_ITEM), 1);
 }
 

@@ -1,9 +1,11 @@
 #include "app/news/news_manager.h"
 #include "battle/status/effect_master.h"
+#include "battle/status/status_manager.h"
 #include "battle/units/servant.h"
 #include "collection/charm/omamori_manager.h"
 #include "collection/material/material_manager.h"
 #include "collection/servant/servant_manager.h"
+#include "collection/servant/servant_master.h"
 #include "engine/scene/world.h"
 #include "engine/ui/widget.h"
 #include "foundation/resources/resource_table_master.h"
@@ -174,6 +176,29 @@ protected:
         return dynamic_cast<Widget&>(*World::Instance().FindByName(button)).IsInteractable();
     }
     static std::string Floor(int number) { return Text("UI_HARD_QUEST_CURRENT_FLOOR_NUM", number); }
+
+    struct Pair {
+        int stopped, spared;
+    };
+    /// Enters the month's quest with a deck of two, one servant that its move rule stops and one that it lets through.
+    void EnterWithAMoveRule(int month, Pair deck, const char* shot = nullptr) {
+        clock->SetLocal(DateTime(2031, month, 15));
+        ServantManager::decks.InitCurrentDeckFrameNum();
+        for (const int id : {deck.stopped, deck.spared}) ServantManager::AddServant(id);
+        Begin();
+        ServantManager::Instance().ExecAutomaticKnitting({});
+        OpenTile("quest_hard");
+        if (shot) Shot(shot);
+        Tap("#enter");
+        Answer(Text("UI_DIALOG_QUEST_CANT_MOVE_SERVANT_CONFIRM", 1), "#2");
+        WaitForStage(1);
+        Expect("#cant_move");
+        const auto canMove = [](int id) {
+            return StatusManager::Instance().IsCanServantMove(ServantMasterManager::Instance().Get(id));
+        };
+        EXPECT_FALSE(canMove(deck.stopped));
+        EXPECT_TRUE(canMove(deck.spared));
+    }
 };
 IN_BOTH_LANGUAGES(HardQuestJourney);
 
@@ -384,17 +409,15 @@ TEST_P(HardQuestJourney, ARunTakesItsEffectsAndEveryBonusToItsTime) {
 }
 
 TEST_P(HardQuestJourney, ItsMoveRuleIsWarnedOfAndThenStopsThoseItNames) {
-    constexpr int waterServant = 6, woodServant = 7;
-    clock->SetLocal(DateTime(2031, 1, 15));
-    ServantManager::decks.InitCurrentDeckFrameNum();
-    for (const int id : {waterServant, woodServant}) ServantManager::AddServant(id);
-    Begin();
-    ServantManager::Instance().ExecAutomaticKnitting({});
-    OpenTile("quest_hard");
-    Tap("#enter");
-    Answer(Text("UI_DIALOG_QUEST_CANT_MOVE_SERVANT_CONFIRM", 1), "#2");
-    WaitForStage(1);
-    Expect("#cant_move");
+    EnterWithAMoveRule(1, {.stopped = 6, .spared = 7}); // water servants cannot attack
+}
+
+TEST_P(HardQuestJourney, ARarityRuleStopsTheServantsBelowIt) {
+    EnterWithAMoveRule(2, {.stopped = 6, .spared = 3}); // only three stars and up
+}
+
+TEST_P(HardQuestJourney, ARuleThatLetsOneKindAttackStopsAllOthers) {
+    EnterWithAMoveRule(10, {.stopped = 6, .spared = 8}, "hard_quest_move_rule"); // only spirits
 }
 
 TEST_P(HardQuestJourney, TheBackKeyClosesEachOfTheMenusScreensInTurn) {

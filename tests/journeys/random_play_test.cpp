@@ -2,18 +2,21 @@
 // from each of the developers' data sets. Whatever it does, the game must not crash, and once the player backs out
 // of everything the battle must go on: no pause reason and no cover may be left behind.
 
+#include <cstdlib>
 #include <random>
 #include <sstream>
 
 #include "drive/script.h"
-#include "engine/ui/inspect.h"
-#include "engine/ui/widget.h"
 #include "support/battle_goes_on.h"
 #include "support/journey.h"
 
 namespace {
 
-constexpr int actionsPerSet = 300;
+/// A short run; RANDOM_PLAY_ACTIONS asks for a longer one.
+int ActionsPerSet() {
+    const char* asked = std::getenv("RANDOM_PLAY_ACTIONS");
+    return asked ? std::max(1, std::atoi(asked)) : 300;
+}
 constexpr int actionsBetweenChecks = 60;
 
 class RandomPlay : public Journey {
@@ -27,11 +30,11 @@ protected:
 
     void Play(unsigned seed) {
         random.seed(seed);
-        for (int action = 1; action <= actionsPerSet; ++action) {
+        for (int action = 1, last = ActionsPerSet(); action <= last; ++action) {
             SCOPED_TRACE("action " + std::to_string(action));
             Act();
-            if (!IsRunning()) Launch("stage");
-            if (action % actionsBetweenChecks == 0) ExpectTheBattleGoesOn(*this);
+            if (!IsRunning()) Launch();
+            if (action % actionsBetweenChecks == 0) ExpectTheBattleGoesOn(*this, random);
         }
     }
 
@@ -42,8 +45,9 @@ private:
 
     void Act() {
         const int roll = Roll(100);
-        if (roll < 60) {
-            TapSomething();
+        if (AcceptADownload(*this)) {
+        } else if (roll < 60) {
+            TapSomething(*this, random);
         } else if (roll < 72) {
             Drag({Between(-280, 280), Between(-350, 100)}, {Between(-280, 280), Between(0, 400)});
         } else if (roll < 80) {
@@ -63,17 +67,6 @@ private:
             TapAt({Between(-320, 320), Between(-568, 568)});
         }
         Wait(SecondsBetween(0.05f, 1.5f));
-    }
-
-    /// Something that a finger could reach now, chosen at random.
-    void TapSomething() {
-        std::vector<Vec2> reachable;
-        for (const ui::Sighting& seen : ui::Tappables()) {
-            if (!seen.widget->IsInteractable()) continue;
-            if (const std::optional<Vec2> point = ui::TapPoint(*seen.widget)) reachable.push_back(*point);
-        }
-        if (reachable.empty()) return Wait(0.5s);
-        TapAt(reachable[Roll(static_cast<int>(reachable.size()))]);
     }
 
     std::mt19937 random;

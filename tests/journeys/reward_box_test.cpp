@@ -3,6 +3,7 @@
 #include "battle/field/pop_manager.h"
 #include "battle/stage/stage_manager.h"
 #include "economy/roulette/video_reward_master.h"
+#include "engine/audio/audio.h"
 #include "engine/core/files.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
@@ -51,6 +52,9 @@ protected:
     }
 
     static int Boxes() { return PopManager::Instance().GetAdBoxObjNum(); }
+    static bool MusicPlays() {
+        return Audio::Instance().Music(0).IsPlaying() || Audio::Instance().Music(1).IsPlaying();
+    }
     static BigInt CoinsWorth(int coins) { return Stage().GetCurrentStageMoneyPerCoin() * coins; }
 };
 IN_BOTH_LANGUAGES(RewardBoxJourney);
@@ -91,9 +95,24 @@ TEST_P(RewardBoxJourney, AVideoBoxSurvivesAFailedVideoAndThenPaysThroughTheWheel
     Tap(Text("UI_BUTTON_OK"));
     Wait(0.3s);
     EXPECT_FALSE(StageTimer::Instance().IsPause());
+    EXPECT_TRUE(MusicPlays());
+
+    platform::AdNetwork::Instance().outOfStock = {platform::AdFormat::RewardedVideo};
+    PressBox(*this, "ad_box_video_normal");
+    Tap(Text("UI_VIDEOAD_SEE_BUTTON"));
+    Wait(19.5s);
+    EXPECT_FALSE(Sees(Text("DIALOG_VIDEO_NOT_READY")));
+    Expect(Text("DIALOG_VIDEO_NOT_READY"));
+    Tap(Text("UI_BUTTON_OK"));
+    Wait(0.3s);
+    EXPECT_FALSE(StageTimer::Instance().IsPause());
+    EXPECT_TRUE(MusicPlays());
+    platform::AdNetwork::Instance().outOfStock.clear();
 
     PressBox(*this, "ad_box_video_normal");
     WatchVideo();
+    Wait(0.1s);
+    EXPECT_TRUE(MusicPlays());
     Shot("roulette_spinning", 2s);
     WaitUntil([this] { return CanTap("#close"); }, 30s);
     Shot("roulette_result");

@@ -223,6 +223,10 @@ TEST_P(ServantJourney, AMoveRuleWarnsAndThenFreezesThoseItNames) {
     StatusManager::Instance().RemoveEffect(StatusEffect::FROM_TYPE::ARTIFACT, 1);
     ExpectGone("#cant_move");
     EXPECT_EQ(LendingEffects().size(), 4u);
+    attacks.clear();
+    StatusManager::Instance().ExecEffect({.effect_type = EffectType::EXEC_SERVANT_ALL_ATTACK, .is_open = true});
+    Wait(0.15s);
+    EXPECT_EQ(attacks.size(), 4u) << "all four answer the call at once";
 
     rules.push_back(Rule(EffectType::SERVANT_MOVE, EffectCondition::attribute, 4));
     ask();

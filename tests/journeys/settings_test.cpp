@@ -8,6 +8,7 @@
 #include "foundation/master/string_master.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/wallet/game_money.h"
+#include "platform/game_services/game_services.h"
 #include "platform/notification_center.h"
 #include "platform/url_opener.h"
 #include "support/journey.h"
@@ -93,20 +94,49 @@ TEST_P(SettingsJourney, RemindersAreScheduledOnlyWhileSwitchedOn) {
 TEST_P(SettingsJourney, EveryLinkLeadsToAPageOfTheServer) {
     EnterBattle();
     OpenSettings();
-    for (const char* row : {"#HELP", "#REVIEW", "#OFFICIAL_SITE", "#CREDIT"}) Tap(row);
+    std::vector<std::string> rows{"#HELP", "#REVIEW", "#OFFICIAL_SITE", "#CREDIT"};
+    if (IsJapanese()) rows.push_back("#TWITTER");
+    for (const std::string& row : rows) Tap(row);
     const std::vector<std::string>& opened = platform::UrlOpener::Instance().Opened();
-    ASSERT_EQ(opened.size(), 4u);
+    ASSERT_EQ(opened.size(), rows.size());
     for (const std::string& url : opened) EXPECT_TRUE(server.Get(url.substr(server.Url().size())).Succeeded()) << url;
+    if (IsJapanese()) {
+        Tap("#MATERIAL_SITE");
+        Expect(Text("UI_DIALOG_MATERIAL_SITE_LIST"));
+        Back();
+    }
 
     Tap("#MATERIAL");
     Back();
     Tap("#USER_ID");
     Expect(std::to_string(GlobalSaveDataManager::GetUserId()));
+    Shot("settings_user_id");
+    Back();
+    Tap("#NEWS");
+    Shot("settings_news");
     Back();
     Tap("#GOTO_TITLE");
     Shot("settings_end");
     Back();
     EXPECT_TRUE(ConfigMenuManager::Instance().IsOpened());
+}
+
+TEST_P(SettingsJourney, TheAchievementsAskASignedOutPlayerToSignInFirst) {
+    GlobalSaveDataManager::UpdateMaxStage(120);
+    EnterBattle();
+    platform::GameServices::Instance().SignOut();
+    OpenSettings();
+    Tap("#GOOGLEPLAY");
+    Tap(Text("PLATFORM_NOT_NOW"));
+    Expect(Text("FAIL_SIGNIN_GOOGLEPLAY"));
+    Tap(Text("UI_BUTTON_OK"));
+
+    Tap("#GOOGLEPLAY");
+    Tap("#sign_in");
+    Expect("2 / 5");
+    Tap(Text("PLATFORM_CLOSE"));
+    Back();
+    EXPECT_FALSE(StageTimer::Instance().IsPause());
 }
 
 TEST_P(SettingsJourney, ARepairIsAppliedOnce) {

@@ -49,6 +49,7 @@ protected:
     /// Returns the password.
     std::string BackUp() {
         Tap("#backup");
+        Shot("title_backup_offer");
         Tap(Text("UI_BUTTON_DATA_BACKUP_EXEC"));
         Tap(Text("UI_BUTTON_OK"));
         Expect(std::to_string(UserId()) + "\n");
@@ -94,6 +95,10 @@ TEST_P(TitleJourney, AFirstRunGoesThroughTheTermsAndTheNextOffersTheAccountTools
 
     Tap("#start");
     Shot("title_terms");
+    Back(); // the terms insist on an answer, so the key offers to quit
+    Expect(Text("UI_DIALOG_APPLICATION_QUIT"));
+    Back();
+    EXPECT_FALSE(Sees(Text("UI_DIALOG_APPLICATION_QUIT")));
     Tap(Text("TERMS_OF_SERVICE_DISAGREE"));
     Wait(2s);
     EXPECT_EQ(World::Instance().SceneName(), "title");
@@ -105,6 +110,7 @@ TEST_P(TitleJourney, AFirstRunGoesThroughTheTermsAndTheNextOffersTheAccountTools
 
     LaunchToTitle();
     Expect(Text("UI_DIALOG_CACHE_APP_ALERT_BODY"));
+    Shot("title_caution");
     LaunchToTitle();
     EXPECT_FALSE(Sees(Text("UI_DIALOG_NOTICE_IMPORTANT")) || Sees("#restore"));
     EXPECT_TRUE(Sees("#backup") && Sees("#cache") && Sees("#delete"));

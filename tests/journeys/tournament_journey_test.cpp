@@ -185,6 +185,31 @@ TEST_P(TournamentJourney, EachRewardIsPaidOnce) {
     EXPECT_EQ(Crystals(), afterAll);
 }
 
+TEST_P(TournamentJourney, ARewardFallsDueInTheBackgroundOfAGameThatNeverOpenedThePanel) {
+    BeginAsWinner();
+    RestartIntoBattle();
+    ComeBackAt(Data()._secondRoundData._dateFrom + 60);
+    ReadRoundReward();
+    EXPECT_TRUE(Data()._firstRoundData._rewardReceived);
+    EXPECT_FALSE(TournamentManager::Instance().IsOpened());
+    OpenPanel();
+    EXPECT_EQ(CountChoices(2), 4);
+}
+
+TEST_P(TournamentJourney, ARoundWithoutAScoreIsSettledWithNothingPaid) {
+    Begin(20h);
+    Join();
+    Records().SetLastEnterTournamentId(june); // as a battle left before its end would
+    Back();
+    const BigInt before = Crystals();
+    ComeBackAt(Data()._secondRoundData._dateFrom + 60);
+    WaitUntil([] { return Data()._firstRoundData._rewardReceived; });
+    EXPECT_FALSE(Sees("WIN") || Sees("LOSE") || Sees(Text("UI_DIALOG_NETWORK_RETRY")));
+    EXPECT_EQ(Crystals(), before);
+    Tap("#tournament");
+    EXPECT_EQ(CountChoices(2), 4);
+}
+
 TEST_P(TournamentJourney, TwoGamesOnOneServerSeeEachOther) {
     RankingManager::SetPlayerName("First");
     RankingManager::SetPlayerComment("Follow me");

@@ -7,15 +7,17 @@
 #include "battle/clock/stage_timer.h"
 #include "drive/driver.h"
 #include "engine/scene/world.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/widget.h"
 
 namespace {
 
-bool Await(Driver& driver, Seconds limit) {
-    for (Seconds waited = 0s; waited < limit; waited += Driver::frameLength) {
+bool AwaitTheBattle(Driver& driver, Seconds limit) {
+    for (Seconds waited = 0s; driver.IsRunning() && waited < limit; waited += Driver::frameLength) {
         if (IsTheBattleFree()) return true;
         driver.Step();
     }
-    return IsTheBattleFree();
+    return driver.IsRunning() && IsTheBattleFree();
 }
 
 } // namespace
@@ -43,23 +45,59 @@ std::string HeldReasons() {
     return held;
 }
 
-void CloseSomething(Driver& driver) {
-    if (World::Instance().SceneName() != "stage") {
-        driver.Quit();
-        return driver.Launch("stage");
+bool AcceptADownload(Driver& driver) {
+    if (World::Instance().SceneName() != "asset_download") return false;
+    for (const char* way : {"#2", "#screen"}) {
+        if (driver.CanTap(way)) {
+            driver.Tap(way);
+            return true;
+        }
     }
-    for (const char* way : {"#close", "#no", "#1", "#ok", "#screen"}) {
+    return false;
+}
+
+void TapSomething(Driver& driver, std::mt19937& random) {
+    std::vector<Vec2> reachable;
+    for (const ui::Sighting& seen : ui::Tappables()) {
+        if (!seen.widget->IsInteractable()) continue;
+        if (const std::optional<Vec2> point = ui::TapPoint(*seen.widget)) reachable.push_back(*point);
+    }
+    if (reachable.empty()) return driver.Wait(0.5s);
+    const int chosen = std::uniform_int_distribution(0, static_cast<int>(reachable.size()) - 1)(random);
+    driver.TapAt(reachable[chosen]);
+}
+
+void CloseSomething(Driver& driver, int tries, std::mt19937& random) {
+    if (AcceptADownload(driver)) return;
+    if (World::Instance().SceneName() != "stage") {
+        // On the way in again: the title, the terms, a download.
+        for (const char* way : {"#start", "#2", "#screen", "#ok", "#close"}) {
+            if (driver.CanTap(way)) return driver.Tap(way);
+        }
+        return TapSomething(driver, random);
+    }
+    for (const char* way : {"#close", "#leave", "#no", "#1", "#ok", "#next", "#screen"}) {
         if (driver.CanTap(way)) return driver.Tap(way);
     }
+    if (tries % 3 == 2) return TapSomething(driver, random);
     driver.Back();
 }
 
-void ExpectTheBattleGoesOn(Driver& driver) {
-    for (int tries = 0; tries < 30; ++tries) {
-        if (Await(driver, 5s)) return;
-        CloseSomething(driver);
+void ExpectTheBattleGoesOn(Driver& driver, std::mt19937& random) {
+    for (int tries = 0; tries < 45; ++tries) {
+        if (AwaitTheBattle(driver, 5s)) return;
+        if (!driver.IsRunning()) {
+            driver.Launch();
+            continue;
+        }
+        CloseSomething(driver, tries, random);
         driver.Wait(0.5s);
     }
     ADD_FAILURE() << "The battle does not go on; held:" << HeldReasons() << "\n" << driver.Dump();
     driver.Restart(); // so that the rest of the run is still worth something
+}
+
+void ExpectTheBattleGoesOn(Driver& driver) {
+    std::mt19937 random(1);
+    ExpectTheBattleGoesOn(driver, random);
 }

@@ -11,6 +11,7 @@
 #include "engine/core/json.h"
 #include "engine/core/record_json.h"
 #include "foundation/assets/bundle_files.h"
+#include "foundation/master/string_master.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/save/user_basic_data.h"
@@ -38,7 +39,9 @@ void InstallContent(TestServer& server) {
 
 void SkipFirstStart(TestServer& server) {
     if (GlobalSaveDataManager::HasUserId()) return;
-    GlobalSaveDataManager::SetUserId(server.GetJson("user_generateId")["user_id"].AsInt());
+    // As the start scene asks, so that the server tells news and presents in the player's language.
+    const std::string query = "user_generateId?user_language=" + StringMasterManager::GetLangName();
+    GlobalSaveDataManager::SetUserId(server.GetJson(query)["user_id"].AsInt());
     SaveWrapper::SetBool("INIT_FLAG", true);
     TermManager::SaveReadTermVersion();
     InstallContent(server);

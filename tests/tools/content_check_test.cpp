@@ -60,4 +60,36 @@ TEST(ContentCheck, NamesEachFaultWithItsFileAndLine) {
                         }));
 }
 
+TEST(ContentCheck, NamesTheEffectKindsThatNoRowGivesAndTheUseItemsThatGrow) {
+    const TempFolder folder;
+    const std::filesystem::path& root = folder.Path();
+    WriteFile(root / "text/a.csv", "key,ja,en\nDESC,あ,a\n");
+    WriteFile(root / "tables/EffectMaster/a.csv",
+              "effect_id,desc_key,effect_type,effect_condition_type,open_lv\n"
+              "1,DESC,SERVANT_MOVE,tag,0\n2,DESC,EXEC_MONEY_GET,,2\n");
+    WriteFile(root / "tables/ItemMaster.csv", "item_id,item_type,effect_id\n1,use,1\n2,use,2\n3,lv,2\n");
+
+    ContentCheck check({.content = root, .built = root / "built", .code = root / "src"});
+    DeclareTexts(check);
+    DeclareBattleTables(check);
+    DeclareInventoryTables(check);
+    Faults faults = check.Run();
+    for (std::string& fault : faults) fault = text::Replace(fault, root.string() + "/", "");
+
+    EXPECT_THAT(faults, testing::Contains("tables/ItemMaster.csv:3: the effects of a use item open at level 0 and do "
+                                          "not grow"));
+    EXPECT_THAT(faults, testing::Not(testing::Contains(testing::HasSubstr("ItemMaster.csv:2:"))));
+    EXPECT_THAT(faults, testing::Not(testing::Contains(testing::HasSubstr("ItemMaster.csv:4:"))));
+    const auto kinds = std::ranges::find_if(faults, [](const std::string& f) { return f.starts_with("tables/Eff"); });
+    ASSERT_NE(kinds, faults.end()) << text::Join(faults, "\n");
+    EXPECT_THAT(*kinds, testing::StartsWith("tables/EffectMaster/a.csv:2: no effect row gives "));
+    for (const char* missing : {"SERVANT_ID_SPEED_ADD, ", "EXEC_PRESTAGE_TIME_RECOVER, ", "rarity_above"}) {
+        EXPECT_THAT(*kinds, testing::HasSubstr(missing));
+    }
+    for (const char* given :
+         {"NONE", "EXEC_MONEY_GET,", "SERVANT_MOVE,", "PLAYER_CRITICAL_DAMAGE_MULTI", " none,", " tag,"}) {
+        EXPECT_THAT(*kinds, testing::Not(testing::HasSubstr(given)));
+    }
+}
+
 } // namespace

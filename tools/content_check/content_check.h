@@ -39,6 +39,11 @@ public:
 
     /// Each declared table's list of rows, by the row's name.
     std::map<std::string, ValueRef> RowLists() const;
+    /// A declared table's rows, which are there once the rules run.
+    template <Record Row>
+    const std::vector<Row>& Rows() const {
+        return tables.at(std::string(TypeName<Row>())).typedRows.template As<std::vector<Row>>();
+    }
     const ProjectFolders& Folders() const { return folders; }
     bool HasValue(const std::string& table, const std::string& column, const std::string& value);
 

@@ -43,6 +43,16 @@ public:
         return Add([this, rule](const SourceRow&, std::size_t i) { return rule(typedRows.As<std::vector<Row>>()[i]); });
     }
 
+    /// A rule about the rows together, such as that some row has a value. It is told at the first row and ignores
+    /// `Where`.
+    template <Record Row>
+    TableRules& Together(std::function<std::string(const std::vector<Row>&)> rule) {
+        judges.push_back([this, rule](const SourceRow&, std::size_t i) {
+            return i == 0 ? rule(typedRows.As<std::vector<Row>>()) : "";
+        });
+        return *this;
+    }
+
     /// The rules that follow, up to the next `Where`, hold only for rows with that value.
     TableRules& Where(std::string column, std::string value);
 

@@ -1,5 +1,6 @@
 #include "app/back_key/back_key_listener.h"
 
+#include "app/ads/video_loading_cover_canvas.h"
 #include "app/back_key/back_key_lookups.h"
 #include "engine/input/input.h"
 
@@ -10,7 +11,7 @@ void BackKeyListener::Update() {
         return;
     }
     const World& world = World::Instance();
-    if (world.FindByName("VideoLoadingCoverCanvas")) return;
+    if (world.FindByName(VideoLoadingCoverCanvas::nodeName)) return;
 
     const auto chain = chains.find(world.SceneName());
     if (chain == chains.end() || !chain->second()) OfferToQuit();

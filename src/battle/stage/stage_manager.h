@@ -66,6 +66,7 @@ private:
     void Update() override;
     void OnSuspend() override;
     void OnResume() override;
+    void OnQuit() override { OnAppQuit(); }
 
     // Opening the scene, and each stage
     void UpdateSystemDisableData();

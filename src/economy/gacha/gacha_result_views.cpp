@@ -103,7 +103,9 @@ void GachaSpotlight::Show(const GachaResultData& result) {
                                       : ui::Icon(item.Icon(), artifactSide).At(Anchor::Center, {0, theme.gapLarge});
     StarRow& stars = ui::Stars(item.Rarity(), theme.iconSmall);
     subject->DestroyChildren();
+    // The stars pop larger than their row as they land, so they keep clear of the name.
     subject->With(picture, ui::Lines(stars, ui::Label(item.Name(), theme.outlined).FontSize(theme.title.size))
+                               .Gap(theme.gapSmall)
                                .Centered()
                                .At(Anchor::Bottom, {0, theme.gapLarge}));
 

@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "app/dialogs/input_canvas.h"
+#include "app/widgets/marks.h"
 #include "app/widgets/text_lines.h"
 #include "engine/assets/resources.h"
 #include "engine/core/clock.h"
@@ -55,7 +56,7 @@ Widget& EntryRow(const QuestionCommentData& entry) {
         ui::Inset(ui::Row(ui::Label("Q", theme.title).Ink(theme.sky).AlignY(Align::Start),
                           ui::Label(Tamed(entry.question_text, longestQuestion)).Ink(theme.sky).Plain().Grow()));
     return ui::Card(question.Active(!entry.question_text.empty()),
-                    ui::Row(ui::Icon(face, theme.iconLarge).AlignY(Align::Start),
+                    ui::Row(ui::Framed(ui::Image(face)).AlignY(Align::Start),
                             ui::Label(Tamed(entry.reply_text, longestReply)).Plain().Grow()))
         .Named(fmt::format("entry_{}", entry.id));
 }
@@ -230,7 +231,7 @@ void QuestionSupportRankingMenuDialog::Show(const QuestionSupportRankingPointDat
         const std::string placeKey = fmt::format("QUESTION_SUPPORT_RANKING_NO{}", ++place);
         const std::string support = Text("UI_QUESTION_SUPPORT_PROICE_TEXT", writer.point * SUPPORT_PRICE);
         AddContent(ui::Card(ui::Row(ui::Label(Text(placeKey, place), theme.title).Centered().Width(theme.iconLarge),
-                                    ui::Icon(writer.faceSprite, theme.iconLarge),
+                                    ui::Framed(ui::Image(writer.faceSprite)),
                                     ui::Lines(ui::Label(writer.name, theme.heading),
                                               ui::Label(support, theme.number).Ink(theme.gold))
                                         .Grow()))

@@ -79,12 +79,13 @@ TEST_F(Downloads, ABundleWhoseFileIsGoneIsFetchedAgainUntilItOpens) {
     Settings::Instance().contentUrl = server.Url();
     MarkDownloaded({"stamp", 1, "abc"});
     server.AnswerWith("release/android/stamp-abc", "not a bundle");
-    EXPECT_FALSE(Cache().LoadStamp("stamp_01"));
+    EXPECT_TRUE(Cache().LoadStamp("stamp_01")) << "the built-in copy stands in";
     EXPECT_FALSE(Cache().IsLoaded("stamp"));
 
     server.Mend();
     server.AnswerWith("release/android/stamp-abc", Built("stamp"));
     EXPECT_TRUE(Cache().LoadStamp("stamp_01"));
+    EXPECT_TRUE(Cache().IsLoaded("stamp"));
 
     server.Stop();
     Cache().Unload();

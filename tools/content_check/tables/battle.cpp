@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/dungeon/dungeon_effect_master.h"
 #include "battle/dungeon/dungeon_master.h"
 #include "battle/dungeon/stage_reward_master.h"
@@ -14,6 +16,7 @@
 #include "battle/stage/system_disable_master.h"
 #include "battle/status/effect_master.h"
 #include "content_check/game_tables.h"
+#include "engine/core/text.h"
 
 namespace {
 
@@ -21,6 +24,22 @@ std::string JudgeEffect(const EffectMaster& row) {
     if (row.desc_key.empty()) return "an effect without a description";
     const bool grows = row.effect_arg_lv_coef != 0 || row.effect_sec_lv_coef != 0;
     return grows && row.up_num_key.empty() ? "an effect that grows needs an up_num_key" : "";
+}
+
+/// Every type and condition that the battle acts on is given by some row, or its code would go untried in play.
+/// `PLAYER_CRITICAL_DAMAGE_MULTI` alone changes no damage, so nothing may carry it.
+std::string JudgeEffectKinds(const std::vector<EffectMaster>& rows) {
+    std::vector<std::string_view> missing;
+    for (const EffectType type : EnumValues<EffectType>()) {
+        const bool isIdle = type == EffectType::NONE || type == EffectType::PLAYER_CRITICAL_DAMAGE_MULTI;
+        const auto gives = [type](const EffectMaster& row) { return row.effect_type == type; };
+        if (!isIdle && std::ranges::none_of(rows, gives)) missing.push_back(EnumName(type));
+    }
+    for (const EffectCondition condition : EnumValues<EffectCondition>()) {
+        const auto gives = [condition](const EffectMaster& row) { return row.effect_condition_type == condition; };
+        if (std::ranges::none_of(rows, gives)) missing.push_back(EnumName(condition));
+    }
+    return missing.empty() ? "" : "no effect row gives " + text::Join(missing, ", ");
 }
 
 void DeclareDungeons(ContentCheck& check) {
@@ -77,5 +96,9 @@ void DeclareBattleTables(ContentCheck& check) {
     DeclareDungeons(check);
     DeclareEnemies(check);
     DeclarePlayer(check);
-    check.Table<EffectMaster>().Text("desc_key").Text("up_num_key").Rule<EffectMaster>(JudgeEffect);
+    check.Table<EffectMaster>()
+        .Text("desc_key")
+        .Text("up_num_key")
+        .Rule<EffectMaster>(JudgeEffect)
+        .Together<EffectMaster>(JudgeEffectKinds);
 }

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "battle/status/effect_master.h"
 #include "collection/charm/omamori_master.h"
 #include "collection/item/item_master.h"
 #include "collection/material/material_master.h"
@@ -11,6 +14,18 @@ std::string JudgeTrip(const MaterialMiningLvTableMaster& row) {
     return row.mining_num_min <= row.mining_num_max ? "" : "the least yield is above the greatest";
 }
 
+/// A used item's effects resolve at the count left after the use, so they must not depend on it.
+std::string JudgeUseItem(const ContentCheck& check, const ItemMaster& item) {
+    if (item.item_type != "use") return "";
+    const auto dependsOnCount = [&item](const EffectMaster& effect) {
+        return effect.effect_id == item.effect_id &&
+               (effect.open_lv > 0 || effect.effect_arg_lv_coef != 0 || effect.effect_sec_lv_coef != 0);
+    };
+    return std::ranges::any_of(check.Rows<EffectMaster>(), dependsOnCount)
+               ? "the effects of a use item open at level 0 and do not grow"
+               : "";
+}
+
 } // namespace
 
 void DeclareInventoryTables(ContentCheck& check) {
@@ -20,7 +35,8 @@ void DeclareInventoryTables(ContentCheck& check) {
         .Text("name_key")
         .Sprite("image", "resources_atlas")
         .RefersTo("effect_id", "EffectMaster", "effect_id")
-        .RefersTo("resource_table_id", "ResourceTableMaster", "resource_table_id");
+        .RefersTo("resource_table_id", "ResourceTableMaster", "resource_table_id")
+        .Rule<ItemMaster>([&check](const ItemMaster& item) { return JudgeUseItem(check, item); });
     check.Table<OmamoriMaster>()
         .Unique("omamori_id")
         .Text("name_key")

@@ -10,12 +10,6 @@
 
 namespace {
 
-/// A table's rows, which are there once the rules run.
-template <class Row>
-const std::vector<Row>& RowsOf(ContentCheck& check) {
-    return check.RowLists().at(std::string(TypeName<Row>())).template As<std::vector<Row>>();
-}
-
 /// Declares a table of stories. `judgeId` says what is wrong with a story as a whole.
 template <class Row>
 void DeclareScripts(ContentCheck& check, std::function<std::string(int storyId)> judgeId) {
@@ -24,7 +18,7 @@ void DeclareScripts(ContentCheck& check, std::function<std::string(int storyId)>
         if (verdicts.contains(&row)) return verdicts[&row];
 
         std::vector<const StoryMaster*> lines;
-        for (const Row& line : RowsOf<Row>(check)) {
+        for (const Row& line : check.Rows<Row>()) {
             if (line.story_id == row.story_id) lines.push_back(&line);
         }
         const std::vector<std::string> faults = CheckScript(check, lines);
@@ -60,7 +54,7 @@ void DeclareStoryTables(ContentCheck& check) {
         const auto tellsIt = [id](const ServantMaster& servant) {
             return std::ranges::count(servant.story_ids, id) > 0;
         };
-        return std::ranges::any_of(RowsOf<ServantMaster>(check), tellsIt) ? "" : "no servant names it";
+        return std::ranges::any_of(check.Rows<ServantMaster>(), tellsIt) ? "" : "no servant names it";
     });
     DeclareScripts<SpecialStoryMaster>(check, [=, &check](int id) -> std::string {
         if (has("StoryMaster", id)) return "a main story has this id, and they would share a seen flag";
