@@ -1,7 +1,7 @@
 // The game killed at any moment, as by a phone that runs out of power or a player who swipes it away: in play, while
 // it downloads its content, and while it restores a backup. After each kill every save entry must read back whole,
 // a restore must be there entirely or not at all, and the game must start again. ./check kills it a few times;
-// LANTERNDEEP_KILLS=500 (bench/kills) many more.
+// LANTERNDEEP_KILLS=500 (bench/soundness kills) many more.
 
 #include <chrono>
 #include <cstdlib>
@@ -95,7 +95,10 @@ protected:
         for (int step = 0; step < 40; ++step) {
             switch (Below(6)) {
             case 0: script += "back\n"; break;
-            case 1: script += "suspend\nclock +2h\nresume\n"; break;
+            case 1:
+                // A new day brings its login bonus and missions to claim.
+                script += Below(2) == 0 ? "suspend\nclock +2h\nresume\n" : "clock +25h\nrestart\n";
+                break;
             case 2: script += "restart\n"; break;
             case 3:
                 script += fmt::format("drag {},{} {},{}\n", Coordinate(280), Coordinate(300), Coordinate(280),
