@@ -1,13 +1,19 @@
 // Hours of play with many changes of scene: whatever a scene leaves behind adds up, so after the first hour neither
-// the count of nodes nor the memory may grow. ./check plays a short while; LANTERNDEEP_SOAK_HOURS=8 (bench/soundness)
-// the long day.
+// the count of nodes nor the memory may grow. ./check plays a short while; LANTERNDEEP_SOAK_HOURS=8 (bench/soundness
+// soak) the long day.
 
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include <malloc.h>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+/// The sanitizer's own count of the bytes that are allocated and not yet freed.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include "app/scenes/scene_manager.h"
 #include "drive/script.h"
@@ -34,8 +40,27 @@ long ResidentKilobytes() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+/// What the program holds of the heap now, freed blocks not counted.
+long HeapKilobytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+#endif
+}
+
+/// The sanitizers keep freed memory aside for a while to catch late uses of it, so the resident size says nothing
+/// under them; the heap still does.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool residentSizeTells = false;
+#else
+constexpr bool residentSizeTells = true;
+#endif
+
 struct Sample {
     std::size_t nodes = 0;
+    long heapKb = 0;
     long residentKb = 0;
 };
 
@@ -44,7 +69,7 @@ protected:
     Sample Measure() {
         ExpectTheBattleGoesOn(*this);
         Wait(1s);
-        return {World::Instance().Population(), ResidentKilobytes()};
+        return {World::Instance().Population(), HeapKilobytes(), ResidentKilobytes()};
     }
 
     /// Taps at the enemy for a while, then leaves the battle for the title and comes back, or reloads it.
@@ -88,14 +113,20 @@ TEST_P(Soak, AfterTheFirstHourNodesAndMemoryStayFlat) {
         const Sample now = Measure();
         if (cycle == warmUpCycles) settled = most = now;
         if (cycle <= warmUpCycles) continue;
-        most = {std::max(most.nodes, now.nodes), std::max(most.residentKb, now.residentKb)};
+        most = {std::max(most.nodes, now.nodes), std::max(most.heapKb, now.heapKb),
+                std::max(most.residentKb, now.residentKb)};
         EXPECT_LE(now.nodes, settled.nodes * (1 + nodeGrowthAllowed)) << "more nodes than after the first hour";
-        EXPECT_LE(now.residentKb, settled.residentKb + memoryGrowthAllowedKb)
-            << "more memory than after the first hour";
+        EXPECT_LE(now.heapKb, settled.heapKb + memoryGrowthAllowedKb) << "more heap than after the first hour";
+        if (residentSizeTells) {
+            EXPECT_LE(now.residentKb, settled.residentKb + memoryGrowthAllowedKb)
+                << "more memory than after the first hour";
+        }
         if (HasFailure()) break;
     }
     std::cout << fmt::format("nodes {} at the start, {} after the first hour, at most {} after it\n", first.nodes,
                              settled.nodes, most.nodes)
+              << fmt::format("heap {} MB at the start, {} MB after the first hour, at most {} MB after it\n",
+                             first.heapKb / 1024, settled.heapKb / 1024, most.heapKb / 1024)
               << fmt::format("resident {} MB at the start, {} MB after the first hour, at most {} MB after it\n",
                              first.residentKb / 1024, settled.residentKb / 1024, most.residentKb / 1024);
 }
