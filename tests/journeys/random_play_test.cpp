@@ -17,6 +17,11 @@ int ActionsPerSet() {
     const char* asked = std::getenv("RANDOM_PLAY_ACTIONS");
     return asked ? std::max(1, std::atoi(asked)) : 300;
 }
+/// RANDOM_PLAY_SEED gives other runs, so that several long ones can play side by side.
+unsigned FirstSeed() {
+    const char* asked = std::getenv("RANDOM_PLAY_SEED");
+    return asked ? static_cast<unsigned>(std::strtoul(asked, nullptr, 10)) * 8 : 0;
+}
 constexpr int actionsBetweenChecks = 60;
 
 class RandomPlay : public Journey {
@@ -75,7 +80,7 @@ IN_BOTH_LANGUAGES(RandomPlay);
 
 TEST_P(RandomPlay, FromEachDataSetTheBattleAlwaysGoesOn) {
     AllowPopUps();
-    unsigned seed = IsJapanese() ? 1 : 2;
+    unsigned seed = FirstSeed() + (IsJapanese() ? 1 : 2);
     for (const char* set : {"early", "mid", "late"}) {
         SCOPED_TRACE(set);
         Load(set);
