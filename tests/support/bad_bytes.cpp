@@ -6,6 +6,7 @@
 #include <random>
 
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include "engine/core/encoding.h"
 
@@ -13,7 +14,10 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+/// A reader that works this long on one input hangs. The time is the thread's own, which a busy machine does not
+/// stretch; the wall clock has a looser limit, for a reader that waits.
 constexpr auto slowestInput = std::chrono::seconds(1);
+constexpr auto slowestInputByTheWall = std::chrono::seconds(10);
 constexpr int mostMutations = 8;
 constexpr std::size_t longestInput = 1 << 16;
 
@@ -74,6 +78,12 @@ private:
     std::mt19937 random;
 };
 
+std::chrono::nanoseconds ThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 std::string Shown(std::string_view input) {
     return "the input in hexadecimal: " + EncodeHex(input);
 }
@@ -90,12 +100,14 @@ void BadBytes::Feed(const std::function<void(std::string_view)>& reader) const {
     for (; longRun ? SteadyClock::now() < end : runs < shortRuns; ++runs) {
         const std::string input = mutator.Next();
         const SteadyClock::time_point start = SteadyClock::now();
+        const std::chrono::nanoseconds started = ThreadTime();
         try {
             reader(input);
         } catch (const std::exception& error) {
             FAIL() << "It threw \"" << error.what() << "\" at " << Shown(input);
         }
-        ASSERT_LT(SteadyClock::now() - start, slowestInput) << "It hung on " << Shown(input);
+        ASSERT_LT(ThreadTime() - started, slowestInput) << "It hung on " << Shown(input);
+        ASSERT_LT(SteadyClock::now() - start, slowestInputByTheWall) << "It hung on " << Shown(input);
         if (testing::Test::HasFailure()) FAIL() << "After " << Shown(input);
     }
     if (longRun) std::cout << runs << " inputs\n";

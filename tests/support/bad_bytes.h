@@ -9,7 +9,7 @@
 /// matter to the format. The run is seeded, so a failure repeats. A test makes a short run; with the environment
 /// variable LANTERNDEEP_FUZZ_SECONDS set it runs for that long instead (see bench/soundness).
 ///
-/// A crash ends the process; a reader that throws, or spends more than a second on one input, fails the test with the
+/// A crash ends the process; a reader that throws, or works more than a second on one input, fails the test with the
 /// input shown. Under the sanitizers a leak fails the run at its end.
 struct BadBytes {
     std::vector<std::string> samples;
