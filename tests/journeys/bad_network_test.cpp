@@ -20,8 +20,8 @@ constexpr auto slowAnswer = std::chrono::milliseconds(300);
 
 class BadNetwork : public Journey {
 protected:
-    /// Taps on through the title, the terms, downloads and dialogs, with a retry wherever one is offered. False when
-    /// the battle is still out of reach after that long.
+    /// Taps on through the title, the terms, downloads and dialogs, with a retry wherever one is offered, and starts
+    /// the game again if that quits it. False when the battle is still out of reach after that long.
     bool ReachTheBattle(Seconds limit) {
         const std::vector<std::string> ways = {"#start",
                                                Text("TERMS_OF_SERVICE_AGREE"),
@@ -34,6 +34,7 @@ protected:
                                                "#1",
                                                "#yes"};
         for (Seconds waited = 0s; waited < limit; waited += 0.5s) {
+            if (!IsRunning()) Launch(); // after a way out that quits the game
             NoteDialogs();
             if (IsTheBattleFree()) return true;
             const auto way = std::ranges::find_if(ways, [&](const std::string& target) { return CanTap(target); });
@@ -71,13 +72,32 @@ protected:
         }
     }
 
+    /// Until `Mend`, at this launch and every one after it, over what a journey's launch sets up on the server.
     void Apply(Fault fault, const std::string& path) {
-        if (fault == Fault::Down) server.Fail(path);
-        if (fault == Fault::Slow) server.Slow(path, slowAnswer);
-        if (fault == Fault::Cut) server.Cut(path);
+        applied = {{fault, path}};
+        if (!reappliedAtLaunch) AtEveryLaunch([this] { Reapply(); });
+        reappliedAtLaunch = true;
+        Reapply();
+    }
+
+    void Mend() {
+        applied.clear();
+        server.Mend();
     }
 
     bool saidSo = false;
+
+private:
+    void Reapply() {
+        for (const auto& [fault, path] : applied) {
+            if (fault == Fault::Down) server.Fail(path);
+            if (fault == Fault::Slow) server.Slow(path, slowAnswer);
+            if (fault == Fault::Cut) server.Cut(path);
+        }
+    }
+
+    std::vector<std::pair<Fault, std::string>> applied;
+    bool reappliedAtLaunch = false;
 };
 INSTANTIATE_TEST_SUITE_P(, BadNetwork, testing::Values("en"));
 
@@ -100,7 +120,7 @@ TEST_P(BadNetwork, AtAnyRequestTheGameSaysSoKeepsTheSaveAndPlaysOnWhenTheServerI
             PlayADay(15s);
             const int user = GlobalSaveDataManager::GetUserId();
             const int stage = GlobalSaveDataManager::GetMaxStage();
-            server.Mend();
+            Mend();
             EXPECT_TRUE(ReachTheBattle(60s)) << HeldReasons() << "\n" << Dump();
             ExpectTheBattleGoesOn(*this);
             if (user != 0) {
