@@ -79,7 +79,9 @@ void CloseSomething(Driver& driver, int tries, std::mt19937& random) {
     for (const char* way : {"#close", "#leave", "#no", "#1", "#ok", "#next", "#screen"}) {
         if (driver.CanTap(way)) return driver.Tap(way);
     }
-    if (tries % 3 == 2) return TapSomething(driver, random);
+    // Every fourth try: a way out and its way back (a button that asks, and the answer no) alternate, so an even
+    // spacing would always find the same screen of the two.
+    if (tries % 4 == 3) return TapSomething(driver, random);
     driver.Back();
 }
 
