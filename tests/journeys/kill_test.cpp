@@ -172,6 +172,7 @@ TEST_F(Kills, AfterEveryKillTheSaveIsWholeAndTheGameStartsAgain) {
     const int kills = asked ? std::atoi(asked) : killsInACheck;
     const std::filesystem::path played = folder.Path() / "played";
     std::set<int> restoredOrNot;
+    std::chrono::milliseconds restoreWindow = 1500ms;
     for (int round = 1; round <= kills && !HasFailure(); ++round) {
         const Kind kind = Kind(round % 3);
         SCOPED_TRACE(fmt::format("kill {} of {}, while {}", round, kills,
@@ -182,12 +183,18 @@ TEST_F(Kills, AfterEveryKillTheSaveIsWholeAndTheGameStartsAgain) {
         if (kind == Kind::Restore) {
             Drive(data, server.Url(), "wait 0.5\n", log).EndsWithin(20s); // to the title, where a restore begins
             PutBackup(data, round);
-            RunAndKill(data, RestoreScript(), 1500ms);
+            RunAndKill(data, RestoreScript(), restoreWindow);
         }
         const int markers = ExpectWhole(data);
         ExpectItStartsAgain(data);
         EXPECT_EQ(ExpectWhole(data), markers);
-        if (kind == Kind::Restore) restoredOrNot.insert(markers);
+        if (kind == Kind::Restore) {
+            restoredOrNot.insert(markers);
+            // A quick machine restores before most kills, a slow one after them: the window follows, so that kills
+            // land in the middle of restores whatever the machine.
+            restoreWindow = markers == 0 ? std::min(restoreWindow * 3 / 2, std::chrono::milliseconds(20s))
+                                         : std::max(restoreWindow * 2 / 3, std::chrono::milliseconds(20));
+        }
         if (kind != Kind::Play) RemovePath(data);
     }
     EXPECT_THAT(restoredOrNot, testing::ElementsAre(0, markerCount)) << "some restores must finish and some not";
