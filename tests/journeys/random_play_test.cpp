@@ -6,12 +6,8 @@
 #include <random>
 #include <sstream>
 
-#include "battle/clock/stage_state_manager.h"
-#include "battle/clock/stage_timer.h"
 #include "drive/script.h"
-#include "engine/scene/world.h"
-#include "engine/ui/inspect.h"
-#include "engine/ui/widget.h"
+#include "support/battle_goes_on.h"
 #include "support/journey.h"
 
 namespace {
@@ -20,6 +16,11 @@ namespace {
 int ActionsPerSet() {
     const char* asked = std::getenv("RANDOM_PLAY_ACTIONS");
     return asked ? std::max(1, std::atoi(asked)) : 300;
+}
+/// RANDOM_PLAY_SEED gives other runs, so that several long ones can play side by side.
+unsigned FirstSeed() {
+    const char* asked = std::getenv("RANDOM_PLAY_SEED");
+    return asked ? static_cast<unsigned>(std::strtoul(asked, nullptr, 10)) * 8 : 0;
 }
 constexpr int actionsBetweenChecks = 60;
 
@@ -38,7 +39,7 @@ protected:
             SCOPED_TRACE("action " + std::to_string(action));
             Act();
             if (!IsRunning()) Launch();
-            if (action % actionsBetweenChecks == 0) ExpectTheBattleGoesOn();
+            if (action % actionsBetweenChecks == 0) ExpectTheBattleGoesOn(*this, random);
         }
     }
 
@@ -49,9 +50,9 @@ private:
 
     void Act() {
         const int roll = Roll(100);
-        if (AcceptADownload()) {
+        if (AcceptADownload(*this)) {
         } else if (roll < 60) {
-            TapSomething();
+            TapSomething(*this, random);
         } else if (roll < 72) {
             Drag({Between(-280, 280), Between(-350, 100)}, {Between(-280, 280), Between(0, 400)});
         } else if (roll < 80) {
@@ -73,101 +74,13 @@ private:
         Wait(SecondsBetween(0.05f, 1.5f));
     }
 
-    /// Downloads are always taken: stamps have no pictures without theirs, and the journey would fail on the misses.
-    bool AcceptADownload() {
-        if (World::Instance().SceneName() != "asset_download") return false;
-        for (const char* way : {"#2", "#screen"}) {
-            if (CanTap(way)) {
-                Tap(way);
-                return true;
-            }
-        }
-        return false;
-    }
-
-    /// Something that a finger could reach now, chosen at random.
-    void TapSomething() {
-        std::vector<Vec2> reachable;
-        for (const ui::Sighting& seen : ui::Tappables()) {
-            if (!seen.widget->IsInteractable()) continue;
-            if (const std::optional<Vec2> point = ui::TapPoint(*seen.widget)) reachable.push_back(*point);
-        }
-        if (reachable.empty()) return Wait(0.5s);
-        TapAt(reachable[Roll(static_cast<int>(reachable.size()))]);
-    }
-
-    static bool IsTheBattleFree() {
-        using enum StageStateManager::TYPE;
-        const StageTimer* timer = StageTimer::Existing();
-        const StageStateManager* state = StageStateManager::Existing();
-        return World::Instance().SceneName() == "stage" && timer && state && !timer->IsPause() &&
-               state->IsEnable(STAGE_OBJ_TAP) && state->IsEnable(STAGE_UI_TAP) && state->IsEnable(GLOBAL_MENU_TAP) &&
-               state->IsEnable(STAGE_OBJ_POP);
-    }
-
-    static std::string HeldReasons() {
-        std::string held;
-        if (const StageTimer* timer = StageTimer::Existing()) {
-            for (const std::string& reason : timer->PauseReasons()) held += " clock:" + reason;
-        }
-        if (const StageStateManager* state = StageStateManager::Existing()) {
-            for (int type = 0; type < 4; ++type) {
-                for (const std::string& reason : state->DisableReasons(StageStateManager::TYPE(type)))
-                    held += fmt::format(" input{}:{}", type, reason);
-            }
-        }
-        return held;
-    }
-
-    /// Closes whatever is open, as a player would: the way out of a dialog first, the back key otherwise, and now and
-    /// then whatever is at hand, since some choices have no way out but to choose.
-    void CloseSomething(int tries) {
-        if (AcceptADownload()) return;
-        if (World::Instance().SceneName() != "stage") {
-            // On the way in again: the title, the terms, a download.
-            for (const char* way : {"#start", "#2", "#screen", "#ok", "#close"}) {
-                if (CanTap(way)) return Tap(way);
-            }
-            return TapSomething();
-        }
-        for (const char* way : {"#close", "#leave", "#no", "#1", "#ok", "#next", "#screen"}) {
-            if (CanTap(way)) return Tap(way);
-        }
-        if (tries % 3 == 2) return TapSomething();
-        Back();
-    }
-
-    /// Backs out of whatever is open and gives the battle time to take up again: intros, cut-ins and other passing
-    /// animations hold the stage for a while of their own.
-    void ExpectTheBattleGoesOn() {
-        for (int tries = 0; tries < 45; ++tries) {
-            if (Await(IsTheBattleFree, 5s)) return;
-            if (!IsRunning()) {
-                Launch();
-                continue;
-            }
-            CloseSomething(tries);
-            Wait(0.5s);
-        }
-        ADD_FAILURE() << "The battle does not go on; held:" << HeldReasons() << "\n" << Dump();
-        Restart(); // so that the rest of the run is still worth something
-    }
-
-    bool Await(bool (*condition)(), Seconds limit) {
-        for (Seconds waited = 0s; IsRunning() && waited < limit; waited += frameLength) {
-            if (condition()) return true;
-            Step();
-        }
-        return IsRunning() && condition();
-    }
-
     std::mt19937 random;
 };
 IN_BOTH_LANGUAGES(RandomPlay);
 
 TEST_P(RandomPlay, FromEachDataSetTheBattleAlwaysGoesOn) {
     AllowPopUps();
-    unsigned seed = IsJapanese() ? 1 : 2;
+    unsigned seed = FirstSeed() + (IsJapanese() ? 1 : 2);
     for (const char* set : {"early", "mid", "late"}) {
         SCOPED_TRACE(set);
         Load(set);

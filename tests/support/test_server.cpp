@@ -1,5 +1,7 @@
 #include "support/test_server.h"
 
+#include <thread>
+
 #include "engine/core/text.h"
 #include "engine/net/http_client.h"
 
@@ -24,6 +26,13 @@ void TestServer::Cut(const std::string& pathPart) {
         Response response = service.Answer(request);
         response.cutShort = true;
         return response;
+    });
+}
+
+void TestServer::Slow(const std::string& pathPart, std::chrono::milliseconds delay) {
+    AddFault(pathPart, [delay](const Request& request, Service& service) {
+        std::this_thread::sleep_for(delay);
+        return service.Answer(request);
     });
 }
 
@@ -58,10 +67,17 @@ void TestServer::AddFault(const std::string& pathPart, Fault fault) {
 }
 
 Response TestServer::Answer(const Request& request, Service& service) {
-    const std::lock_guard lock(mutex);
-    requests.push_back(request);
-    for (const auto& [pathPart, fault] : faults) {
-        if (text::Contains(request.path, pathPart)) return fault(request, service);
+    Fault chosen;
+    {
+        // Not held while answering, so that a slow answer holds up neither other requests nor the test.
+        const std::lock_guard lock(mutex);
+        requests.push_back(request);
+        for (const auto& [pathPart, fault] : faults) {
+            if (text::Contains(request.path, pathPart)) {
+                chosen = fault;
+                break;
+            }
+        }
     }
-    return service.Answer(request);
+    return chosen ? chosen(request, service) : service.Answer(request);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -27,6 +28,8 @@ public:
     void AnswerWith(const std::string& pathPart, const std::string& body);
     /// Does the work, but drops the connection halfway through the answer.
     void Cut(const std::string& pathPart);
+    /// Does the work, and answers after that long of real time.
+    void Slow(const std::string& pathPart, std::chrono::milliseconds delay);
     void Mend();
 
     /// The requests so far whose path contains the text, oldest first.

@@ -73,6 +73,9 @@ void Load(Call& call) {
     const auto isAt = [](std::string_view scene) { return SceneManager::CurrentSceneName() == scene; };
     driver.WaitUntil([&] { return isAt("stage") || isAt("asset_download"); });
     if (isAt("asset_download")) {
+        // The platform may ask for a sign-in over the download's question; this answers it as a player in a hurry.
+        driver.WaitUntil([&] { return driver.CanTap("#2") || driver.CanTap("#not_now"); });
+        if (!driver.CanTap("#2")) driver.Tap("#not_now");
         driver.Tap("#2");
         driver.Tap("#screen");
     }

@@ -61,17 +61,28 @@ SaveFolder::Reading SaveFolder::Read(std::string_view key) const {
     return {Status::Found, std::move(*value)};
 }
 
+bool SaveFolder::MayWrite() {
+    ++writeCount;
+    if (!writesBeforeFailure) return true;
+    if (*writesBeforeFailure == 0) return false;
+    --*writesBeforeFailure;
+    return true;
+}
+
 bool SaveFolder::Write(std::string_view key, const SaveValue& value) {
+    if (!MayWrite()) return false;
     const std::string& name = *unsyncedNames.insert(FileName(key)).first;
     return !key.empty() && ReplaceFile(folder / name, EncodeSaveValue(value), temporaryFile);
 }
 
 bool SaveFolder::Delete(std::string_view key) {
+    if (!MayWrite()) return false;
     const std::string& name = *unsyncedNames.insert(FileName(key)).first;
     return !key.empty() && RemovePath(folder / name);
 }
 
 bool SaveFolder::ReplaceAll(const SaveEntries& entries) {
+    if (!MayWrite()) return false;
     const std::filesystem::path aside = folder.native() + ".new";
     const auto writeAside = [&](const SaveEntries::value_type& entry) {
         const std::filesystem::path path = aside / FileName(entry.first);

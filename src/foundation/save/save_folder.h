@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -36,8 +37,19 @@ public:
     /// Waits until all that was written is on the disk.
     void Sync();
 
+    /// For tests of a full disk: after this many more writes, deletions or replacements, every one fails until this
+    /// is called with nothing. Off by default.
+    void FailWritesAfter(std::optional<int> count) { writesBeforeFailure = count; }
+    /// How many have been asked for, failed or not.
+    int WriteCount() const { return writeCount; }
+
 private:
+    /// Counts one change of the disk; false when it is to fail.
+    bool MayWrite();
+
     std::filesystem::path folder;
     std::filesystem::path temporaryFile;
     std::set<std::string> unsyncedNames;
+    std::optional<int> writesBeforeFailure;
+    int writeCount = 0;
 };

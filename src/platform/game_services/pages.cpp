@@ -33,7 +33,8 @@ SignInPage::SignInPage(std::function<void(bool)> answer) : answer(answer) {
     AddPanel(Translate("PLATFORM_SIGN_IN_TITLE"))
         .With(ui::Card(ProfileRow(ui::Label(Translate("PLATFORM_PROFILE_NOTE"), theme.caption))),
               ui::Label(Translate("PLATFORM_SIGN_IN_BODY")).Centered(),
-              ui::Row(ClosingButton(Translate("PLATFORM_NOT_NOW"), theme.secondary, [answer] { answer(false); }),
+              ui::Row(ClosingButton(Translate("PLATFORM_NOT_NOW"), theme.secondary, [answer] { answer(false); })
+                          .Named("not_now"),
                       ClosingButton(Translate("PLATFORM_SIGN_IN"), theme.primary, [answer] { answer(true); })
                           .Named("sign_in"))
                   .Equal());

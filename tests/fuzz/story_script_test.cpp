@@ -1,0 +1,52 @@
+// Bad bytes for the reader of a story's tags. Players write stories for each other, so any text may arrive.
+
+#include <gtest/gtest.h>
+
+#include "story/script/story_assets.h"
+#include "story/script/story_commands.h"
+#include "support/bad_bytes.h"
+
+namespace {
+
+/// Every command that the player builds from a tag, built from this one whatever its name.
+void BuildEveryCommand(const StoryCommand& command) {
+    CharacterCommand::IsCharacterTag(command.MainTag.Tag);
+    CharacterCommand{command};
+    FaceCommand{command};
+    PoseCommand{command};
+    MoveCommand{command};
+    ScaleCommand{command};
+    ShakeCommand{command};
+    OrderCommand{command};
+    TintCommand{command};
+    AlphaCommand{command};
+    VoiceCommand{command};
+    CameraShakeCommand{command};
+    FadeCommand{command};
+    TitleCommand{command};
+    story_assets::ChoiceCount(command.MainTag.Parameter);
+    StoryTagParser::ParseList(command.MainTag.Parameter);
+}
+
+TEST(BadBytes, StoryScript) {
+    const BadBytes script{
+        .samples = {"[chara=3,pos=left,face=smile]Hello.[wait=0.5]", "[move_x=right,time=1.5,ease=out]",
+                    "[tint=#ff8800cc][alpha=0.5,time=2][scale=1.2]", "[selectPanel=yes & no][selectJumpLabel=a & b]",
+                    "[title=第一章 ランタン][fadeIn=1,color=black]", "[camera_shake=0.3,power=5][shake=2,count=3]"},
+        .words = {"[", "]", "=", ",", "&", "chara=", "pos=", "time=", "#", "-1", "1e40", "nan", "inf", "left", "\xe3"}};
+    script.Feed([](std::string_view text) {
+        StoryTagParser parser;
+        for (std::size_t offset = 0; offset < text.size();) {
+            const std::size_t passed = parser.Parse(text, offset);
+            if (parser.Result) {
+                BuildEveryCommand(*parser.Result);
+                for (const StoryTagParser::TagParameter& sub : parser.Result->SubCommands) {
+                    StoryTagParser::TryParsePosition(sub.Parameter);
+                }
+            }
+            offset += std::max<std::size_t>(passed, 1);
+        }
+    });
+}
+
+} // namespace
