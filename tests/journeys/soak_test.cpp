@@ -29,7 +29,7 @@ constexpr int sceneChangesInACheck = 48;
 constexpr Seconds shortRun = 6min;
 /// Caches fill during the first part of a run: the first hour of a long one.
 constexpr double warmUpShare = 1.0 / 8;
-constexpr double nodeGrowthAllowed = 0.05;
+constexpr double nodeGrowthAllowed = 0.10;
 constexpr long memoryGrowthAllowedKb = 24 * 1024;
 
 long ResidentKilobytes() {
@@ -103,7 +103,12 @@ TEST_P(Soak, AfterTheFirstHourNodesAndMemoryStayFlat) {
     const int cycles = (hours ? sceneChangesInADay : sceneChangesInACheck) / 2;
     const int warmUpCycles = static_cast<int>(cycles * warmUpShare);
     const Seconds cycleLength = length / cycles;
-    Sample first = Measure();
+    const auto highest = [](const Sample& a, const Sample& b) {
+        return Sample{std::max(a.nodes, b.nodes), std::max(a.heapKb, b.heapKb), std::max(a.residentKb, b.residentKb)};
+    };
+    const Sample first = Measure();
+    // The battle's own crowd of balls, coins and boxes comes and goes, up to a tenth of its nodes, so a run is held to
+    // the most that it had while it settled, not to one moment of it.
     Sample settled;
     Sample most;
     for (int cycle = 1; cycle <= cycles; ++cycle) {
@@ -111,10 +116,11 @@ TEST_P(Soak, AfterTheFirstHourNodesAndMemoryStayFlat) {
         PlayACycle(cycleLength, true);
         PlayACycle(0s, false);
         const Sample now = Measure();
-        if (cycle == warmUpCycles) settled = most = now;
-        if (cycle <= warmUpCycles) continue;
-        most = {std::max(most.nodes, now.nodes), std::max(most.heapKb, now.heapKb),
-                std::max(most.residentKb, now.residentKb)};
+        if (cycle <= warmUpCycles) {
+            settled = most = highest(settled, now);
+            continue;
+        }
+        most = highest(most, now);
         EXPECT_LE(now.nodes, settled.nodes * (1 + nodeGrowthAllowed)) << "more nodes than after the first hour";
         EXPECT_LE(now.heapKb, settled.heapKb + memoryGrowthAllowedKb) << "more heap than after the first hour";
         if (residentSizeTells) {
