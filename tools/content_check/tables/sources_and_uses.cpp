@@ -50,10 +50,8 @@ const std::vector<Column> rewardBundles{
 
 /// The columns that name a bundle which the player pays.
 const std::vector<Column> costBundles{
-    {"AlchemyContentMaster", "cost_resource_table_id"},
-    {"ArtifactCostTableMaster", "resource_table_id"},
-    {"CustomSkillSettingMaster", "first_resource_id"},
-    {"CustomSkillSettingMaster", "resource_id"},
+    {"AlchemyContentMaster", "cost_resource_table_id"}, {"ArtifactCostTableMaster", "resource_table_id"},
+    {"CustomSkillSettingMaster", "first_resource_id"},  {"CustomSkillSettingMaster", "resource_id"},
     {"ServantBaseMaster", "resource_table_id"},
 };
 
@@ -82,7 +80,9 @@ const std::map<std::string, std::string> usesInCode{
 /// The currencies, which are counted and have no id.
 const std::vector<std::string> currencies{"COIN", "CRYSTAL", "RELIC", "GOD_BALL", "GOD_JUICE", "DUNGEON_PT", "VIP_PT"};
 
-bool IsCurrency(const std::string& type) { return std::ranges::find(currencies, type) != currencies.end(); }
+bool IsCurrency(const std::string& type) {
+    return std::ranges::find(currencies, type) != currencies.end();
+}
 
 /// Some tables write the type in lower case.
 Thing ThingOf(std::string type, const std::string& id) {
@@ -141,7 +141,9 @@ Flows FindFlows(const ContentCheck& check) {
     return flows;
 }
 
-std::string Key(const Thing& thing) { return thing.second.empty() ? thing.first : thing.first + ":" + thing.second; }
+std::string Key(const Thing& thing) {
+    return thing.second.empty() ? thing.first : thing.first + ":" + thing.second;
+}
 
 std::string JudgeFlow(const Flows& flows, const Thing& thing, bool needsUse) {
     const bool hasSource = flows.sources.contains(thing) || sourcesInCode.contains(Key(thing));
