@@ -35,8 +35,6 @@ const std::vector<Column> rewardBundles{
     {"ItemMaster", "resource_table_id"},
     {"LoginBonusMaster", "resource_table_id"},
     {"LoginSheetMaster", "resource_table_id"},
-    {"MaterialMiningLvTableMaster", "resource_table_id"},
-    {"PrestageLvUpMaster", "resource_table_id"},
     {"QuestLevelMaster", "reward_resource_table_id"},
     {"RankingRewardTableMaster", "reward_resource_table_id"},
     {"ScoreRewardTableMaster", "reward_resource_table_id"},
@@ -50,8 +48,9 @@ const std::vector<Column> rewardBundles{
 
 /// The columns that name a bundle which the player pays.
 const std::vector<Column> costBundles{
-    {"AlchemyContentMaster", "cost_resource_table_id"}, {"ArtifactCostTableMaster", "resource_table_id"},
-    {"CustomSkillSettingMaster", "first_resource_id"},  {"CustomSkillSettingMaster", "resource_id"},
+    {"AlchemyContentMaster", "cost_resource_table_id"},   {"ArtifactCostTableMaster", "resource_table_id"},
+    {"CustomSkillSettingMaster", "first_resource_id"},    {"CustomSkillSettingMaster", "resource_id"},
+    {"MaterialMiningLvTableMaster", "resource_table_id"}, {"PrestageLvUpMaster", "resource_table_id"},
     {"ServantBaseMaster", "resource_table_id"},
 };
 
