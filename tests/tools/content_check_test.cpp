@@ -98,4 +98,34 @@ TEST(ContentCheck, NamesTheEffectKindsThatNoRowGivesAndTheUseItemsThatGrow) {
     }
 }
 
+TEST(ContentCheck, NamesWhatCannotBeEarnedSpentOrObtained) {
+    const TempFolder folder;
+    const std::filesystem::path& root = folder.Path();
+    WriteFile(root / "tables/MaterialMaster.csv", "material_id\n1\n2\n3\n");
+    WriteFile(root / "tables/ServantMaster.csv", "servant_id\n1\n2\n");
+    WriteFile(root / "tables/ArtifactMaster.csv", "artifact_id\n1\n");
+    WriteFile(root / "tables/GachaContentsMaster.csv", "gacha_contents_id,contents_type,contents_id\n1,servant,1\n");
+    WriteFile(root / "tables/TradeCenterMaster.csv", "trade_type,trade_type_arg\nARTIFACT,1\n");
+    WriteFile(root / "tables/ResourceTableMaster.csv",
+              "resource_table_id,resource_type,resource_type_arg,count\n"
+              "10,MATERIAL,1,5\n10,MATERIAL,2,5\n10,RELIC,0,3\n20,MATERIAL,1,2\n30,MATERIAL,3,0\n");
+    WriteFile(root / "tables/StageRewardMaster.csv", "resource_table_id\n10\n");
+    WriteFile(root / "tables/ServantBaseMaster.csv", "resource_table_id\n20\n30\n");
+
+    ContentCheck check({.content = root, .built = root / "built", .code = root / "src"});
+    DeclareGameTables(check);
+    Faults faults = check.Run();
+    std::erase_if(faults, [](const std::string& fault) {
+        return std::ranges::none_of(std::array{" spent", " granted", " anywhere", " obtained"},
+                                    [&fault](const char* end) { return fault.ends_with(end); });
+    });
+    for (std::string& fault : faults) fault = text::Replace(fault, root.string() + "/", "");
+    EXPECT_THAT(faults, testing::UnorderedElementsAreArray({
+                            "tables/ResourceTableMaster.csv:2: RELIC is granted but never spent",
+                            "tables/MaterialMaster.csv:3: MATERIAL:2 is granted but never spent",
+                            "tables/MaterialMaster.csv:4: MATERIAL:3 is neither granted nor spent anywhere",
+                            "tables/ServantMaster.csv:3: SERVANT:2 cannot be obtained",
+                        }));
+}
+
 } // namespace

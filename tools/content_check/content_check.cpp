@@ -33,6 +33,12 @@ std::map<std::string, ValueRef> ContentCheck::RowLists() const {
     return lists;
 }
 
+const std::vector<SourceRow>& ContentCheck::SourceRows(const std::string& table) const {
+    static const std::vector<SourceRow> none;
+    const auto found = tables.find(table);
+    return found == tables.end() ? none : found->second.rows;
+}
+
 void ContentCheck::ReadTables() {
     const auto sources = FindTableSources(folders.content, folders.built);
     for (const auto& [name, files] : sources) {

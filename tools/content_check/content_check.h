@@ -44,6 +44,8 @@ public:
     const std::vector<Row>& Rows() const {
         return tables.at(std::string(TypeName<Row>())).typedRows.template As<std::vector<Row>>();
     }
+    /// A declared table's rows as they were written, which are there once the rules run; none for an unknown table.
+    const std::vector<SourceRow>& SourceRows(const std::string& table) const;
     const ProjectFolders& Folders() const { return folders; }
     bool HasValue(const std::string& table, const std::string& column, const std::string& value);
 

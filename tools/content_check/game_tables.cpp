@@ -14,6 +14,7 @@ void DeclareGameTables(ContentCheck& check) {
     DeclareOnlineTables(check);
     DeclareStoryTables(check);
     DeclareDebugTables(check);
+    DeclareSourcesAndUses(check);
 }
 
 Faults CheckGameContent() {

@@ -16,6 +16,8 @@ void DeclareBountyTables(ContentCheck& check);
 void DeclareOnlineTables(ContentCheck& check);
 void DeclareStoryTables(ContentCheck& check);
 void DeclareDebugTables(ContentCheck& check);
+/// That every currency and material can be earned and spent, and every servant and artifact obtained.
+void DeclareSourcesAndUses(ContentCheck& check);
 
 /// The texts, which belong to the foundation but which the rules of every table rely on.
 void DeclareTexts(ContentCheck& check);
