@@ -1,6 +1,7 @@
 #include "battle/boxes/box_rewards.h"
 #include "battle/clock/stage_pause.h"
 #include "battle/clock/stage_timer.h"
+#include "battle/dungeon/dungeon_manager.h"
 #include "battle/dungeon/dungeon_master.h"
 #include "battle/field/pop_manager.h"
 #include "battle/skill/skill_manager.h"
@@ -33,6 +34,9 @@ TEST_P(BossJourney, AQuickKillPaysABonusAndLeadsOnThroughTheClearOverlay) {
     EXPECT_TRUE(StageTimer::Instance().IsPause());
     WaitForCountdown();
     Expect(Stage().CurrentStage()->bossName);
+    Expect(Text("UI_ENEMY_TITLE_BOSS_STAGE", 10));
+    EXPECT_FALSE(Sees(Text("UI_ENEMY_TITLE_DECORATION", 10, DungeonManager::Instance().GetEnemyName())))
+        << "a boss is named once, not as a monster of its stage";
     const StageData boss = *Stage().CurrentStage();
 
     Wait(0.5s);
