@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include "battle/boxes/box_rewards.h"
 #include "battle/clock/stage_pause.h"
 #include "battle/clock/stage_timer.h"
@@ -98,6 +101,22 @@ TEST_P(BossJourney, TimeRunsOutUnderAMenuAndTheRevengeWaitsAcrossARestart) {
     WaitForCountdown();
     EXPECT_EQ(Stage().CurrentStage()->stage, 10);
     EXPECT_FALSE(Sees("#REVENGE_START"));
+}
+
+TEST_P(BossJourney, ANewPlayerIsNotHintedTowardsWhatIsStillLocked) {
+    MeetBoss();
+    SpendSeconds(BossSeconds() + 1);
+    Expect("#REVENGE_START");
+    std::set<std::string> shown;
+    for (int turn = 0; turn < 12; ++turn) {
+        Wait(5s);
+        for (const int hint : {1, 2, 3, 4, 5, 6})
+            if (Sees(Text("UI_REVENGE_HINT_" + std::to_string(hint)))) shown.insert(std::to_string(hint));
+        Wait(5s);
+    }
+    EXPECT_GE(shown.size(), 3u) << "the hints still take turns";
+    EXPECT_FALSE(shown.contains("5")) << "Rebirth is still far off";
+    EXPECT_FALSE(shown.contains("6")) << "no Servant or Artifact is open yet";
 }
 
 TEST_P(BossJourney, AKillDuringTheRevengeWheelKeepsItsPrizeAndUsesUpTheVideo) {
