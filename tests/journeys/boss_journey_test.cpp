@@ -52,6 +52,7 @@ TEST_P(BossJourney, AQuickKillPaysABonusAndLeadsOnThroughTheClearOverlay) {
     EXPECT_EQ(Stage().CurrentStage()->stage, 10);
 
     Expect(Text("UI_STAGE_CLEAR_TEXT_AFTER"));
+    EXPECT_FALSE(Sees(Text("UI_ENEMY_TITLE_DECORATION", 10, DungeonManager::Instance().GetEnemyName())));
     Shot("boss_clear", 0.8s);
     WaitForStage(11);
     EXPECT_FALSE(StageTimer::Instance().IsPause());
