@@ -1,6 +1,10 @@
+#include <set>
+#include <string>
+
 #include "battle/boxes/box_rewards.h"
 #include "battle/clock/stage_pause.h"
 #include "battle/clock/stage_timer.h"
+#include "battle/dungeon/dungeon_manager.h"
 #include "battle/dungeon/dungeon_master.h"
 #include "battle/field/pop_manager.h"
 #include "battle/skill/skill_manager.h"
@@ -33,6 +37,9 @@ TEST_P(BossJourney, AQuickKillPaysABonusAndLeadsOnThroughTheClearOverlay) {
     EXPECT_TRUE(StageTimer::Instance().IsPause());
     WaitForCountdown();
     Expect(Stage().CurrentStage()->bossName);
+    Expect(Text("UI_ENEMY_TITLE_BOSS_STAGE", 10));
+    EXPECT_FALSE(Sees(Text("UI_ENEMY_TITLE_DECORATION", 10, DungeonManager::Instance().GetEnemyName())))
+        << "a boss is named once, not as a monster of its stage";
     const StageData boss = *Stage().CurrentStage();
 
     Wait(0.5s);
@@ -45,6 +52,7 @@ TEST_P(BossJourney, AQuickKillPaysABonusAndLeadsOnThroughTheClearOverlay) {
     EXPECT_EQ(Stage().CurrentStage()->stage, 10);
 
     Expect(Text("UI_STAGE_CLEAR_TEXT_AFTER"));
+    EXPECT_FALSE(Sees(Text("UI_ENEMY_TITLE_DECORATION", 10, DungeonManager::Instance().GetEnemyName())));
     Shot("boss_clear", 0.8s);
     WaitForStage(11);
     EXPECT_FALSE(StageTimer::Instance().IsPause());
@@ -94,6 +102,22 @@ TEST_P(BossJourney, TimeRunsOutUnderAMenuAndTheRevengeWaitsAcrossARestart) {
     WaitForCountdown();
     EXPECT_EQ(Stage().CurrentStage()->stage, 10);
     EXPECT_FALSE(Sees("#REVENGE_START"));
+}
+
+TEST_P(BossJourney, ANewPlayerIsNotHintedTowardsWhatIsStillLocked) {
+    MeetBoss();
+    SpendSeconds(BossSeconds() + 1);
+    Expect("#REVENGE_START");
+    std::set<std::string> shown;
+    for (int turn = 0; turn < 12; ++turn) {
+        Wait(5s);
+        for (const int hint : {1, 2, 3, 4, 5, 6})
+            if (Sees(Text("UI_REVENGE_HINT_" + std::to_string(hint)))) shown.insert(std::to_string(hint));
+        Wait(5s);
+    }
+    EXPECT_GE(shown.size(), 3u) << "the hints still take turns";
+    EXPECT_FALSE(shown.contains("5")) << "Rebirth is still far off";
+    EXPECT_FALSE(shown.contains("6")) << "no Servant or Artifact is open yet";
 }
 
 TEST_P(BossJourney, AKillDuringTheRevengeWheelKeepsItsPrizeAndUsesUpTheVideo) {

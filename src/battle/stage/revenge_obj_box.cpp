@@ -1,6 +1,9 @@
 #include "battle/stage/revenge_obj_box.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
+#include <vector>
 
 #include "app/ads/ad_manager.h"
 #include "app/analytics/analytics_manager.h"
@@ -10,12 +13,14 @@
 #include "battle/boxes/video_prize.h"
 #include "battle/clock/stage_pause.h"
 #include "battle/clock/stage_timer.h"
+#include "battle/dungeon/dungeon_manager.h"
 #include "battle/stage/stage_manager.h"
 #include "economy/roulette/video_roulette_manager.h"
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "foundation/master/text.h"
+#include "foundation/save/global_save_data_manager.h"
 
 namespace {
 
@@ -72,14 +77,37 @@ void RevengeObjBox::UpdateVideoButtonState() {
     badgeText->SetText(Text("UI_REMAIN_TIMES", remaining));
 }
 
+// Hints that point at a menu or at Rebirth wait until the player can use them.
+std::vector<const char*> RevengeObjBox::UsefulHints() {
+    using Panel = GlobalMenuManager::MENU_PANEL_INDEX;
+    const GlobalMenuManager& menu = GlobalMenuManager::Instance();
+    std::vector<const char*> hints;
+    for (const char* key : hintStringKeyList) {
+        const std::string_view hint = key;
+        if (hint == "UI_REVENGE_HINT_5" &&
+            GlobalSaveDataManager::GetMaxStage() < DungeonManager::GetPrestageAvailableStage(0))
+            continue;
+        if (hint == "UI_REVENGE_HINT_6" && !menu.IsButtonAvailable(Panel::SERVANT) &&
+            !menu.IsButtonAvailable(Panel::ARTIFACT))
+            continue;
+        hints.push_back(key);
+    }
+    return hints;
+}
+
 Routine RevengeObjBox::RotateHints() {
-    constexpr int count = hintStringKeyList.size();
     constexpr Seconds typingLength = 0.6s;
     constexpr float longestHint = 80;
     co_await firstHintDelay;
     for (;;) {
-        currentIndex = (currentIndex + Random::Instance().Range(1, currentIndex < 0 ? count + 1 : count)) % count;
-        hintText->SetText(Text(hintStringKeyList[currentIndex])).SetRevealed(0);
+        const std::vector<const char*> hints = UsefulHints();
+        const int count = static_cast<int>(hints.size());
+        currentIndex =
+            count == 1
+                ? 0
+                : (std::max(currentIndex, -1) + Random::Instance().Range(1, currentIndex < 0 ? count + 1 : count)) %
+                      count;
+        hintText->SetText(Text(hints[currentIndex])).SetRevealed(0);
         Tween(*this)
             .Value(0, longestHint, typingLength,
                    [this](float shown) { hintText->SetRevealed(static_cast<int>(shown)); })

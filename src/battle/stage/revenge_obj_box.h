@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/widget.h"
 
 class Button;
@@ -16,6 +18,7 @@ public:
 
 private:
     void UpdateVideoButtonState();
+    static std::vector<const char*> UsefulHints();
     Routine RotateHints();
     void WatchVideo();
     void PayVideoReward();

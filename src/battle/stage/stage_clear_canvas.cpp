@@ -21,8 +21,9 @@ constexpr float resultSize = 76;
 } // namespace
 
 StageClearCanvas::StageClearCanvas(StageData record) : Canvas({layers::popup_ui}), stageData(std::move(record)) {
-    const std::string title =
-        Text("UI_ENEMY_TITLE_DECORATION", stageData.stage, DungeonManager::Instance().GetEnemyName());
+    const std::string title = stageData.bossName.empty() ? Text("UI_ENEMY_TITLE_DECORATION", stageData.stage,
+                                                                DungeonManager::Instance().GetEnemyName())
+                                                         : Text("UI_ENEMY_TITLE_BOSS_STAGE", stageData.stage);
     Add(ui::Cover().Tint(theme.shade.WithAlpha(theme.shade.a / 2)));
     Add(rays = ui::Icon("Sprite/ui/rays", raysSide).Tint(theme.gold).At(Anchor::Center, {0, bandRise}));
     Add(band = ui::Stack(ui::Image("Sprite/stage_ui/band").Stretched().Tint(theme.violet),

@@ -239,7 +239,10 @@ void StageManager::SetStageAsset() {
     } else if (mode.IsBounty() || mode.IsTournament()) {
         hud->SetTitle(record.bossName);
     } else if (const std::string enemyName = DungeonManager::Instance().GetEnemyName(); !enemyName.empty()) {
-        hud->SetTitle(Text("UI_ENEMY_TITLE_DECORATION", record.stage, enemyName), record.bossName);
+        // A boss has a name of its own: above it, the stage number is enough.
+        hud->SetTitle(record.bossName.empty() ? Text("UI_ENEMY_TITLE_DECORATION", record.stage, enemyName)
+                                              : Text("UI_ENEMY_TITLE_BOSS_STAGE", record.stage),
+                      record.bossName);
     }
     backdrop->SetStageBg(record);
     ShowTimer();
