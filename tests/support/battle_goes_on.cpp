@@ -79,7 +79,8 @@ void CloseSomething(Driver& driver, int tries, std::mt19937& random) {
     // Now and then, before the ways out and at random: a way out and its way back (a button that asks, and the answer
     // no) can take turns for ever, and a tap at any fixed spacing may always find the same screen of the two.
     if (tries > 0 && std::bernoulli_distribution(1.0 / 3)(random)) return TapSomething(driver, random);
-    for (const char* way : {"#close", "#leave", "#no", "#1", "#ok", "#next", "#screen"}) {
+    // A preview draw's result closes only by its own button, which the back key does not reach.
+    for (const char* way : {"#close", "#credit_cancel", "#leave", "#no", "#1", "#ok", "#next", "#screen"}) {
         if (driver.CanTap(way)) return driver.Tap(way);
     }
     driver.Back();
