@@ -62,13 +62,7 @@ void MaterialObj::TapEnd(const BigInt& amount) const {
 }
 
 void DropPaidTreasure(POP_OBJ_TYPE type, int count, Vec2 point, POP_OBJ_DROP_TYPE dropType, int materialId) {
-    if (type == POP_OBJ_TYPE::RELIC) {
-        const auto counts = SplitRelics(count);
-        for (std::size_t size = 0; size < counts.size(); ++size)
-            DropPaidPickups(relicTags[size], counts[size], point, dropType);
-    } else if (type == POP_OBJ_TYPE::CRYSTAL) {
-        DropPaidPickups(crystalTag, count, point, dropType);
-    } else if (type == POP_OBJ_TYPE::MATERIAL) {
-        DropPaidPickups(MaterialTag(materialId), count, point, dropType);
+    for (const PickupCount& pickup : PickupsOf(type, count, materialId)) {
+        DropPaidPickups(pickup.tag, pickup.count, point, dropType);
     }
 }

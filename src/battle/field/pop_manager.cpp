@@ -165,16 +165,13 @@ void PopManager::PopRewardObj(REWARD_POP_OBJ_TYPE type, int count, Vec2 popPos, 
 
 void PopManager::PopRewardObj(REWARD_POP_OBJ_TYPE type, int count, Vec2 popPos, POP_OBJ_DROP_TYPE dropType,
                               const BigInt& moneyPerCoin) {
-    if (type == REWARD_POP_OBJ_TYPE::RELIC) {
-        const auto counts = SplitRelics(count);
-        for (std::size_t size = 0; size < counts.size(); ++size)
-            PopCounted(relicTags[size], counts[size], popPos, dropType);
-    } else if (type == REWARD_POP_OBJ_TYPE::CRYSTAL) {
-        PopCounted(crystalTag, count, popPos, dropType);
-    } else {
+    if (type == REWARD_POP_OBJ_TYPE::COIN) {
         for (int i = 0; i < count; ++i)
             DropFieldObject(coinTags[0], popPos, dropType).Get<Coin>()->SetValue(moneyPerCoin);
+        return;
     }
+    const POP_OBJ_TYPE kind = type == REWARD_POP_OBJ_TYPE::RELIC ? POP_OBJ_TYPE::RELIC : POP_OBJ_TYPE::CRYSTAL;
+    for (const PickupCount& pickup : PickupsOf(kind, count)) PopCounted(pickup.tag, pickup.count, popPos, dropType);
 }
 
 void PopManager::PopRewardObjMaterial(int materialId, int count) {

@@ -33,3 +33,19 @@ std::array<int, relicTags.size()> SplitRelics(int amount) {
     }
     return counts;
 }
+
+std::vector<PickupCount> PickupsOf(POP_OBJ_TYPE type, int count, int materialId) {
+    switch (type) {
+    case POP_OBJ_TYPE::RELIC: {
+        std::vector<PickupCount> pickups;
+        const auto counts = SplitRelics(count);
+        for (std::size_t size = 0; size < counts.size(); ++size) {
+            pickups.push_back({std::string(relicTags[size]), counts[size]});
+        }
+        return pickups;
+    }
+    case POP_OBJ_TYPE::CRYSTAL: return {{std::string(crystalTag), count}};
+    case POP_OBJ_TYPE::MATERIAL: return {{MaterialTag(materialId), count}};
+    default: return {};
+    }
+}

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// What a pickup pays, and so which counter it flies to.
 enum class POP_OBJ_TYPE { COIN, RELIC, CRYSTAL, MATERIAL, GOT_BALL };
@@ -21,3 +22,12 @@ int SizeValue(REWARD_POP_OBJ_SIZE size);
 
 /// How many relic pickups of each size make up that amount.
 std::array<int, relicTags.size()> SplitRelics(int amount);
+
+/// A kind of pickup and how many of it to drop.
+struct PickupCount {
+    std::string tag;
+    int count = 0;
+};
+/// The pickups that show so many relics, crystals or of a material: relics by size, the others one a piece. Coins,
+/// whose worth varies, are the caller's.
+std::vector<PickupCount> PickupsOf(POP_OBJ_TYPE type, int count, int materialId = 0);

@@ -15,6 +15,21 @@ TEST(PopRules, RelicsAreSplitByTheirDigits) {
     EXPECT_EQ(SplitRelics(-7), Counts{});
 }
 
+TEST(PopRules, APrizeShowsAsPickupsOfItsKind) {
+    const auto shown = [](POP_OBJ_TYPE type, int count, int materialId = 0) {
+        std::vector<std::pair<std::string, int>> pickups;
+        for (const PickupCount& pickup : PickupsOf(type, count, materialId))
+            pickups.emplace_back(pickup.tag, pickup.count);
+        return pickups;
+    };
+    using Shown = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(shown(POP_OBJ_TYPE::RELIC, 12),
+              (Shown{{"relic_s", 2}, {"relic_m", 1}, {"relic_l", 0}, {"relic_ll", 0}, {"relic_lll", 0}}));
+    EXPECT_EQ(shown(POP_OBJ_TYPE::CRYSTAL, 3), (Shown{{"crystal", 3}}));
+    EXPECT_EQ(shown(POP_OBJ_TYPE::MATERIAL, 4, 52), (Shown{{"material_52", 4}}));
+    EXPECT_EQ(shown(POP_OBJ_TYPE::COIN, 5), Shown{});
+}
+
 TEST(PopRules, TimeYieldsWholeBallsAsFarAsThereIsRoom) {
     const struct {
         double passed;
