@@ -15,7 +15,7 @@ from pathlib import Path
 SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 RATE = 44100
 PEAK_DB = -1.5  # leaves room for the encoder's overshoot
-MUSIC_LEVEL_DB = -23
+MUSIC_LOUDNESS_LUFS = -19.5
 LEVEL_SHORTFALL_DB = 2  # how far a sound may stay below its level rather than clip
 TAIL_SECONDS = 2  # how long the synthesiser plays on after a score
 HALL = {"reverb.room-size": 0.75, "reverb.damp": 0.4, "reverb.width": 0.9, "reverb.level": 0.7}
@@ -86,11 +86,24 @@ def lufs(energy):
     return -0.691 + 10 * math.log10(energy) if energy > 0 else -math.inf
 
 
+def gated(energies, absolute_lufs=-70, relative_lu=-10):
+    """The loudness of a whole piece from its moments, leaving out silence and what is far quieter than the rest."""
+    loud = [energy for energy in energies if lufs(energy) > absolute_lufs]
+    if not loud:
+        return -math.inf
+    kept = [energy for energy in loud if lufs(energy) > lufs(sum(loud) / len(loud)) + relative_lu]
+    return lufs(sum(kept) / len(kept))
+
+
+def weighted_moments(sound, channels, scratch):
+    weighted = Path(scratch) / "weighted"
+    sox(*sound, *FLOATS, "-c", channels, weighted, *k_weighting(RATE))
+    return moments(tenth_energies(array("f", weighted.read_bytes()), channels))
+
+
 def loudest_moment(sound, scratch):
     """The loudness of the loudest 400 ms of a mono sound, in LUFS."""
-    weighted = Path(scratch) / "weighted"
-    sox(*sound, *MONO, weighted, *k_weighting(RATE))
-    return lufs(max(moments(tenth_energies(array("f", weighted.read_bytes()), 1))))
+    return lufs(max(weighted_moments(sound, 1, scratch)))
 
 
 def encode(sound, gain_db, output):
@@ -149,9 +162,8 @@ def convert_music(score, output):
             raise ValueError(f"{score}: {error}") from None
         sox(*STEREO, take, *STEREO, tail, "trim", length, TAIL_SECONDS, "fade", 0, TAIL_SECONDS, 0.5)
         sox("-m", "-v", 1, *STEREO, take, "-v", 1, *STEREO, tail, *STEREO, loop, "trim", 0, length)
-        # The ear makes little of deep bass, so it is left out of the loudness.
-        loudness = measure([*STEREO, loop], "RMS lev dB", "highpass", 120)
-        encode([*STEREO, loop], MUSIC_LEVEL_DB - loudness, output)
+        loudness = gated(weighted_moments([*STEREO, loop], 2, scratch))
+        encode([*STEREO, loop], MUSIC_LOUDNESS_LUFS - loudness, output)
 
 
 # Recipes
