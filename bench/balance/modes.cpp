@@ -165,23 +165,27 @@ bool BalancePlayer::TryBounty() {
     }
     const std::vector<BountyUserMasterData> wanted = BountyHunt::GetUserMasterDataList();
     if (wanted.empty()) return false;
-    // The weakest first, and of those the one worn down the most.
-    const auto weakest = std::ranges::min_element(wanted, [](const auto& a, const auto& b) {
-        return std::tuple(a.userData.rank, Ratio(a.currentHp, a.maxHp)) <
-               std::tuple(b.userData.rank, Ratio(b.currentHp, b.maxHp));
-    });
-    if (!PressNamed("battle", fmt::format("wanted_{}", weakest - wanted.begin()))) return false;
+    // The strongest that is no stronger than the player's rank, which it can beat; of those the one worn down the
+    // most. The weakest when all are stronger.
+    const int rank = BountyHunt::GetCurrentRank();
+    const auto preference = [rank](const BountyUserMasterData& outlaw) {
+        const int over = outlaw.userData.rank - rank;
+        return std::tuple(over > 0, over > 0 ? over : -over, Ratio(outlaw.currentHp, outlaw.maxHp));
+    };
+    const auto chosen =
+        std::ranges::min_element(wanted, [&](const auto& a, const auto& b) { return preference(a) < preference(b); });
+    if (!PressNamed("battle", fmt::format("wanted_{}", chosen - wanted.begin()))) return false;
 
-    ModeTry attempt = Begin("bounty", weakest->userData.rank);
+    ModeTry attempt = Begin("bounty", chosen->userData.rank);
     const Fought fought = FightInMode();
     if (!IsRunning()) return false;
     attempt.won = std::ranges::none_of(BountyHunt::GetBountySaveDataList(),
-                                       [&](const UserBountyData& data) { return data.id == weakest->userData.id; });
-    const BigInt left = fought.enemies.empty() ? weakest->currentHp : fought.enemies.begin()->second.left;
-    attempt.share = attempt.won ? 1 : 1 - Ratio(left, weakest->maxHp);
+                                       [&](const UserBountyData& data) { return data.id == chosen->userData.id; });
+    const BigInt left = fought.enemies.empty() ? chosen->currentHp : fought.enemies.begin()->second.left;
+    attempt.share = attempt.won ? 1 : 1 - Ratio(left, chosen->maxHp);
     if (attempt.won) attempt.margin = fought.secondsLeft;
-    attempt.note = fmt::format("worn to {:.0f}% before, player rank {} after",
-                               100 * Ratio(weakest->currentHp, weakest->maxHp), BountyHunt::GetCurrentRank());
+    attempt.note = fmt::format("player rank {} before and {} after; {:.0f}% of its HP left before", rank,
+                               BountyHunt::GetCurrentRank(), 100 * Ratio(chosen->currentHp, chosen->maxHp));
     Record(attempt);
     return true;
 }
@@ -195,6 +199,7 @@ bool BalancePlayer::TryTournament() {
     }
     Pass(1s);
     NoteTournamentStanding();
+    NoteTournamentResults(tournament->id);
     TournamentDataManager& records = TournamentDataManager::Instance();
     const int round = records.GetTournamentData(tournament->id).GetCurrentRoundId();
     if (round == 0) return false;
@@ -242,6 +247,26 @@ void BalancePlayer::NoteTournamentStanding() {
     attempt.share = ownScore > 0 ? std::min(1.0, Read(round->score).value_or(0).ToDouble() / ownScore) : 0;
     attempt.margin = theirs > 0 ? ownScore / theirs : 0;
     Record(attempt);
+}
+
+void BalancePlayer::NoteTournamentResults(int tournamentId) {
+    const TournamentData& data = TournamentDataManager::Instance().GetTournamentData(tournamentId);
+    for (int roundId = 1; roundId <= TournamentData::GetFinalRoundId() - 1; ++roundId) {
+        const TournamentData::RoundData* round = data.GetRoundData(roundId);
+        const Bracket::Match match = data.GetOwnMatch(roundId);
+        const std::pair key(data.Year() * 1000 + tournamentId, roundId);
+        if (!round || round->_selectedBlockId == 0 || !match.isFixed || settledRounds.contains(key)) continue;
+        settledRounds.insert(key);
+        const int own = round->_selectedBlockId;
+        const auto ownScore = static_cast<double>(match.GetScore(own));
+        const auto theirs = static_cast<double>(match.GetScore(match.GetOpponent(own)));
+        ModeTry result = Begin("tournament round", roundId);
+        result.won = match.GetWinner() == own;
+        result.share = ownScore > 0 ? std::min(1.0, Read(round->score).value_or(0).ToDouble() / ownScore) : 0;
+        result.margin = theirs > 0 ? ownScore / theirs : 0;
+        result.note = fmt::format("tournament {}", tournamentId);
+        Record(result);
+    }
 }
 
 ModeTry BalancePlayer::Begin(std::string_view mode, int level) const {
