@@ -45,42 +45,59 @@ def first_win(tries):
 
 
 def wins_and_losses(tries):
-    """The quest levels and bounty ranks: where each was first tried, and where and how it was first beaten."""
-    print("| mode | level or rank | seed | first tried at stage | tries to the first win | won at stage "
-          "| seconds left | best share before |")
-    print("|---|---|---|---|---|---|---|---|")
+    """The quest levels and bounty ranks, a row each and a cell a seed: the stage of the first try, then the stage of the
+    first win, on which try and with how many seconds left, or the best share of the HP dealt when none was won."""
     groups = defaultdict(list)
     for attempt in tries:
         if attempt.mode in ("quest", "bounty"):
             groups[attempt.mode, attempt.level, attempt.seed].append(attempt)
-    for (mode, level, seed), group in sorted(groups.items()):
-        count, win = first_win(group)
-        before = max((attempt.share for attempt in group[: count - (1 if win else 0)]), default=None)
-        print(f"| {mode} | {level} | {seed} | {group[0].stage} | {count if win else f'{count}, none won'} "
-              f"| {win.stage if win else '-'} | {f'{win.margin:.1f}' if win else '-'} "
-              f"| {'-' if before is None else f'{before:.2f}'} |")
+    seeds = sorted({seed for _, _, seed in groups})
+    print("| mode | level or rank | " + " | ".join(f"seed {seed}" for seed in seeds) + " |")
+    print("|---" * (len(seeds) + 2) + "|")
+    for mode, level in sorted({(mode, level) for mode, level, _ in groups}):
+        cells = []
+        for seed in seeds:
+            group = groups.get((mode, level, seed))
+            if not group:
+                cells.append("-")
+                continue
+            count, win = first_win(group)
+            if win:
+                cells.append(f"tried at {group[0].stage}; won at {win.stage}, try {count}, {win.margin:.1f} s left")
+            else:
+                best = max(attempt.share for attempt in group)
+                cells.append(f"tried at {group[0].stage}; {count} lost, the best at {best:.2f}")
+        print(f"| {mode} | {level} | " + " | ".join(cells) + " |")
 
 
 def hard_quest(tries):
-    """Each run of the hard quest: the floor where it stopped and how many it passed."""
-    print("| seed | run | stage | from floor | stopped at floor | floors passed | share of that floor |")
-    print("|---|---|---|---|---|---|---|")
-    runs = defaultdict(int)
+    """The hard quest's runs, a row a seed: where each stopped."""
+    print("| seed | runs | at stages | stopped at floors |")
+    print("|---|---|---|---|")
+    runs = defaultdict(list)
     for attempt in tries:
         if attempt.mode == "hard quest":
-            runs[attempt.seed] += 1
-            print(f"| {attempt.seed} | {runs[attempt.seed]} | {attempt.stage} | {attempt.note.removeprefix('from floor ')} "
-                  f"| {attempt.level} | {attempt.margin:.0f} | {attempt.share:.2f} |")
+            runs[attempt.seed].append(attempt)
+    for seed, group in sorted(runs.items()):
+        floors = ", ".join(str(attempt.level) for attempt in group)
+        print(f"| {seed} | {len(group)} | {group[0].stage} to {group[-1].stage} | {floors} |")
 
 
 def tournaments(tries):
-    """Each tournament battle: its score, and how its block stood when the round was next looked at."""
-    print("| seed | round | stage | battle score | the player's part of its block | block ahead | block over rival |")
-    print("|---|---|---|---|---|---|---|")
+    """The tournament's battles, a row a round that a seed played: their scores, and how its block stood when the round
+    was last looked at."""
+    print("| seed | round | battles | at stages | their scores | the player's part of its block | block ahead "
+          "| block over rival |")
+    print("|---|---|---|---|---|---|---|---|")
+    rounds = defaultdict(list)
     for attempt in tries:
         if attempt.mode == "tournament":
-            print(f"| {attempt.seed} | {attempt.level} | {attempt.stage} | {attempt.note.removeprefix('battle score ')} "
-                  f"| {attempt.share:.2f} | {'yes' if attempt.won else 'no'} | {attempt.margin:.2f} |")
+            rounds[attempt.seed, attempt.level].append(attempt)
+    for (seed, round_id), group in sorted(rounds.items()):
+        total = sum(int(attempt.note.removeprefix("battle score ")) for attempt in group)
+        last = group[-1]
+        print(f"| {seed} | {round_id} | {len(group)} | {group[0].stage} to {last.stage} | {total:,} | {last.share:.2f} "
+              f"| {'yes' if last.won else 'no'} | {last.margin:.2f} |")
 
 
 def tournament_rounds(tries):
