@@ -13,8 +13,8 @@ public:
     using Row = typename Table::Master;
 
     const Row* FindByKey(std::string_view key) const {
-        const auto found = rowsByKey.find(key);
-        return found == rowsByKey.end() ? nullptr : found->second;
+        const auto found = AllDict.find(key);
+        return found == AllDict.end() ? nullptr : found->second;
     }
 
     /// The default row when the key is absent.
@@ -31,9 +31,9 @@ protected:
 private:
     /// Indexes the rows in source order, so that a later row of a key that is already there is unreachable by key.
     void ConvertListToDict() {
-        rowsByKey.clear();
-        for (const Row& row : this->All()) rowsByKey.emplace(row.key, &row);
+        AllDict.clear();
+        for (const Row& row : this->All()) AllDict.emplace(row.key, &row);
     }
 
-    std::unordered_map<std::string_view, const Row*> rowsByKey;
+    std::unordered_map<std::string_view, const Row*> AllDict;
 };
