@@ -23,8 +23,8 @@ void SpecialDialogManager::CheckAndDispDialog(TIMING_TYPE timing, int count) {
     if (due != fitting.end()) DispDialog(**due);
 }
 
-void SpecialDialogManager::ForceDispDialog(std::string_view id, int groupId, Callback onClose) {
-    const SpecialDialogMaster& row = SpecialDialogMasterManager::Instance().GetFromId(groupId, id);
+void SpecialDialogManager::ForceDispDialog(std::string_view spDialogMasterId, int groupId, Callback onClose) {
+    const SpecialDialogMaster& row = SpecialDialogMasterManager::Instance().GetFromId(groupId, spDialogMasterId);
     if (!row.id.empty()) DispDialog(row, std::move(onClose));
 }
 
