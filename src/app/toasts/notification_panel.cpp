@@ -11,10 +11,13 @@ constexpr float offScreenX = 476;
 constexpr float rightX = 160;
 constexpr float belowGauges = 230; // from the top of the canvas
 constexpr Seconds slideLength = 0.5s;
+/// Over the battle, its menus, the header and the menu bar, but beneath whatever opens over them: a toast never hides
+/// a dialog's title or the banner of a celebration, which matter more for the moment.
+constexpr Sorting drawnAt{layers::menu_ui, 2};
 
 } // namespace
 
-NotificationPanel::NotificationPanel() : Canvas({layers::ui_effect}) {
+NotificationPanel::NotificationPanel() : Canvas(drawnAt) {
     // A heading would break inside a Japanese word, so it shrinks to one line instead.
     titleText = ui::Label(theme.body).OneLine().Ink(theme.gold).Centered();
     bodyText = ui::Label(theme.small).Wrap().Centered();

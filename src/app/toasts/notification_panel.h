@@ -8,7 +8,8 @@
 class Label;
 
 /// A toast: a title and a body that slide in, stay a moment and slide away. It neither pauses the battle nor takes
-/// taps. Those shown from here do not wait for one another; `NotificationPanelManager` queues them.
+/// taps, and it lies beneath dialogs and overlays. Those shown from here do not wait for one another;
+/// `NotificationPanelManager` queues them.
 class NotificationPanel final : public Canvas {
 public:
     /// Runs when the toast has gone.
