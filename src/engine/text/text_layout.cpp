@@ -38,6 +38,12 @@ std::string FindBreaks(const std::vector<TextLayout::Glyph>& glyphs) {
         const bool isDigit = characters[i] >= '0' && characters[i] <= '9';
         if (isDigit || syllableEnds.find(characters[i + 1]) != syllableEnds.npos) breaks[i] = LINEBREAK_NOBREAK;
     }
+    // Nor does a paragraph end on a line of one character ("倒|す"), which reads as a stray.
+    for (std::size_t end = 2; end <= characters.size(); ++end) {
+        const bool endsParagraph = end == characters.size() || characters[end] == '\n';
+        if (endsParagraph && !IsSpace(characters[end - 1]) && !IsSpace(characters[end - 2]))
+            breaks[end - 2] = LINEBREAK_NOBREAK;
+    }
     return breaks;
 }
 

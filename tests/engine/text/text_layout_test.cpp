@@ -39,6 +39,8 @@ TEST_F(Text, BreaksLinesAsEachLanguageDoes) {
         {"あい58.1万", 90, "あい|58.1万"},
         {"The king has fallen!", 100, "The king |has |fallen!"},
         {"WWWWWW", 60, "WWW|WWW"},
+        {"あいうえおか", 100, "あいうえ|おか"},
+        {"あいうえおか\nき", 100, "あいうえ|おか\n|き"},
         {"あい", 1, "あ|い"},
         {"a\n\nb\n", unbounded, "a\n|\n|b\n|"},
         {"", 100, ""},
