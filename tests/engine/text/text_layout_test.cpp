@@ -41,6 +41,7 @@ TEST_F(Text, BreaksLinesAsEachLanguageDoes) {
         {"WWWWWW", 60, "WWW|WWW"},
         {"あいうえおか", 100, "あいうえ|おか"},
         {"あいうえおか\nき", 100, "あいうえ|おか\n|き"},
+        {"あいうえおか。", 100, "あいうえ|おか。"},
         {"あい", 1, "あ|い"},
         {"a\n\nb\n", unbounded, "a\n|\n|b\n|"},
         {"", 100, ""},
