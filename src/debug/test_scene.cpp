@@ -1,6 +1,5 @@
 #include "debug/test_scene.h"
 
-#include <array>
 #include <chrono>
 
 #include "app/audio/audio_manager.h"
@@ -86,9 +85,9 @@ private:
 class Test final : public Canvas {
 public:
     Test() : Canvas({layers::stage_ui}) {
-        for (Handle<Label>& word : words) word = ui::Label("?", theme.heading).Centered();
+        for (Handle<Label>* word : {&aText, &bText, &cText}) *word = ui::Label("?", theme.heading).Centered();
         startButton = ui::Button("Start", theme.primary).OnClick([this] { Roll(); });
-        Add(ui::Panel(words[0], words[1], words[2], startButton).Width(theme.dialogWidth));
+        Add(ui::Panel(aText, bText, cText, startButton).Width(theme.dialogWidth));
     }
 
 private:
@@ -98,13 +97,13 @@ private:
         startButton->SetInteractable(false);
         for (int draw = 0; draw < draws; ++draw) {
             AudioManager::Instance().PlaySe("decision");
-            words[0]->SetText(Random::Instance().Pick(nameList));
-            words[1]->SetText(Random::Instance().Pick(nameList));
-            words[2]->SetText(Random::Instance().Pick(actList));
+            aText->SetText(Random::Instance().Pick(nameList));
+            bText->SetText(Random::Instance().Pick(nameList));
+            cText->SetText(Random::Instance().Pick(actList));
             co_await 0.05s;
         }
         AudioManager::Instance().PlaySe("ko1");
-        for (const Handle<Label>& word : words) {
+        for (const Handle<Label>& word : {aText, bText, cText}) {
             word->scale = Vec2(0);
             Tween(word).ScaleTo(1, 0.5s);
         }
@@ -113,7 +112,9 @@ private:
 
     const std::vector<std::string> nameList = text::Split(Text("DEBUG_TEST_NAMES"), "/");
     const std::vector<std::string> actList = text::Split(Text("DEBUG_TEST_ACTS"), "/");
-    std::array<Handle<Label>, 3> words;
+    Handle<Label> aText;
+    Handle<Label> bText;
+    Handle<Label> cText;
     Handle<Button> startButton;
 };
 
