@@ -39,7 +39,7 @@ public:
 
 private:
     void AddRows(const ServerRankingData& page, bool isDispTimeText, const std::string& scorePrefixKey);
-    void OnTabButtonClick(RANKING_POS_TYPE tab);
+    void OnTabButtonClick(RANKING_POS_TYPE tabType);
     void Reload();
 
     RANKING_POS_TYPE currentTab = RANKING_POS_TYPE::TOP;
