@@ -30,6 +30,8 @@ private:
     Widget& SetServantIllust();
     Widget& BuildFigureStand();
     void SetDetailDialogCharaObj();
+    /// Stands the figure on the sheet's stage.
+    void SetCharaObj(Servant& charaObj);
     void SetDetailDialogData();
 
     UserServantData RecordAt(int level) const;
@@ -41,10 +43,12 @@ private:
 
     void CarryOut(std::string_view buttonName);
     void PlayCharaAnimation();
+    void OnCharaClick() { PlayCharaAnimation(); }
     /// After the servant has changed: the sheet, the stage and the panel.
     void UpdateServantDetailDialog();
 
     void UpdateCustomSkill(int currentLevel);
+    void SetActiveCustomSkillbutton(bool active) { customSkillButton->SetActive(active); }
     void OnCustomSkillButtonClicked();
     void OnCustomSkillSelect(const CustomSkillSettingMaster& slot, int currentSkillId);
     void OnChangeCustomSkill(const CustomSkillSettingMaster& slot, int currentSkillId);

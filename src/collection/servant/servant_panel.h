@@ -28,7 +28,12 @@ private:
 
     void RefreshFrames();
     void RefreshList();
+    static void OnSortButton();
+    static void OnFilterButton();
     void OnInDeckButtonClick(const ServantSelectButton& button);
+    /// Puts the servant that is being placed into that frame.
+    void OnInDeckButtonClickInSetMode(const ServantSelectButton& button) const;
+    static void OnOutDeckButtonClick(const ServantSelectButton& button);
     Routine WatchSetMode();
     void ShowSetMode(bool on);
 
