@@ -46,6 +46,8 @@ public:
         const float x = columns[servants.size() % std::size(columns)];
         servant.position = {x, Random::Instance().Range(-2.5f, 2.5f)};
         servants.emplace_back(servant);
+        Figure* body = servant.GetInChildren<Figure>();
+        shotCache.emplace_back(body ? body->Marker("shotStartPos") : nullptr);
     }
 
 private:
@@ -61,23 +63,24 @@ private:
         timer += Time::Delta();
         const bool attacks = timer >= attackIntervalSec;
         if (attacks) timer = 0;
-        for (const Handle<Servant>& servant : servants) {
-            servant->scale.x = Target().x < servant->position.x ? -1 : 1;
-            if (attacks) Attack(servant);
+        for (std::size_t i = 0; i < servants.size(); ++i) {
+            servants[i]->scale.x = Target().x < servants[i]->position.x ? -1 : 1;
+            if (attacks) Attack(servants[i], shotCache[i]);
         }
     }
 
-    Routine Attack(Handle<Servant> servant) {
+    Routine Attack(Handle<Servant> servant, Handle<Node> shotStartPos) {
         servant->PlayAnimation();
         co_await shotDelay;
-        Figure* body = servant->GetInChildren<Figure>();
-        if (const Node* shotStartPos = body ? body->Marker("shotStartPos") : nullptr) {
+        if (shotStartPos) {
             MoveObjLight::Take("shot_1", shotStartPos->WorldPosition()).StartMove(Target(), [](const std::string&) {});
         }
     }
 
     Handle<Widget> targetObject;
     std::vector<Handle<Servant>> servants;
+    /// Where each servant's shots start, in the order of `servants`; null for a figure without the mark.
+    std::vector<Handle<Node>> shotCache;
     float timer = 0;
 };
 
