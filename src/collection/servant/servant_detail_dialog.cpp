@@ -72,9 +72,9 @@ ServantDetailDialog::ServantDetailDialog(int servantId, SelectMenuMode mode)
     Add(servantPreview = Make<ServantPreview>(master));
 }
 
-ServantDetailDialog& ServantDetailDialog::GetDetailDialog(int servantId, SelectMenuMode mode, int lv,
+ServantDetailDialog& ServantDetailDialog::GetDetailDialog(int servantId, SelectMenuMode selectMenuMode, int lv,
                                                           std::string notice) {
-    auto& dialog = Spawn<ServantDetailDialog>(servantId, mode);
+    auto& dialog = Spawn<ServantDetailDialog>(servantId, selectMenuMode);
     dialog.UpdateDetailDialogData(lv);
     dialog.SetDetailDialogCharaObj();
     dialog.SetNotice(std::move(notice));

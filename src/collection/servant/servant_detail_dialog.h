@@ -18,7 +18,7 @@ public:
     ServantDetailDialog(int servantId, SelectMenuMode mode);
 
     /// A filled sheet, for the caller to show. Level 0 stands for the saved level, or for 1 in a sample.
-    static ServantDetailDialog& GetDetailDialog(int servantId, SelectMenuMode mode, int lv = 0,
+    static ServantDetailDialog& GetDetailDialog(int servantId, SelectMenuMode selectMenuMode, int lv = 0,
                                                 std::string notice = {});
     /// The panel's sheet, whose buttons place, level and share.
     static void ShowOwnCopy(int servantId, SelectMenuMode mode);

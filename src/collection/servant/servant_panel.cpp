@@ -132,17 +132,17 @@ void ServantPanel::OnFilterButton() {
     OpenSortFilterDialog(ServantSortFilterDialog::Mode::Filter);
 }
 
-void ServantPanel::OnInDeckButtonClick(const ServantSelectButton& button) {
-    if (setModeSelectingId != 0) return OnInDeckButtonClickInSetMode(button);
-    Manager().OnServantSelectButtonClick(button.id, SelectMenuMode::IN_DECK);
+void ServantPanel::OnInDeckButtonClick(const ServantSelectButton& buttonObj) {
+    if (setModeSelectingId != 0) return OnInDeckButtonClickInSetMode(buttonObj);
+    Manager().OnServantSelectButtonClick(buttonObj.id, SelectMenuMode::IN_DECK);
 }
 
-void ServantPanel::OnInDeckButtonClickInSetMode(const ServantSelectButton& button) const {
-    Manager().SetServantToFrame(setModeSelectingId, button.frameId);
+void ServantPanel::OnInDeckButtonClickInSetMode(const ServantSelectButton& buttonObj) const {
+    Manager().SetServantToFrame(setModeSelectingId, buttonObj.frameId);
 }
 
-void ServantPanel::OnOutDeckButtonClick(const ServantSelectButton& button) {
-    Manager().OnServantSelectButtonClick(button.id, SelectMenuMode::OUT_DECK);
+void ServantPanel::OnOutDeckButtonClick(const ServantSelectButton& buttonObj) {
+    Manager().OnServantSelectButtonClick(buttonObj.id, SelectMenuMode::OUT_DECK);
 }
 
 void ServantPanel::StartServantSetMode(int servantId) {

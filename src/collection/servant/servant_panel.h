@@ -30,10 +30,10 @@ private:
     void RefreshList();
     static void OnSortButton();
     static void OnFilterButton();
-    void OnInDeckButtonClick(const ServantSelectButton& button);
+    void OnInDeckButtonClick(const ServantSelectButton& buttonObj);
     /// Puts the servant that is being placed into that frame.
-    void OnInDeckButtonClickInSetMode(const ServantSelectButton& button) const;
-    static void OnOutDeckButtonClick(const ServantSelectButton& button);
+    void OnInDeckButtonClickInSetMode(const ServantSelectButton& buttonObj) const;
+    static void OnOutDeckButtonClick(const ServantSelectButton& buttonObj);
     Routine WatchSetMode();
     void ShowSetMode(bool on);
 

@@ -183,17 +183,18 @@ void ServantSortFilterDialog::AddSortPage() {
 void ServantSortFilterDialog::AddFilterPage() {
     SetTitle(Text("SERVANT_FILTER_TITLE"));
     AddTraitPickers();
-    Grid& skills = ui::Grid(2);
+    Grid& skillButtonContainer = ui::Grid(2);
     for (const EffectFilterCategory& category : EffectFilterMasterManager::Instance().GetCategoryList()) {
-        skills.Add(MakeSkillButton(category));
+        skillButtonContainer.Add(MakeSkillButton(category));
     }
     AddContent(ui::Row(ui::Section(Text("UI_SERVANT_FILTER_EFFECT")).Grow(),
                        SmallButton(Text("UI_SERVANT_FILTER_NONE"), [this] { OnSkillAllResetButton(); })),
-               skills,
+               skillButtonContainer,
                Choices(nonOpenedSkillButtonGroup, "not_opened_",
                        {"UI_SERVANT_FILTER_OPENED_ONLY", "UI_SERVANT_FILTER_NOT_OPENED"}));
     nonOpenedSkillButtonGroup.Initialize(0, [this](int index) { option.notOpenedSkillEnable = index == 1; });
-    AddButton(Text("UI_SERVANT_FILTER_RESET"), theme.secondary).Named("reset").OnClick([this] { OnSettingReset(); });
+    Button& resetButton = AddButton(Text("UI_SERVANT_FILTER_RESET"), theme.secondary);
+    resetButton.Named("reset").OnClick([this] { OnSettingReset(); });
 }
 
 Widget& ServantSortFilterDialog::MakeSkillButton(const EffectFilterCategory& category) {
