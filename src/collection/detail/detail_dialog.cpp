@@ -54,7 +54,8 @@ DetailDialog::DetailDialog(DETAIL_DIALOG_TYPE type, int collectibleId, SelectMen
                       lvText = ui::Label(theme.number).AlignText(TextAlign::Right).Width(lvTextWidth).Named("level")));
 
     AddFooter(noticeText = ui::Label(theme.caption).Ink(theme.gold).Centered().Active(false));
-    AddFooter(BuildLvUpArea().Active(IsOwnCopy()));
+    Widget& lvUpContainer = BuildLvUpArea();
+    AddFooter(lvUpContainer.Active(IsOwnCopy()));
     BuildActions();
     Add(animationCoverObj = ui::Stack().Fill().BlockTaps().Active(false));
 }

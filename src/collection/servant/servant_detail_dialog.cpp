@@ -242,7 +242,7 @@ void ServantDetailDialog::UpdateServantDetailDialog() {
 
 void ServantDetailDialog::UpdateCustomSkill(int currentLevel) {
     const int unlockLevel = ConstMasterManager::Instance().GetInt("CUSTOM_UNLOCK_LEVEL");
-    SetActiveCustomSkillbutton(IsFromPanel() && unlockLevel != 0);
+    customSkillButton->SetActive(IsFromPanel() && unlockLevel != 0);
     const CustomSkillSettingMaster* slot = CustomSkillSettingMasterManager::Instance().GetByAttibute(master.attribute);
     const bool isUnlocked = slot && currentLevel >= unlockLevel;
     customSkillButton->Interactable(isUnlocked)

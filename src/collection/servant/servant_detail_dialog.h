@@ -48,7 +48,6 @@ private:
     void UpdateServantDetailDialog();
 
     void UpdateCustomSkill(int currentLevel);
-    void SetActiveCustomSkillbutton(bool active) { customSkillButton->SetActive(active); }
     void OnCustomSkillButtonClicked();
     void OnCustomSkillSelect(const CustomSkillSettingMaster& slot, int currentSkillId);
     void OnChangeCustomSkill(const CustomSkillSettingMaster& slot, int currentSkillId);
