@@ -43,31 +43,29 @@ Label& ScoreLabel(std::string digits) {
     return ui::Message(std::move(lines));
 }
 
-Box& StockIcons(int count) {
+void AddStockIcons(Box& rows, int count) {
     const bool isCrowded = count > cellThreshold;
-    Box& rows = ui::Lines();
     Box* row = nullptr;
     for (int i = 0; i < std::min(count, mostStocksDrawn); ++i) {
         if (i % (2 * cellThreshold) == 0) row = &rows.Add(ui::Row().Gap(theme.gapTiny).Centered());
         row->Add(ui::Icon("Sprite/ui/star", isCrowded ? theme.iconTiny : theme.compactHeight));
     }
-    return rows.Active(count > 0);
+    rows.SetActive(count > 0);
 }
 
 } // namespace
 
 void TournamentSelectMagusDialog::Show(int roundId, int servantId, std::function<void()> onJoin) {
+    SetTitle(TournamentManager::GetRoundText(roundId));
+    SetClosable();
     _icon = Make<ServantSelectButton>(leaderSide);
+    AddContent(_icon->Interactable(false).AlignX(Align::Center), _teamTitle = ui::Label(theme.title).Ink(theme.gold),
+               _descriptionText = ui::Message());
     _icon->SetServantImages(ServantMasterManager::Instance().Get(servantId));
     _icon->attributeImage->SetActive(false);
     _icon->text->SetActive(false);
-
-    SetTitle(TournamentManager::GetRoundText(roundId));
-    SetClosable();
-    AddContent(
-        _icon->Interactable(false).AlignX(Align::Center),
-        _teamTitle = ui::Label(TournamentManager::GetTeamText(servantId), theme.title).Ink(theme.gold),
-        _descriptionText = ui::Message(Text("UI_TOURNAMENT_ENTRY_CONFIRM", TournamentManager::GetRoundText(roundId))));
+    _teamTitle->SetText(TournamentManager::GetTeamText(servantId));
+    _descriptionText->SetText(Text("UI_TOURNAMENT_ENTRY_CONFIRM", TournamentManager::GetRoundText(roundId)));
     AddCancelButton();
     AddButton(Text("UI_TOURNAMENT_JOIN"));
     MenuDialog::Show([onJoin](int pressed) {
@@ -163,12 +161,10 @@ void TournamentRoundResultDialog::Show(int tournamentId, int myTeamId, const Bra
     const bool hasWon = match.GetWinner() == myTeamId;
     const int winnerId =
         TournamentBlockMasterManager::Instance().GetByTournament(tournamentId, match.GetWinner()).servant_id;
-    _vsView = Make<TournamentVsView>(theme.display);
-    _vsView->SetMatch(tournamentId, match, myTeamId, true, {hasWon ? "WIN" : "LOSE", hasWon ? "LOSE" : "WIN"});
-
     SetTitle(TournamentManager::GetRoundText(match.roundId));
-    AddContent(*_vsView, _teamText = ui::Message(
-                             Text("UI_TOURNAMENT_ROUND_RESULT_WIN", StringMasterManager::GetServantName(winnerId))));
+    AddContent(_vsView = Make<TournamentVsView>(theme.display), _teamText = ui::Message());
+    _vsView->SetMatch(tournamentId, match, myTeamId, true, {hasWon ? "WIN" : "LOSE", hasWon ? "LOSE" : "WIN"});
+    _teamText->SetText(Text("UI_TOURNAMENT_ROUND_RESULT_WIN", StringMasterManager::GetServantName(winnerId)));
     AddButton(Text("UI_BUTTON_OK"));
     MenuDialog::Show([callback](int) { callback(); });
 }
@@ -176,10 +172,11 @@ void TournamentRoundResultDialog::Show(int tournamentId, int myTeamId, const Bra
 void TournamentBattleResultDialog::Show(int servantId, std::string score, int stockCount,
                                         std::function<void()> callback) {
     SetTitle(Text("UI_TOURNAMENT_BATTLE_RESULT"));
-    AddContent(
-        _sdParent = Make<SdCharacterIcon>(), _container = StockIcons(stockCount),
-        ui::Inset(ui::Note(Text("UI_TOURNAMENT_BATTLE_SCORE")), _score = ScoreLabel(std::move(score)).Ink(theme.gold)));
+    AddContent(_sdParent = Make<SdCharacterIcon>(), _container = ui::Lines(),
+               ui::Inset(ui::Note(Text("UI_TOURNAMENT_BATTLE_SCORE")), _score = ScoreLabel(std::move(score))));
     _sdParent->AddData(servantId, true);
+    AddStockIcons(*_container, stockCount);
+    _score->Ink(theme.gold);
     AddButton(Text("UI_BUTTON_OK"));
     MenuDialog::Show([callback](int) { callback(); });
 }
