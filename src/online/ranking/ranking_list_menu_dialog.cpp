@@ -85,13 +85,14 @@ private:
 
 } // namespace
 
-void Leaderboard::Open(RankingManager::RANKING_POS_TYPE posType) const {
-    const auto show = [board = *this, posType](const ServerRankingData& page) {
-        RankingListMenuDialog::CreateInstance().Show(board.title, board.subText, page, board.isDispTimeText, posType,
-                                                     board.scorePrefixKey, [board](auto tab) { board.Open(tab); });
+void Leaderboard::Open(RankingManager::RANKING_POS_TYPE rankPosType) const {
+    const auto show = [board = *this, rankPosType](const ServerRankingData& page) {
+        RankingListMenuDialog::CreateInstance().Show(board.title, board.subText, page, board.isDispTimeText,
+                                                     rankPosType, board.scorePrefixKey,
+                                                     [board](auto tab) { board.Open(tab); });
     };
-    if (year) return RankingManager::GetRankListAndSelfRankWithYear(rankingType, typeId, posType, *year, show);
-    RankingManager::GetRankListAndSelfRank(rankingType, typeId, posType, show);
+    if (year) return RankingManager::GetRankListAndSelfRankWithYear(rankingType, typeId, rankPosType, *year, show);
+    RankingManager::GetRankListAndSelfRank(rankingType, typeId, rankPosType, show);
 }
 
 RankingListMenuDialog::RankingListMenuDialog() : MenuDialog(SIZE::LARGE) {

@@ -10,7 +10,7 @@
 /// A leaderboard, and how it is presented.
 struct Leaderboard {
     /// Fetches it and shows it. The dialog's tabs and a profile edit fetch it again.
-    void Open(RankingManager::RANKING_POS_TYPE posType = RankingManager::RANKING_POS_TYPE::TOP) const;
+    void Open(RankingManager::RANKING_POS_TYPE rankPosType = RankingManager::RANKING_POS_TYPE::TOP) const;
 
     std::string rankingType;
     int typeId = 0;

@@ -111,8 +111,9 @@ Widget& BountyMenuContainer::Buttons() {
                            .OnClick([this, action] { action(bountyMaster); }));
     };
     rankingButton = add("ranking", "UI_BOUNTY_BUTTON_RANKING", BountyTeam::OnRankingButtonClick);
-    add("ranking_reward", "UI_BOUNTY_BUTTON_RANKING_REWARD", BountyTeam::OnRankingRewardButtonClick)
-        .SetActive(bountyMaster.ranking_reward_table_id != 0);
+    Button& rankingRewardButton =
+        add("ranking_reward", "UI_BOUNTY_BUTTON_RANKING_REWARD", BountyTeam::OnRankingRewardButtonClick);
+    rankingRewardButton.SetActive(bountyMaster.ranking_reward_table_id != 0);
     teamScoreRewardButton =
         add("team_reward", "UI_BOUNTY_BUTTON_TEAM_REWARD", BountyTeam::OnTeamScoreRewardButtonClick).Active(false);
     bbsButton = add("board", "UI_BOUNTY_BUTTON_BBS", BountyTeam::OnBbsButtonClick);
