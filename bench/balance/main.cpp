@@ -31,6 +31,12 @@ int main(int argc, char** argv) {
         fmt::print("curve,{},{:.2f},{:.2f},{},{}\n", seed, point.minutes, point.days, point.bestStage, point.prestiges);
         std::fflush(stdout);
     };
+    player.onModeTry = [&](const ModeTry& attempt) {
+        fmt::print("try,{},{:.2f},{},{},{},{},{},{:.3f},{:.2f},{}\n", seed, attempt.minutes, attempt.mode,
+                   attempt.level, attempt.stage, attempt.prestiges, attempt.won ? "won" : "lost", attempt.share,
+                   attempt.margin, attempt.note);
+        std::fflush(stdout);
+    };
     player.Play(Seconds(hours * 3600), [&] {
         return untilStage > 0 && !player.Curve().empty() && player.Curve().back().bestStage >= untilStage;
     });

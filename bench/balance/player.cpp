@@ -91,6 +91,10 @@ void BalancePlayer::Play(Seconds activePlay, const std::function<bool()>& stop) 
             // Until a servant fights, the gacha is looked at each minute: the first draw is free.
             nextDraw = active + (milestones.firstServant ? 5min : 1min);
         }
+        if (active >= nextModes) {
+            PlayModes();
+            nextModes = active + modeLook;
+        }
         if (active >= nextPrestigeLook) {
             PrestigeIfStalled();
             nextPrestigeLook = active + 1min;
@@ -105,17 +109,22 @@ void BalancePlayer::Play(Seconds activePlay, const std::function<bool()>& stop) 
 
 void BalancePlayer::Fight(Seconds length) {
     const Seconds end = active + length;
-    const auto timed = [&](auto&& step, Seconds span) {
-        step();
-        active += span;
-    };
     while (active < end && IsRunning()) {
-        timed([&] { HoldAt(holdPoint, 0.5s); }, 0.5s);
-        timed([&] { Drag(pileLeft, pileRight, 0.5s); }, 0.5s);
-        timed([&] { Drag(pileRight, pileLeft, 0.5s); }, 0.5s);
+        Swing();
         if (!AtBattle()) return;
         if (PressNamed("REVENGE_START")) continue;
     }
+}
+
+void BalancePlayer::Swing(const std::function<void()>& afterEach) {
+    const auto timed = [&](auto&& step, Seconds span) {
+        step();
+        active += span;
+        if (afterEach) afterEach();
+    };
+    timed([&] { HoldAt(holdPoint, 0.5s); }, 0.5s);
+    timed([&] { Drag(pileLeft, pileRight, 0.5s); }, 0.5s);
+    timed([&] { Drag(pileRight, pileLeft, 0.5s); }, 0.5s);
 }
 
 std::vector<BalancePlayer::Button> BalancePlayer::Buttons() const {
@@ -328,6 +337,11 @@ bool BalancePlayer::ClearPopUps() {
     if (plan.trace && !Buttons().empty()) Log("nothing to tap:\n" + Dump());
     Pass(0.5s);
     return true;
+}
+
+bool BalancePlayer::DialogOpen() const {
+    return std::ranges::any_of(
+        Buttons(), [](const Button& button) { return std::ranges::find(dismissals, button.name) != dismissals.end(); });
 }
 
 void BalancePlayer::TakeABreak(Seconds length) {
