@@ -62,6 +62,8 @@ struct BalancePlayer::Fought {
     std::map<int, Sighting> enemies;
     /// On the battle's clock, when it was last seen running.
     double secondsLeft = 0;
+    /// False when something else answered the tap that was to start it.
+    bool entered = false;
 };
 
 bool BalancePlayer::InMode() const {
@@ -115,7 +117,7 @@ bool BalancePlayer::TryNormalQuest() {
 
     ModeTry attempt = Begin("quest", level);
     const Fought fought = FightInMode();
-    if (!IsRunning()) return false;
+    if (!IsRunning() || !fought.entered) return false;
     attempt.won = QuestManager::GetQuestLv(chosen->quest_id) >= level;
     const int dungeon = QuestDungeon(chosen->quest_id, level);
     BigInt dealt, total;
@@ -142,7 +144,7 @@ bool BalancePlayer::TryHardQuest() {
 
     ModeTry attempt = Begin("hard quest", 0);
     const Fought fought = FightInMode();
-    if (!IsRunning()) return false;
+    if (!IsRunning() || !fought.entered) return false;
     if (fought.enemies.empty()) return false;
     const auto& [last, stop] = *fought.enemies.rbegin();
     const bool lastBeaten = stop.left <= 0;
@@ -165,23 +167,27 @@ bool BalancePlayer::TryBounty() {
     }
     const std::vector<BountyUserMasterData> wanted = BountyHunt::GetUserMasterDataList();
     if (wanted.empty()) return false;
-    // The weakest first, and of those the one worn down the most.
-    const auto weakest = std::ranges::min_element(wanted, [](const auto& a, const auto& b) {
-        return std::tuple(a.userData.rank, Ratio(a.currentHp, a.maxHp)) <
-               std::tuple(b.userData.rank, Ratio(b.currentHp, b.maxHp));
-    });
-    if (!PressNamed("battle", fmt::format("wanted_{}", weakest - wanted.begin()))) return false;
+    // The strongest that is no stronger than the player's rank, which it can beat; of those the one worn down the
+    // most. The weakest when all are stronger.
+    const int rank = BountyHunt::GetCurrentRank();
+    const auto preference = [rank](const BountyUserMasterData& outlaw) {
+        const int over = outlaw.userData.rank - rank;
+        return std::tuple(over > 0, over > 0 ? over : -over, Ratio(outlaw.currentHp, outlaw.maxHp));
+    };
+    const auto chosen =
+        std::ranges::min_element(wanted, [&](const auto& a, const auto& b) { return preference(a) < preference(b); });
+    if (!PressNamed("battle", fmt::format("wanted_{}", chosen - wanted.begin()))) return false;
 
-    ModeTry attempt = Begin("bounty", weakest->userData.rank);
+    ModeTry attempt = Begin("bounty", chosen->userData.rank);
     const Fought fought = FightInMode();
-    if (!IsRunning()) return false;
+    if (!IsRunning() || !fought.entered) return false;
     attempt.won = std::ranges::none_of(BountyHunt::GetBountySaveDataList(),
-                                       [&](const UserBountyData& data) { return data.id == weakest->userData.id; });
-    const BigInt left = fought.enemies.empty() ? weakest->currentHp : fought.enemies.begin()->second.left;
-    attempt.share = attempt.won ? 1 : 1 - Ratio(left, weakest->maxHp);
+                                       [&](const UserBountyData& data) { return data.id == chosen->userData.id; });
+    const BigInt left = fought.enemies.empty() ? chosen->currentHp : fought.enemies.begin()->second.left;
+    attempt.share = attempt.won ? 1 : 1 - Ratio(left, chosen->maxHp);
     if (attempt.won) attempt.margin = fought.secondsLeft;
-    attempt.note = fmt::format("worn to {:.0f}% before, player rank {} after",
-                               100 * Ratio(weakest->currentHp, weakest->maxHp), BountyHunt::GetCurrentRank());
+    attempt.note = fmt::format("player rank {} before and {} after; {:.0f}% of its HP left before", rank,
+                               BountyHunt::GetCurrentRank(), 100 * Ratio(chosen->currentHp, chosen->maxHp));
     Record(attempt);
     return true;
 }
@@ -195,6 +201,7 @@ bool BalancePlayer::TryTournament() {
     }
     Pass(1s);
     NoteTournamentStanding();
+    NoteTournamentResults(tournament->id);
     TournamentDataManager& records = TournamentDataManager::Instance();
     const int round = records.GetTournamentData(tournament->id).GetCurrentRoundId();
     if (round == 0) return false;
@@ -217,14 +224,28 @@ bool BalancePlayer::TryTournament() {
     if (!PressNamed("2")) return false;
 
     ModeTry attempt = Begin("tournament", round);
-    FightInMode();
-    if (!IsRunning()) return false;
+    if (!IsRunning() || !FightInMode().entered) return false;
     const BigInt after = Read(records.GetTournamentData(tournament->id).GetRoundData(round)->score).value_or(0);
     attempt.note = fmt::format("battle score {}", (after - before).ToString());
     // Whether the block leads is told by the next look at the round.
     pendingTournament = {tournament->id, attempt};
     return true;
 }
+
+namespace {
+
+/// A tournament battle or round, judged by the scores of the player's match as last heard: won while its block leads,
+/// its share the player's part of the block's score, its margin the block's score over its rival's.
+void Judge(ModeTry& attempt, const TournamentData::RoundData& round, const Bracket::Match& match) {
+    const int own = round._selectedBlockId;
+    const auto ownScore = static_cast<double>(match.GetScore(own));
+    const auto theirs = static_cast<double>(match.GetScore(match.GetOpponent(own)));
+    attempt.won = match.isFixed ? match.GetWinner() == own : ownScore > theirs;
+    attempt.share = ownScore > 0 ? std::min(1.0, Read(round.score).value_or(0).ToDouble() / ownScore) : 0;
+    attempt.margin = theirs > 0 ? ownScore / theirs : 0;
+}
+
+} // namespace
 
 void BalancePlayer::NoteTournamentStanding() {
     if (!pendingTournament) return;
@@ -234,14 +255,23 @@ void BalancePlayer::NoteTournamentStanding() {
     const TournamentData::RoundData* round = data.GetRoundData(attempt.level);
     const Bracket::Match match = data.GetOwnMatch(attempt.level);
     if (!round || !match.IsValid()) return;
-    const int own = round->_selectedBlockId;
-    const auto ownScore = static_cast<double>(match.GetScore(own));
-    const auto theirs = static_cast<double>(match.GetScore(match.GetOpponent(own)));
-    // Won: the block leads its match; share: the player's part of its score; margin: its score over the other's.
-    attempt.won = ownScore > theirs;
-    attempt.share = ownScore > 0 ? std::min(1.0, Read(round->score).value_or(0).ToDouble() / ownScore) : 0;
-    attempt.margin = theirs > 0 ? ownScore / theirs : 0;
+    Judge(attempt, *round, match);
     Record(attempt);
+}
+
+void BalancePlayer::NoteTournamentResults(int tournamentId) {
+    const TournamentData& data = TournamentDataManager::Instance().GetTournamentData(tournamentId);
+    for (int roundId = 1; roundId < TournamentData::GetFinalRoundId(); ++roundId) {
+        const TournamentData::RoundData* round = data.GetRoundData(roundId);
+        const Bracket::Match match = data.GetOwnMatch(roundId);
+        const std::pair key(data.Year() * 1000 + tournamentId, roundId);
+        if (!round || round->_selectedBlockId == 0 || !match.isFixed || settledRounds.contains(key)) continue;
+        settledRounds.insert(key);
+        ModeTry result = Begin("tournament round", roundId);
+        Judge(result, *round, match);
+        result.note = fmt::format("tournament {}", tournamentId);
+        Record(result);
+    }
 }
 
 ModeTry BalancePlayer::Begin(std::string_view mode, int level) const {
@@ -262,6 +292,7 @@ BalancePlayer::Fought BalancePlayer::FightInMode() {
     Fought fought;
     // The scene reloads into the mode's own battle first.
     for (int i = 0; i < 20 && IsRunning() && !InMode(); ++i) Pass(0.5s);
+    fought.entered = InMode();
     const Seconds start = active;
     const auto look = [&] {
         if (!IsRunning() || !InMode()) return;

@@ -340,8 +340,9 @@ bool BalancePlayer::ClearPopUps() {
 }
 
 bool BalancePlayer::DialogOpen() const {
-    return std::ranges::any_of(
-        Buttons(), [](const Button& button) { return std::ranges::find(dismissals, button.name) != dismissals.end(); });
+    return std::ranges::any_of(Buttons(), [](const Button& button) {
+        return button.point && std::ranges::find(dismissals, button.name) != dismissals.end();
+    });
 }
 
 void BalancePlayer::TakeABreak(Seconds length) {

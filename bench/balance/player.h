@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,8 @@ private:
     bool TryTournament();
     /// A tournament's battle is judged by the scores that the round shows next.
     void NoteTournamentStanding();
+    /// Each round of the tournament that has been settled since it was last looked at.
+    void NoteTournamentResults(int tournamentId);
     bool OpenLabo(std::string_view tile);
     /// The battle is a quest's, a bounty's or a tournament's.
     bool InMode() const;
@@ -159,5 +162,7 @@ private:
     static constexpr Seconds modeLook = 5min;
     Seconds nextModes{0};
     std::optional<std::pair<int, ModeTry>> pendingTournament;
+    /// By year and tournament, and round.
+    std::set<std::pair<int, int>> settledRounds;
     std::vector<ModeTry> tries;
 };
