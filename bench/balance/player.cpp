@@ -11,6 +11,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/widget.h"
 #include "foundation/master/text.h"
@@ -243,12 +244,19 @@ void BalancePlayer::ClaimMarked() {
 
 void BalancePlayer::DrawAndBuildDeck() {
     if (!AtBattle()) return;
+    // A grey draw cannot be paid for, and a preview pays nothing.
+    const auto payable = [](const Button& button) {
+        const auto* face = dynamic_cast<const ::Button*>(button.widget);
+        return button.name.starts_with("draw_") && !text::Contains(button.text, "preview") && face && !face->IsGreyed();
+    };
+    // Ten at once cost less and promise a rarer one, so they come first when there is enough for them.
+    const std::string tenDraws = Text("GACHA_BUTTON_10");
+    const auto draw = [&] {
+        return Press([&](const Button& button) { return payable(button) && text::Contains(button.text, tenDraws); }) ||
+               Press(payable);
+    };
     if (PressNamed("GACHA")) {
-        for (int i = 0; i < 10 && Press([](const Button& button) {
-                            // A preview pays nothing.
-                            return button.name.starts_with("draw_") && !text::Contains(button.text, "preview");
-                        });
-             ++i) {
+        for (int i = 0; i < 10 && draw(); ++i) {
             if (Sees(Text("UI_SHOP_CRYSTAL_SHORTAGE_1")) || Sees(Text("UI_SHOP_CRYSTAL_SHORTAGE_2"))) break;
             for (int j = 0; j < 40 && IsRunning() && !CanTap("#GACHA"); ++j) {
                 if (!ClearPopUps()) Pass(0.3s);
