@@ -28,29 +28,9 @@ void Journey::RestartIntoBattle(Seconds away) {
     EnterBattle();
 }
 
-namespace {
-
-/// Copies the folder as a kill would leave it, while the game's save thread may still be writing: a file that is
-/// renamed away meanwhile (the entry being written aside) is simply not there.
-void CopyAsLeft(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::error_code vanished;
-    for (std::filesystem::recursive_directory_iterator entry(from, vanished), end; entry != end;
-         entry.increment(vanished)) {
-        const std::filesystem::path target = to / std::filesystem::relative(entry->path(), from);
-        if (entry->is_directory(vanished)) {
-            std::filesystem::create_directories(target);
-        } else {
-            std::filesystem::create_directories(target.parent_path());
-            std::filesystem::copy_file(entry->path(), target, vanished);
-        }
-    }
-}
-
-} // namespace
-
 void Journey::KillIntoBattle() {
     const std::filesystem::path left = devices.Path() / fmt::format("killed{}", ++deviceCount);
-    CopyAsLeft(DataFolder(), left);
+    std::filesystem::copy(DataFolder(), left, std::filesystem::copy_options::recursive);
     // The game in this process still has to be taken down; whatever it writes meanwhile goes to the folder left behind.
     Quit();
     options.settings.dataFolder = left;
