@@ -154,8 +154,10 @@ TEST_P(StoryJourney, ABossAndARebirthEachTellTheirStoryOnce) {
     WaitForCountdown();
     Expect(Text("UI_STORY_REMAIN_ENEMY_TEXT_BODY", 1).substr(0, 9));
     Shot("story_remaining");
+    Tap("#PLAYER");
     Enemy().ForceKillEnemey();
     Expect("#next");
+    EXPECT_FALSE(Sees("#attack/purchase")) << "a menu left open gives way to the door into the story";
     Shot("story_after_boss");
     Tap("#next");
     WaitForScene("story");

@@ -14,13 +14,16 @@ namespace {
 
 constexpr Seconds animationDuration = 1.6s;
 constexpr float bandHeight = 230;
-constexpr float bandRise = 170;
+/// High enough to clear a low menu left open, such as the player's.
+constexpr float bandRise = 280;
 constexpr float raysSide = 820;
 constexpr float resultSize = 76;
+/// With the battle, over its gauges like the boss intro: a menu left open stays on top and in use.
+constexpr Sorting drawnAt{layers::stage_ui, 2};
 
 } // namespace
 
-StageClearCanvas::StageClearCanvas(StageData record) : Canvas({layers::popup_ui}), stageData(std::move(record)) {
+StageClearCanvas::StageClearCanvas(StageData record) : Canvas(drawnAt), stageData(std::move(record)) {
     const std::string title = stageData.bossName.empty() ? Text("UI_ENEMY_TITLE_DECORATION", stageData.stage,
                                                                 DungeonManager::Instance().GetEnemyName())
                                                          : Text("UI_ENEMY_TITLE_BOSS_STAGE", stageData.stage);
