@@ -20,6 +20,7 @@ constexpr float raysSide = 820;
 constexpr float resultSize = 76;
 /// With the battle, over its gauges like the boss intro: a menu left open stays on top and in use.
 constexpr Sorting drawnAt{layers::stage_ui, 2};
+constexpr Sorting waitingAt{layers::popup_ui};
 
 } // namespace
 
@@ -70,6 +71,8 @@ Routine StageClearCanvas::Show() {
 
 void StageClearCanvas::ShowButtonBox(std::function<void()> onNext) {
     nextButtonClickCallback = std::move(onNext);
+    // Nothing goes on until "next" is pressed, so no menu may cover it.
+    sorting = waitingAt;
     buttonBox->Active(true).scale = Vec2(0);
     Tween(buttonBox).ScaleTo(1, 0.25s).Ease(Ease::OutBack);
     if (Define::DEBUG_MODE() && Define::DEBUG_SKIP_MODE()) nextButtonClickCallback();
