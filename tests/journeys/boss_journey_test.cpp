@@ -62,6 +62,18 @@ TEST_P(BossJourney, AQuickKillPaysABonusAndLeadsOnThroughTheClearOverlay) {
     WaitUntil([&] { return GameMoney::Get(GameMoney::TYPE::MONEY) == boss.moneyPerCoin * (boss.enemyCoin + 3); });
 }
 
+TEST_P(BossJourney, ABossFallingUnderAnOpenMenuLeavesTheMenuOnTopAndInUse) {
+    MeetBoss();
+    Tap("#PLAYER");
+    Expect("#attack/purchase");
+    Enemy().ForceKillEnemey();
+    Expect(Text("UI_STAGE_CLEAR_TEXT_AFTER"));
+    Shot("boss_clear_under_menu", 0.8s);
+    EXPECT_TRUE(CanTap("#attack/purchase")) << "the fanfare is drawn with the battle, under the menus";
+    WaitForStage(11);
+    EXPECT_TRUE(Sees("#attack/purchase"));
+}
+
 TEST_P(BossJourney, ABossBeatenInAnEarlierRunComesAndGoesWithoutCeremony) {
     GlobalSaveDataManager::UpdateMaxStage(10);
     StartAt(10);

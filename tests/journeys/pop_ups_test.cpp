@@ -1,3 +1,6 @@
+#include <map>
+#include <string>
+
 #include "app/global_menu/global_menu_manager.h"
 #include "app/news/news_manager.h"
 #include "app/news/server_news_manager.h"
@@ -6,6 +9,7 @@
 #include "battle/clock/stage_timer.h"
 #include "battle/field/pickups.h"
 #include "battle/stage/stage_manager.h"
+#include "battle/stage/system_disable_master.h"
 #include "collection/servant/servant_roster.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
@@ -85,6 +89,32 @@ TEST_P(PopUpJourney, EveryRowFitsItsDialog) {
         if (samples.contains(row.id)) Shot("special_" + row.id);
         Back();
     }
+}
+
+TEST_P(PopUpJourney, EachFeatureIsTaughtAsItOpens) {
+    // A first run, one stage start after another: each offers the first due row not yet shown.
+    std::map<std::string, int> taughtAt;
+    for (int stage = 1; stage <= 100; ++stage) {
+        for (const SpecialDialogMaster* row : SpecialDialogMasterManager::Instance().Get(stage, 0, "STAGE_START", 1)) {
+            if (taughtAt.emplace(row->id, stage).second) break;
+        }
+    }
+    const std::map<std::string, std::string> tips{{"ball_critical", "tuto_critical"}, {"MISSION", "tuto_mission"},
+                                                  {"SERVANT", "gift_servant"},        {"GACHA", "tuto_gacha"},
+                                                  {"video_box", "tuto_box"},          {"SHOP", "tuto_shop"},
+                                                  {"ARTIFACT", "tuto_artifact"},      {"LABO", "tuto_labo"}};
+    int features = 0;
+    for (const SystemDisableMaster& lock : SystemDisableMasterManager::Instance().All()) {
+        if (lock.category == "enemy" || lock.dungeon_id != 1 || lock.prestage != 0) continue;
+        ++features;
+        ASSERT_TRUE(tips.contains(lock.type)) << lock.type << " opens at stage " << lock.stage_max + 1 << " untaught";
+        const std::string& tip = tips.at(lock.type);
+        ASSERT_TRUE(taughtAt.contains(tip)) << tip;
+        const int opens = lock.stage_max + 1;
+        EXPECT_GE(taughtAt[tip], opens) << tip << " comes before " << lock.type << " opens";
+        EXPECT_LE(taughtAt[tip], opens + 1) << tip << " comes long after " << lock.type << " opens at " << opens;
+    }
+    EXPECT_EQ(features, std::ssize(tips));
 }
 
 TEST_P(PopUpJourney, AStageBonusIsPaidOnceAndNamesTheNext) {

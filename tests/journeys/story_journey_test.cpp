@@ -159,8 +159,13 @@ TEST_P(StoryJourney, ABossAndARebirthEachTellTheirStoryOnce) {
     WaitForCountdown();
     Expect(Text("UI_STORY_REMAIN_ENEMY_TEXT_BODY", 1).substr(0, 9));
     Shot("story_remaining");
+    Tap("#PLAYER");
     Enemy().ForceKillEnemey();
     Expect("#next");
+    EXPECT_FALSE(Sees("#attack/purchase")) << "a menu left open gives way to the door into the story";
+    Wait(0.5s);
+    EXPECT_TRUE(CanTap("#next"));
+    EXPECT_FALSE(CanTap("#PLAYER")) << "nor can a menu come over it";
     Shot("story_after_boss");
     Tap("#next");
     WaitForScene("story");

@@ -14,13 +14,17 @@ namespace {
 
 constexpr Seconds animationDuration = 1.6s;
 constexpr float bandHeight = 230;
-constexpr float bandRise = 170;
+/// High enough to clear a low menu left open, such as the player's.
+constexpr float bandRise = 280;
 constexpr float raysSide = 820;
 constexpr float resultSize = 76;
+/// With the battle, over its gauges like the boss intro: a menu left open stays on top and in use.
+constexpr Sorting drawnAt{layers::stage_ui, 2};
+constexpr Sorting waitingAt{layers::popup_ui};
 
 } // namespace
 
-StageClearCanvas::StageClearCanvas(StageData record) : Canvas({layers::popup_ui}), stageData(std::move(record)) {
+StageClearCanvas::StageClearCanvas(StageData record) : Canvas(drawnAt), stageData(std::move(record)) {
     const std::string title = stageData.bossName.empty() ? Text("UI_ENEMY_TITLE_DECORATION", stageData.stage,
                                                                 DungeonManager::Instance().GetEnemyName())
                                                          : Text("UI_ENEMY_TITLE_BOSS_STAGE", stageData.stage);
@@ -67,6 +71,8 @@ Routine StageClearCanvas::Show() {
 
 void StageClearCanvas::ShowButtonBox(std::function<void()> onNext) {
     nextButtonClickCallback = std::move(onNext);
+    // Nothing goes on until "next" is pressed, so no menu may cover it.
+    sorting = waitingAt;
     buttonBox->Active(true).scale = Vec2(0);
     Tween(buttonBox).ScaleTo(1, 0.25s).Ease(Ease::OutBack);
     if (Define::DEBUG_MODE() && Define::DEBUG_SKIP_MODE()) nextButtonClickCallback();

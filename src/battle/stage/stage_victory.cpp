@@ -3,6 +3,7 @@
 #include "app/ads/ad_manager.h"
 #include "app/audio/audio_manager.h"
 #include "app/covers/fade_cover_canvas.h"
+#include "app/global_menu/global_menu_manager.h"
 #include "app/toasts/notification_panel.h"
 #include "app/toasts/notification_panel_manager.h"
 #include "battle/clock/stage_pause.h"
@@ -108,6 +109,8 @@ Routine StageManager::CelebrateBoss() {
         const Handle overlay = Spawn<StageClearCanvas>(*currentStageData);
         co_await overlay->Show();
         if (storyDue) {
+            // The way on is the story, which takes the whole screen: a menu left open would only hide its door.
+            GlobalMenuManager::Instance().ForceHideShowingMenuPanel();
             overlay->ShowButtonBox(LeaveForStory);
             co_return;
         }
