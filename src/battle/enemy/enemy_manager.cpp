@@ -53,7 +53,7 @@ int CoinChanceOf(Source source) {
 
 void EnemyManager::OnCreate() {
     wigglerCamera = Camera::Instance().GetNode().Attach<utility::Wiggler>();
-    damageCanvas = Spawn<Canvas>(Sorting{layers::stage_ui, -1});
+    damageTextParentCanvasRectTransform = Spawn<Canvas>(Sorting{layers::stage_ui, -1});
 }
 
 const BattleMode& EnemyManager::Mode() {
@@ -123,7 +123,7 @@ void EnemyManager::OnDamageHit(const BigInt& damage, Source source, std::string_
 void EnemyManager::MinusCurrentHp(BigInt amount, Vec2 point, Source source, int arg) {
     if (tempCurrentHp <= 0) return;
     using Style = DamageText::Style;
-    DamageText::Show(*damageCanvas, amount,
+    DamageText::Show(*damageTextParentCanvasRectTransform, amount,
                      IsHeavy(source)     ? Style::Critical
                      : source == SERVANT ? Style::Servant
                                          : Style::Normal,

@@ -34,7 +34,7 @@ EnemyView::EnemyView(const StageData& record, int servantId) {
     position = feet;
     sorting = Sorting{layers::stage_enemy, 1};
     stand = Create();
-    Attach<utility::Wiggler>();
+    wigglerEnemy = Attach<utility::Wiggler>();
 
     AssetBundleCache& assets = AssetBundleCache::Instance();
     const std::string servant = ServantPrefab(record, servantId);
@@ -76,7 +76,7 @@ void EnemyView::Reveal() {
 }
 
 void EnemyView::Flinch(Color blush) {
-    Get<utility::Wiggler>()->Initialize(0.15s, 4, Vec2(0.05f));
+    wigglerEnemy->Initialize(0.15s, 4, Vec2(0.05f));
     Trigger("damage");
     if (picture) {
         picture->Wince();

@@ -6,6 +6,9 @@
 class EnemyAnimation;
 class Figure;
 struct StageData;
+namespace utility {
+class Wiggler;
+}
 
 /// The enemy as it is seen: a monster, a plain picture or a servant turned to face the party. It knows nothing of HP.
 class EnemyView final : public Node {
@@ -37,6 +40,7 @@ private:
     Handle<Node> body;
     Handle<Figure> figure;
     Handle<EnemyAnimation> picture;
+    Handle<utility::Wiggler> wigglerEnemy;
     Tween tint;
     Seconds nextFlash{};
     bool isServant = false;
