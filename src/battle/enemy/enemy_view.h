@@ -36,7 +36,7 @@ private:
     void Trigger(std::string_view trigger);
 
     /// Takes the entrances, leaving this node to the shaker.
-    Handle<Node> stand;
+    Handle<Node> bodyNode;
     Handle<Node> body;
     Handle<Figure> figure;
     Handle<EnemyAnimation> picture;
