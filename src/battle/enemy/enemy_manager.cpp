@@ -28,6 +28,8 @@ using enum EnemyManager::DAMAGE_FROM_TYPE;
 constexpr const char* STAGE_STATE_FLAG_NAME = "ENEMY_ANIMATION";
 constexpr Color hurtBlush{1, 0, 0};
 constexpr Color chargeBlush{1, 0, 0.5f};
+constexpr std::string_view effectEnemyExplosionPrefab = "enemy_death";
+constexpr std::string_view bossDeadEffectPrefab = "boss_death";
 
 bool IsBall(Source source) {
     return source == PLAYER_NORMAL || source == PLAYER_CRITICAL;
@@ -189,7 +191,7 @@ Routine EnemyManager::EnemyDeadAnimation() {
     if (isBoss && !StageManager::Instance().isBossAnimationSkip) {
         co_await PlayBossDeath(body);
     } else {
-        PoolingParticle::Play("enemy_death", skillHitPos);
+        PoolingParticle::Play(effectEnemyExplosionPrefab, skillHitPos);
         if (body) body->Vanish(isBoss ? "die_short" : "die");
     }
     StageManager::Instance().OnEnemyDisappeared();
@@ -198,7 +200,7 @@ Routine EnemyManager::EnemyDeadAnimation() {
 Routine EnemyManager::PlayBossDeath(Handle<EnemyView> body) {
     StagePause::Hold(STAGE_STATE_FLAG_NAME, StagePause::animation);
     ShakeCamera(1.8s);
-    const Handle effect = PoolingParticle::Play("boss_death", skillHitPos);
+    const Handle effect = PoolingParticle::Play(bossDeadEffectPrefab, skillHitPos);
     if (body) body->Collapse();
 
     co_await 2.75s;

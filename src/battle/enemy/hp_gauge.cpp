@@ -6,6 +6,7 @@
 namespace {
 
 constexpr Vec2 barSize{400, 32};
+constexpr std::string_view chargeStockPrefab = "Sprite/ui/star";
 constexpr float stockSide = 22;
 constexpr int stocksThatFit = 16;
 constexpr Seconds leadLength = 0.1s;
@@ -50,7 +51,7 @@ void HpGauge::PlayBossHpBarStartAnimation(const BigInt& amount, const BigInt& ma
 void HpGauge::AddStocks(const BigInt& count) {
     const int room = stocksThatFit - static_cast<int>(chargeStockContainer->Children().size());
     for (int left = std::min(count.ToInt(), room); left > 0; --left) {
-        Image& mark = chargeStockContainer->Add(ui::Icon("Sprite/ui/star", stockSide).Named("stock"));
+        Image& mark = chargeStockContainer->Add(ui::Icon(chargeStockPrefab, stockSide).Named("stock"));
         mark.scale = Vec2(3);
         Tween(mark).ScaleTo(1, 0.25s).Ease(Ease::OutBack);
     }
