@@ -42,20 +42,20 @@ public:
         } else {
             Content().With(ui::Icon(picture, theme.iconSmall), titleText->Grow());
         }
-        Named(row.type).With(badge = ui::AttentionBadge());
+        Named(row.type).With(badgeImageObj = ui::AttentionBadge());
         OnClick([this] { ConfigMenuManager::Instance().OnConfigButtonClick(master); });
     }
 
     void Refresh() {
         const auto setting = ConfigMenuManager::SwitchOf(master);
         titleText->SetText(setting ? Text(master.title_key, StateText(*setting)) : Text(master.title_key));
-        if (master.type == "PRESENT") PresentManager::Instance().SetConfigMenuBadgeObj(*badge);
+        if (master.type == "PRESENT") PresentManager::Instance().SetConfigMenuBadgeObj(*badgeImageObj);
     }
 
 private:
     const ConfigMaster& master;
     Handle<Label> titleText;
-    Handle<AttentionBadge> badge;
+    Handle<AttentionBadge> badgeImageObj;
 };
 
 } // namespace

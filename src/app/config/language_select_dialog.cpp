@@ -10,16 +10,17 @@ LanguageSelectDialog::LanguageSelectDialog() {
     SetTitle(Text("UI_CONFIG_LANGUAGE"));
     SetBody(Text("UI_LANGUAGE_SELECT_BODY"));
     SetClosable();
-    AddFooter(ui::Row(LanguageButton(Language::Japanese, "UI_LANGUAGE_JAPANESE"),
-                      LanguageButton(Language::English, "UI_LANGUAGE_ENGLISH"))
-                  .Equal());
+    AddFooter(
+        ui::Row(
+            LanguageButton(Language::Japanese, "UI_LANGUAGE_JAPANESE").OnClick([this] { OnJapaneseSelectButton(); }),
+            LanguageButton(Language::English, "UI_LANGUAGE_ENGLISH").OnClick([this] { OnEnglishSelectButton(); }))
+            .Equal());
 }
 
 Button& LanguageSelectDialog::LanguageButton(Language language, std::string_view nameKey) {
     return ui::Button(Text(nameKey), theme.primary)
         .Named(std::string(EnumName(language)))
-        .Interactable(language != StringMasterManager::CurrentLanguage())
-        .OnClick([this, language] { Select(language); });
+        .Interactable(language != StringMasterManager::CurrentLanguage());
 }
 
 void LanguageSelectDialog::Select(Language language) {

@@ -10,6 +10,8 @@ public:
     static LanguageSelectDialog& Open() { return Spawn<LanguageSelectDialog>(); }
 
     void Initialize() { Show(); }
+    void OnJapaneseSelectButton() { Select(StringMasterManager::Language::Japanese); }
+    void OnEnglishSelectButton() { Select(StringMasterManager::Language::English); }
 
 private:
     Button& LanguageButton(StringMasterManager::Language language, std::string_view nameKey);

@@ -24,7 +24,10 @@ void HelpDialogButton::OnCreate() {
 }
 
 void HelpDialogButton::SetData(std::string key, std::string titleKey, std::string bodyKey, std::string imageName) {
-    topic = {std::move(key), std::move(titleKey), std::move(bodyKey), std::move(imageName)};
+    _key = std::move(key);
+    _titleKey = std::move(titleKey);
+    _bodyKey = std::move(bodyKey);
+    _imageName = std::move(imageName);
 }
 
 void HelpDialogButton::ShowDialog(std::string key, std::string titleKey, std::string bodyKey, std::string imageName) {

@@ -17,8 +17,8 @@ public:
     HelpDialogButton(std::string key, std::string titleKey, std::string bodyKey, std::string imageName);
 
     void SetData(std::string key, std::string titleKey, std::string bodyKey, std::string imageName);
-    void Show() const { ShowDialog(topic.key, topic.titleKey, topic.bodyKey, topic.imageName); }
-    void CheckAndShow() const { CheckAndShowDialog(topic.key, topic.titleKey, topic.bodyKey, topic.imageName); }
+    void Show() const { ShowDialog(_key, _titleKey, _bodyKey, _imageName); }
+    void CheckAndShow() const { CheckAndShowDialog(_key, _titleKey, _bodyKey, _imageName); }
 
     /// Opens the help now, and marks the topic as seen.
     static void ShowDialog(std::string key, std::string titleKey, std::string bodyKey, std::string imageName);
@@ -33,10 +33,8 @@ public:
 private:
     void OnCreate() override;
 
-    struct Topic {
-        std::string key;
-        std::string titleKey;
-        std::string bodyKey;
-        std::string imageName;
-    } topic;
+    std::string _key;
+    std::string _titleKey;
+    std::string _bodyKey;
+    std::string _imageName;
 };

@@ -117,7 +117,7 @@ void MenuDialog::UseFullHeight() {
 }
 
 Button& MenuDialog::AddButton(std::string title, const ButtonStyle& style) {
-    buttonTitles.emplace_back(TotalButtonCount() + 1, title);
+    _buttonTitles.emplace_back(TotalButtonCount() + 1, title);
     return AddButton(ui::Button(std::move(title), style));
 }
 
@@ -177,8 +177,8 @@ bool MenuDialog::HideIfSingleButtonDialog() {
 
 bool MenuDialog::HideIfCancelButtonExist() {
     const std::string cancelTitle = Text("UI_BUTTON_CANCEL");
-    const auto found = std::ranges::find(buttonTitles, cancelTitle, &std::pair<int, std::string>::second);
-    if (cancelTitle.empty() || found == buttonTitles.end()) return false;
+    const auto found = std::ranges::find(_buttonTitles, cancelTitle, &std::pair<int, std::string>::second);
+    if (cancelTitle.empty() || found == _buttonTitles.end()) return false;
     OnButtonClick(found->first);
     return true;
 }

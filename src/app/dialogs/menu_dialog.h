@@ -110,6 +110,6 @@ private:
     Handle<Grid> buttonParentObj;
     std::vector<Handle<Button>> buttonObjList;
     /// The title that each number was given, when it was given one.
-    std::vector<std::pair<int, std::string>> buttonTitles;
+    std::vector<std::pair<int, std::string>> _buttonTitles;
     std::string stageStateFlagNameLocal;
 };

@@ -32,19 +32,19 @@ constexpr Ease globalDownEaseType = Ease::OutSine;
 } // namespace
 
 void ButtonAnimation::OnCreate() {
-    auto* button = GetNode().Get<Button>();
-    if (!button) return;
+    auto* selfButton = GetNode().Get<Button>();
+    if (!selfButton) return;
     if (buttonType == BUTTON_TYPE::GLOBAL) {
-        button->Silent().OnPress([this] { Hop(); });
+        selfButton->Silent().OnPress([this] { Hop(); });
         return;
     }
     if (buttonType == BUTTON_TYPE::ICON) {
-        button->OnPress([this] { Spring(iconDownScale, iconDownDuration, iconDownEaseType); });
-        button->OnRelease([this] { Spring(iconUpScale, iconUpDuration, iconUpEaseType); });
+        selfButton->OnPress([this] { Spring(iconDownScale, iconDownDuration, iconDownEaseType); });
+        selfButton->OnRelease([this] { Spring(iconUpScale, iconUpDuration, iconUpEaseType); });
         return;
     }
-    button->OnPress([this] { Spring(normalDownScale, normalDownDuration, normalDownEaseType); });
-    button->OnRelease([this] { Spring(normalUpScale, normalUpDuration, normalUpEaseType); });
+    selfButton->OnPress([this] { Spring(normalDownScale, normalDownDuration, normalDownEaseType); });
+    selfButton->OnRelease([this] { Spring(normalUpScale, normalUpDuration, normalUpEaseType); });
 }
 
 void ButtonAnimation::OnDisable() {

@@ -31,8 +31,8 @@ MenuBarButton::MenuBarButton(std::string_view panelName) : Button(theme.tab) {
 
     padlock = ui::Icon("Sprite/ui/lock", theme.iconTiny).At(Anchor::TopRight).Active(false);
     With(padlock, mark = ui::AttentionBadge());
-    effects = Create();
-    effects->scale = Vec2(sparkleScale);
+    buttonEffectObj = Create();
+    buttonEffectObj->scale = Vec2(sparkleScale);
 }
 
 void MenuBarButton::SetAvailable(bool available) {
@@ -43,13 +43,13 @@ void MenuBarButton::SetAvailable(bool available) {
     mark->visible = available;
     if (!available) return;
     Tween(icon).PunchScale(unlockPunch, 0.6s);
-    ParticleEffect::PlayOnce(*effects, "reward_burst");
+    ParticleEffect::PlayOnce(*buttonEffectObj, "reward_burst");
 }
 
 void MenuBarButton::SetOpen(bool open) {
     SetSelected(open);
-    effects->DestroyChildren();
-    if (open && !BatteryMode::IsLow()) effects->Create<ParticleEffect>("sparkle");
+    buttonEffectObj->DestroyChildren();
+    if (open && !BatteryMode::IsLow()) buttonEffectObj->Create<ParticleEffect>("sparkle");
 }
 
 MenuBar::MenuBar() : Canvas({layers::menu_ui, overThePanels}) {

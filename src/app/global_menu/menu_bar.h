@@ -20,7 +20,7 @@ private:
     Handle<Image> icon;
     Handle<Image> padlock;
     Handle<AttentionBadge> mark;
-    Handle<Node> effects;
+    Handle<Node> buttonEffectObj;
 };
 
 /// The row of buttons along the bottom of the battle screen, over the strip that is kept for the banner.

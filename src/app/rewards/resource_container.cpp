@@ -13,6 +13,8 @@ namespace {
 constexpr float normalSide = 72;
 constexpr float largeSide = 104;
 constexpr float iconMargin = 0.11f; // of the side
+/// An amount held that covers the price; one that falls short is in the warning colour.
+constexpr const Color& numNormalColor = theme.white;
 
 } // namespace
 
@@ -115,6 +117,6 @@ ResourceContainerSubText& ResourceContainerSubText::SetResourceTableRequireData(
     Display(row.resource_type, row.resource_type_arg, row.count);
     const BigInt held = kind.held();
     numSubText->Active(true).SetText(Text("UI_HAVE_NUM", kind.CountText(held)));
-    numSubText->Ink(held >= row.count ? theme.white : Define::NgColor);
+    numSubText->Ink(held >= row.count ? numNormalColor : Define::NgColor);
     return *this;
 }

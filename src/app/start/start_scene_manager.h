@@ -17,7 +17,7 @@ private:
     Routine Begin();
     Routine GenerateUserId();
     void ExecSceneChange();
-    Routine TransitionToTitleScene(DateTime gatesBegan);
+    Routine TransitionToTitleScene(DateTime fromDate);
 
     Handle<Widget> emblem;
     /// The player was sent to update the game, so each return from the background is worth another look.

@@ -17,9 +17,11 @@ namespace {
 constexpr const char* STAGE_STATE_FLAG_NAME = "VIDEO_BOX";
 
 constexpr float blinkSec = 5;
+constexpr Color defaultColor{};
 constexpr Color skeltoneColor{1, 1, 1, 0.3f};
 constexpr Color haloColor = Color::Rgb(0xffe9a3);
 constexpr float haloScale = 0.62f;
+constexpr std::string_view openEffectPrefab = "reward_burst";
 
 struct BoxKind {
     AD_BOX_TYPE type;
@@ -68,7 +70,7 @@ std::string_view AdBoxObj::TagOf(AD_BOX_TYPE type) {
 void AdBoxObj::OnEnable() {
     timer = 0;
     isTimerEnabled = true;
-    picture.color = {};
+    picture.color = defaultColor;
     picture.scale = {1, 1};
     picture.position = {0, 0};
     Tween(halo).RotateBy(-360, 9s).Ease(Ease::Linear).Loops();
@@ -92,7 +94,7 @@ void AdBoxObj::Tap() {
     isTimerEnabled = false;
     blinking.Stop();
     beckoning.Rewind();
-    picture.color = {};
+    picture.color = defaultColor;
     AudioManager::Instance().PlaySe("tap_big");
     StopStageState();
     MakeOffer();
@@ -118,7 +120,7 @@ Routine AdBoxObj::Blink() {
         const Seconds blinkInterval((destroySec - timer) / 10);
         picture.color = skeltoneColor;
         co_await 0.05s;
-        picture.color = {};
+        picture.color = defaultColor;
         co_await blinkInterval;
     }
 }
@@ -127,7 +129,7 @@ Routine AdBoxObj::PlayBoxOpenAnimation(std::function<void()> callback) {
     Tween rattle(picture);
     for (const float degrees : {18.f, -18.f, 18.f, -18.f, 18.f, -18.f, 0.f}) rattle.RotateTo(degrees, 0.08s);
     co_await rattle.Wait(0.2s).ScaleTo(0.5f, 0.1s);
-    PoolingParticle::Play("reward_burst", position);
+    PoolingParticle::Play(openEffectPrefab, position);
     AudioManager::Instance().PlaySe("unlock");
     co_await Tween(picture).ScaleTo(1.5f, 0.1s).Ease(Ease::OutBounce);
     callback();

@@ -28,6 +28,8 @@ using enum EnemyManager::DAMAGE_FROM_TYPE;
 constexpr const char* STAGE_STATE_FLAG_NAME = "ENEMY_ANIMATION";
 constexpr Color hurtBlush{1, 0, 0};
 constexpr Color chargeBlush{1, 0, 0.5f};
+constexpr std::string_view effectEnemyExplosionPrefab = "enemy_death";
+constexpr std::string_view bossDeadEffectPrefab = "boss_death";
 
 bool IsBall(Source source) {
     return source == PLAYER_NORMAL || source == PLAYER_CRITICAL;
@@ -53,7 +55,7 @@ int CoinChanceOf(Source source) {
 
 void EnemyManager::OnCreate() {
     wigglerCamera = Camera::Instance().GetNode().Attach<utility::Wiggler>();
-    damageCanvas = Spawn<Canvas>(Sorting{layers::stage_ui, -1});
+    damageTextParentCanvasRectTransform = Spawn<Canvas>(Sorting{layers::stage_ui, -1});
 }
 
 const BattleMode& EnemyManager::Mode() {
@@ -123,7 +125,7 @@ void EnemyManager::OnDamageHit(const BigInt& damage, Source source, std::string_
 void EnemyManager::MinusCurrentHp(BigInt amount, Vec2 point, Source source, int arg) {
     if (tempCurrentHp <= 0) return;
     using Style = DamageText::Style;
-    DamageText::Show(*damageCanvas, amount,
+    DamageText::Show(*damageTextParentCanvasRectTransform, amount,
                      IsHeavy(source)     ? Style::Critical
                      : source == SERVANT ? Style::Servant
                                          : Style::Normal,
@@ -189,7 +191,7 @@ Routine EnemyManager::EnemyDeadAnimation() {
     if (isBoss && !StageManager::Instance().isBossAnimationSkip) {
         co_await PlayBossDeath(body);
     } else {
-        PoolingParticle::Play("enemy_death", skillHitPos);
+        PoolingParticle::Play(effectEnemyExplosionPrefab, skillHitPos);
         if (body) body->Vanish(isBoss ? "die_short" : "die");
     }
     StageManager::Instance().OnEnemyDisappeared();
@@ -198,7 +200,7 @@ Routine EnemyManager::EnemyDeadAnimation() {
 Routine EnemyManager::PlayBossDeath(Handle<EnemyView> body) {
     StagePause::Hold(STAGE_STATE_FLAG_NAME, StagePause::animation);
     ShakeCamera(1.8s);
-    const Handle effect = PoolingParticle::Play("boss_death", skillHitPos);
+    const Handle effect = PoolingParticle::Play(bossDeadEffectPrefab, skillHitPos);
     if (body) body->Collapse();
 
     co_await 2.75s;

@@ -97,7 +97,7 @@ private:
     bool isEnemyExist = false;
     std::vector<EnemyDamageRecord> enemyDamageRecordList;
     Handle<EnemyView> enemyObj;
-    Handle<Widget> damageCanvas;
+    Handle<Widget> damageTextParentCanvasRectTransform;
     unsigned damageTextCount = 0;
     Handle<utility::Wiggler> wigglerCamera;
 };

@@ -33,34 +33,34 @@ std::string ServantPrefab(const StageData& record, int servantId) {
 EnemyView::EnemyView(const StageData& record, int servantId) {
     position = feet;
     sorting = Sorting{layers::stage_enemy, 1};
-    stand = Create();
-    Attach<utility::Wiggler>();
+    bodyNode = Create();
+    wigglerEnemy = Attach<utility::Wiggler>();
 
     AssetBundleCache& assets = AssetBundleCache::Instance();
-    const std::string servant = ServantPrefab(record, servantId);
-    isServant = !servant.empty() || record.enemyPrefab == servantById;
+    const std::string servantBodyPrefab = ServantPrefab(record, servantId);
+    isServant = !servantBodyPrefab.empty() || record.enemyPrefab == servantById;
     if (isServant) {
-        body = figure = stand->Create<Figure>(assets.LoadSdCharacterPrefab(servant));
+        body = figure = bodyNode->Create<Figure>(assets.LoadSdCharacterPrefab(servantBodyPrefab));
         figure->SetFlipX(true);
         figure->scale = Vec2(servantScale);
     } else if (record.enemyPrefab == plainEnemy && !record.enemySprite.empty()) {
-        body = picture = stand->Create<EnemyAnimation>(record.enemySprite);
+        body = picture = bodyNode->Create<EnemyAnimation>(record.enemySprite);
     } else {
-        body = figure = stand->Create<Figure>(assets.LoadEnemy(record.enemyPrefab));
+        body = figure = bodyNode->Create<Figure>(assets.LoadEnemy(record.enemyPrefab));
     }
 }
 
 void EnemyView::Enter() {
-    stand->scale = Vec2(0);
-    Tween(stand).Wait(0.12s).ScaleTo(1, 0.3s).Ease(Ease::OutBack).With().PunchPosition({0, 0.45f}, 0.3s, 1);
+    bodyNode->scale = Vec2(0);
+    Tween(bodyNode).Wait(0.12s).ScaleTo(1, 0.3s).Ease(Ease::OutBack).With().PunchPosition({0, 0.45f}, 0.3s, 1);
 }
 
 void EnemyView::Loom() {
     isLooming = true;
     body->color = shadow;
-    stand->alpha = 0;
-    stand->scale = Vec2(0.6f);
-    Tween(stand).Wait(0.3s).FadeTo(1, 0.6s).With().ScaleTo(1, 1.4s).Ease(Ease::OutCubic);
+    bodyNode->alpha = 0;
+    bodyNode->scale = Vec2(0.6f);
+    Tween(bodyNode).Wait(0.3s).FadeTo(1, 0.6s).With().ScaleTo(1, 1.4s).Ease(Ease::OutCubic);
 }
 
 void EnemyView::Roar() {
@@ -71,12 +71,12 @@ void EnemyView::Roar() {
 void EnemyView::Reveal() {
     isLooming = false;
     if (figure) figure->Flash(0.3s);
-    Tween(stand).PunchScale(0.12f, 0.35s);
+    Tween(bodyNode).PunchScale(0.12f, 0.35s);
     ParticleEffect::PlayOnce(*this, "boss_arrive");
 }
 
 void EnemyView::Flinch(Color blush) {
-    Get<utility::Wiggler>()->Initialize(0.15s, 4, Vec2(0.05f));
+    wigglerEnemy->Initialize(0.15s, 4, Vec2(0.05f));
     Trigger("damage");
     if (picture) {
         picture->Wince();

@@ -6,6 +6,9 @@
 class EnemyAnimation;
 class Figure;
 struct StageData;
+namespace utility {
+class Wiggler;
+}
 
 /// The enemy as it is seen: a monster, a plain picture or a servant turned to face the party. It knows nothing of HP.
 class EnemyView final : public Node {
@@ -33,10 +36,11 @@ private:
     void Trigger(std::string_view trigger);
 
     /// Takes the entrances, leaving this node to the shaker.
-    Handle<Node> stand;
+    Handle<Node> bodyNode;
     Handle<Node> body;
     Handle<Figure> figure;
     Handle<EnemyAnimation> picture;
+    Handle<utility::Wiggler> wigglerEnemy;
     Tween tint;
     Seconds nextFlash{};
     bool isServant = false;

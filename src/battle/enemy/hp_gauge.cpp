@@ -6,6 +6,7 @@
 namespace {
 
 constexpr Vec2 barSize{400, 32};
+constexpr std::string_view chargeStockPrefab = "Sprite/ui/star";
 constexpr float stockSide = 22;
 constexpr int stocksThatFit = 16;
 constexpr Seconds leadLength = 0.1s;
@@ -21,17 +22,16 @@ float ShareOf(const BigInt& amount, const BigInt& maximum) {
 
 HpGauge::HpGauge(Kind kind) : kind(kind) {
     Size(barSize.x, barSize.y);
-    Add(paleBar = ui::Gauge(kind == Kind::Hp ? theme.gold : theme.white));
-    Add(mainBar =
-            ui::Gauge(kind == Kind::Hp ? theme.bad : theme.pink).Background({.padding = theme.gaugeTrack.padding}));
+    Add(hpBarRed = ui::Gauge(kind == Kind::Hp ? theme.gold : theme.white));
+    Add(hpBar = ui::Gauge(kind == Kind::Hp ? theme.bad : theme.pink).Background({.padding = theme.gaugeTrack.padding}));
     Add(currentHpText = Make<NumTextUpdater>(theme.outlined).Named("hp").Size(barSize.x, barSize.y));
     Add(chargeStockContainer = ui::Row().Gap(theme.gapTiny).Pin(Anchor::Top, Anchor::Bottom, {0, -theme.gapHuge}));
 }
 
 void HpGauge::Show(const BigInt& amount, const BigInt& maximum) {
     const float share = ShareOf(amount, maximum);
-    Gauge& ahead = kind == Kind::Hp ? *mainBar : *paleBar;
-    Gauge& behind = kind == Kind::Hp ? *paleBar : *mainBar;
+    Gauge& ahead = kind == Kind::Hp ? *hpBar : *hpBarRed;
+    Gauge& behind = kind == Kind::Hp ? *hpBarRed : *hpBar;
     leading.Stop();
     leading = Slide(ahead, share, leadLength);
     // Earlier trails play on, or the bar would never move under a rain of blows.
@@ -40,7 +40,7 @@ void HpGauge::Show(const BigInt& amount, const BigInt& maximum) {
 }
 
 void HpGauge::PlayBossHpBarStartAnimation(const BigInt& amount, const BigInt& maximum, Seconds duration) {
-    for (Gauge* bar : {mainBar.Get(), paleBar.Get()}) {
+    for (Gauge* bar : {hpBar.Get(), hpBarRed.Get()}) {
         bar->StopTasks();
         Slide(bar->SetValue(0), ShareOf(amount, maximum), duration);
     }
@@ -51,7 +51,7 @@ void HpGauge::PlayBossHpBarStartAnimation(const BigInt& amount, const BigInt& ma
 void HpGauge::AddStocks(const BigInt& count) {
     const int room = stocksThatFit - static_cast<int>(chargeStockContainer->Children().size());
     for (int left = std::min(count.ToInt(), room); left > 0; --left) {
-        Image& mark = chargeStockContainer->Add(ui::Icon("Sprite/ui/star", stockSide).Named("stock"));
+        Image& mark = chargeStockContainer->Add(ui::Icon(chargeStockPrefab, stockSide).Named("stock"));
         mark.scale = Vec2(3);
         Tween(mark).ScaleTo(1, 0.25s).Ease(Ease::OutBack);
     }

@@ -27,8 +27,8 @@ private:
     static Tween Slide(Gauge& bar, float share, Seconds length, Seconds delay = 0s);
 
     Kind kind;
-    Handle<Gauge> mainBar;
-    Handle<Gauge> paleBar;
+    Handle<Gauge> hpBar;
+    Handle<Gauge> hpBarRed;
     Handle<NumTextUpdater> currentHpText;
     Handle<Box> chargeStockContainer;
     Tween leading;

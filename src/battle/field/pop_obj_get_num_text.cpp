@@ -13,6 +13,9 @@ constexpr Seconds moveDuration = 0.5s;
 constexpr Seconds alphaDuration = 0.3s;
 /// Keeps the digits on the screen for a pickup that lies against a wall.
 constexpr float farthestX = canvasSize.x / 2 - 60;
+constexpr const Color& coinTextColor = theme.gold;
+constexpr const Color& relicTextColor = theme.good;
+constexpr const Color& crystalTextColor = theme.sky;
 
 } // namespace
 
@@ -22,7 +25,10 @@ PopObjGetNumText::PopObjGetNumText() : Label({}, theme.outlined) {
 
 void PopObjGetNumText::SetType(POP_OBJ_TYPE type) {
     using enum POP_OBJ_TYPE;
-    Ink(type == COIN ? theme.gold : type == RELIC ? theme.good : type == CRYSTAL ? theme.sky : theme.white);
+    Ink(type == COIN      ? coinTextColor
+        : type == RELIC   ? relicTextColor
+        : type == CRYSTAL ? crystalTextColor
+                          : theme.white);
 }
 
 void PopObjGetNumText::SetPos(Widget& canvas, Vec2 worldPosition) {

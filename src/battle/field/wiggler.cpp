@@ -59,9 +59,9 @@ void Wiggler::SetNextWigglePoint(int count) {
     nextWigglePoint = fade * Turned(wiggleRange, GetNode().rotation + nowAngle);
 }
 
-void Wiggler::MoveTo(Vec2 newOffset) {
-    GetNode().position += newOffset - offset;
-    offset = newOffset;
+void Wiggler::MoveTo(Vec2 nextPosition) {
+    GetNode().position += nextPosition - offset;
+    offset = nextPosition;
 }
 
 } // namespace utility

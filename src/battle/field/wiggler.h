@@ -24,7 +24,7 @@ private:
 
     void LateUpdate() override { UpdateWiggler(Time::Delta()); }
     void SetNextWigglePoint(int count);
-    void MoveTo(Vec2 newOffset);
+    void MoveTo(Vec2 nextPosition);
 
     int totalWiggleCount = 1;
     int nowWiggleCount = 1;

@@ -20,8 +20,6 @@ constexpr std::array kinds{
         "Prefab/summon/summon_2", "summon_storm", "summon_spark", Summon::BALL_TYPE::CRITICAL, 0.5f, {2.05f, 0.1f}},
 };
 
-constexpr float damageInterval = 0.1f;
-constexpr float hitRange = 0.3f;
 constexpr Seconds entrance = 0.4s;
 constexpr Seconds attackPeriod = 0.7s;
 constexpr Seconds longestFarewell = 5s;
@@ -35,9 +33,9 @@ Summon* Summon::Call(int number, Vec2 target) {
     return &summon;
 }
 
-Summon::Summon(const Kind& kind) : kind(kind) {
+Summon::Summon(const Kind& kind) : _hitEffect(kind.hitEffect), _ballType(kind.ballType), _delay(kind.delay) {
     sorting = Sorting{layers::stage_character_mid};
-    effect = Create<ParticleEffect>(kind.effect);
+    _effect = Create<ParticleEffect>(kind.effect);
     if ((body = Figure::Load(kind.figure))) {
         Add(body).position = kind.perch;
         body->SetFlipX(kind.perch.x > 0);
@@ -48,7 +46,7 @@ Summon::Summon(const Kind& kind) : kind(kind) {
 
 void Summon::AppearStage() {
     isCanShot = true;
-    timer = damageInterval - kind.delay;
+    timer = _damageInterval - _delay;
 }
 
 void Summon::OnStart() {
@@ -59,18 +57,18 @@ void Summon::OnStart() {
 
 Routine Summon::RemoveFromStage() {
     isCanShot = false;
-    effect->Stop();
+    _effect->Stop();
     if (body) Tween(body).MoveBy({0, 1}, entrance).Ease(Ease::InBack).With().FadeTo(0, entrance).Ease(Ease::InQuad);
     After(longestFarewell, [this] { Destroy(); });
     co_await entrance;
-    co_await Until([&] { return !effect->IsAlive(); });
+    co_await Until([&] { return !_effect->IsAlive(); });
     Destroy();
 }
 
 void Summon::Update() {
     if (!isCanShot || StageManager::IsWaitingRevenge(0) || StageManager::Instance().isClearAllStage) return;
     timer += static_cast<float>(StageTimer::Instance().GetDeltaTime());
-    if (timer < damageInterval) return;
+    if (timer < _damageInterval) return;
     timer = 0;
     Strike();
 }
@@ -78,9 +76,10 @@ void Summon::Update() {
 void Summon::Strike() {
     using enum EnemyManager::DAMAGE_FROM_TYPE;
     const Status& status = StatusManager::Instance().GetStatus();
-    const bool isCritical = kind.ballType == BALL_TYPE::CRITICAL;
+    const bool isCritical = _ballType == BALL_TYPE::CRITICAL;
     const BigInt damage = isCritical ? status.summonSkillDamageCritical : status.summonSkillDamageNormal;
     Random& random = Random::Instance();
-    const Vec2 point = position + Vec2{random.Range(-hitRange, hitRange), random.Range(-hitRange, hitRange)};
-    EnemyManager::Instance().OnDamageHit(damage, isCritical ? SUMMON_CRITICAL : SUMMON_NORMAL, kind.hitEffect, point);
+    const Vec2 point =
+        position + Vec2{random.Range(-_hitRange.x, _hitRange.x), random.Range(-_hitRange.y, _hitRange.y)};
+    EnemyManager::Instance().OnDamageHit(damage, isCritical ? SUMMON_CRITICAL : SUMMON_NORMAL, _hitEffect, point);
 }

@@ -39,9 +39,15 @@ private:
     void Update() override;
     void Strike();
 
-    Kind kind;
+    static constexpr float _damageInterval = 0.1f;
+    /// Blows land this far around the target, either way.
+    static constexpr Vec2 _hitRange{0.3f, 0.3f};
+
+    std::string_view _hitEffect;
+    BALL_TYPE _ballType;
+    float _delay;
     Handle<Figure> body;
-    Handle<ParticleEffect> effect;
+    Handle<ParticleEffect> _effect;
     float timer = 0;
     bool isCanShot = false;
 };

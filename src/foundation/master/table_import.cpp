@@ -33,24 +33,24 @@ bool SetField(ValueRef field, std::string_view cell) {
 std::optional<std::string> Import(std::string_view csv, ValueRef rows, UnevenLines uneven) {
     const std::vector<CsvLine> lines = ParseCsv(csv);
     if (lines.empty()) return std::nullopt;
-    const std::vector<std::string>& header = lines.front().cells;
+    const std::vector<std::string>& headerElements = lines.front().cells;
     std::vector<std::optional<std::size_t>> fieldOfColumn;
 
     for (const CsvLine& line : std::span(lines).subspan(1)) {
         const std::vector<std::string>& cells = line.cells;
-        if (cells.size() == 1 && (header.size() > 1 || cells.front().empty())) break;
-        if (cells.size() != header.size() && uneven == UnevenLines::EndImport) {
-            return fmt::format("line {}: {} cells for {} columns", line.number, cells.size(), header.size());
+        if (cells.size() == 1 && (headerElements.size() > 1 || cells.front().empty())) break;
+        if (cells.size() != headerElements.size() && uneven == UnevenLines::EndImport) {
+            return fmt::format("line {}: {} cells for {} columns", line.number, cells.size(), headerElements.size());
         }
         const ValueRef row = rows.Add();
         if (fieldOfColumn.empty()) {
-            for (const std::string& name : header) fieldOfColumn.push_back(row.FieldIndex(name));
+            for (const std::string& name : headerElements) fieldOfColumn.push_back(row.FieldIndex(name));
         }
         const std::vector<ValueRef> fields = row.Children();
-        for (std::size_t column = 0; column < std::min(cells.size(), header.size()); ++column) {
+        for (std::size_t column = 0; column < std::min(cells.size(), headerElements.size()); ++column) {
             if (fieldOfColumn[column] && !SetField(fields[*fieldOfColumn[column]], cells[column])) {
                 rows.RemoveLast();
-                return fmt::format("line {}: bad {} \"{}\"", line.number, header[column], cells[column]);
+                return fmt::format("line {}: bad {} \"{}\"", line.number, headerElements[column], cells[column]);
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "foundation/master/string_master.h"
 #include "foundation/numbers/big_integer_helper.h"
+#include "foundation/numbers/extensions.h"
 #include "foundation/numbers/num_string_converter.h"
 #include "foundation/numbers/num_unit_master.h"
 #include "support/rules_fixture.h"
@@ -61,6 +62,15 @@ TEST(FloatScaling, TakesAFactorByItsDecimalDigits) {
     EXPECT_EQ(Helper::PowFloat(1.5f, 10), 57);
     EXPECT_EQ(Helper::PowFloat(1.5f, -1), 1);
     EXPECT_EQ(Helper::PowFloatFloat(4, 2.5f), 32);
+}
+
+TEST(RangeTest, IncludesBothEndsAndWorksOnBigNumbers) {
+    static_assert(Extensions::IsRange(3, 3, 5) && Extensions::IsRange(5, 3, 5) && Extensions::IsRange(4, 3, 5));
+    static_assert(!Extensions::IsRange(2, 3, 5) && !Extensions::IsRange(6, 3, 5) && !Extensions::IsRange(4, 5, 3));
+    const BigInt huge = *BigInt::Parse("1000000000000000000000");
+    EXPECT_TRUE(Extensions::IsRange(huge, BigInt(1), huge));
+    EXPECT_FALSE(Extensions::IsRange(huge + 1, BigInt(1), huge));
+    EXPECT_FALSE(Extensions::IsRange(BigInt(-1), BigInt(0), BigInt(10)));
 }
 
 } // namespace
