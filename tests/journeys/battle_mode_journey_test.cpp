@@ -41,8 +41,8 @@ protected:
                 "999,DUNGEON_ENEMY_NAME_1,2,999,1,1\n");
             AddRows<BossMaster>(
                 "group_id,stage,boss_name_key,prefab,hp,limit_sec,bgm,enemy_hp,money_per_coin\n"
-                "999,1,DUNGEON_ENEMY_NAME_1,boss_golem,1000,30,quest,0.5,1\n"
-                "999,2,DUNGEON_ENEMY_NAME_1,boss_yeti,1000,30,quest,0.5,1\n");
+                "999,1,BOSS_NAME_GOLEM,boss_golem,1000,30,quest,0.5,1\n"
+                "999,2,BOSS_NAME_YETI,boss_yeti,1000,30,quest,0.5,1\n");
         });
         GlobalSaveDataManager::SetCurrentDungeonId(modeDungeon);
         EnterBattle();
@@ -114,6 +114,7 @@ TEST_P(BattleModeJourney, ABountyGoesOnFromItsWoundsAndReportsWhatIsLeft) {
     Enemy().OnDamageHit(250, PLAYER_NORMAL);
     Shot("bounty_fight", 0.05s);
     SpendSeconds(20);
+    Expect(Text("UI_BOUNTY_LOSE_TITLE"));
     WaitForReport();
     EXPECT_THAT(host->reports, ElementsAre("350 left after 20"));
 }

@@ -170,6 +170,11 @@ TEST_P(StoryJourney, ABossAndARebirthEachTellTheirStoryOnce) {
     Tap("#next");
     WaitForScene("story");
     EXPECT_EQ(CoverColor(), theme.black);
+    // Out of the dark the window comes with the stage, and its words begin in it at once.
+    const auto window = [] { return Player().Screen().messageFrame->IsActive(); };
+    EXPECT_FALSE(window());
+    WaitUntil(window);
+    WaitUntil([] { return Revealed() > 0; }, 0.2s);
     ReadLine("BOSS TALE");
     WaitForScene("stage");
     WaitForStage(11);

@@ -98,7 +98,11 @@ Routine StageManager::OnLostBoss() {
         hud->SetTimerVisibility(false);
         hud->SetBarVisibility(false);
     });
-    co_await hud->PlayLoseTitle(Text(mode.IsTournament() ? "UI_TOURNAMENT_TIMEUP" : "UI_BOSS_LOSE_TITLE"));
+    // A bounty is an outlaw to the player, not one of the dungeon's bosses.
+    const std::string_view loseTitle = mode.IsTournament() ? "UI_TOURNAMENT_TIMEUP"
+                                       : mode.IsBounty()   ? "UI_BOUNTY_LOSE_TITLE"
+                                                           : "UI_BOSS_LOSE_TITLE";
+    co_await hud->PlayLoseTitle(Text(loseTitle));
 
     // The owner of a mode leaves the scene, so there the stage stays stopped.
     if (mode.IsQuest()) {

@@ -209,9 +209,11 @@ std::string ServantDetailDialog::EffectText(const UserServantData& servant) cons
 }
 
 void ServantDetailDialog::UpdateStoryOpenLevel(int currentLevel) {
+    // Each level reads as the story rows name it ("Lv30"), so that a row of bare numbers is not taken for a count.
     std::vector<std::string> levels;
     for (const int level : master.story_levels) {
-        levels.push_back(level > currentLevel ? Colored(lockedColor, std::to_string(level)) : std::to_string(level));
+        const std::string named = Text("UI_SERVANT_DETAIL_LV") + std::to_string(level);
+        levels.push_back(level > currentLevel ? Colored(lockedColor, named) : named);
     }
     storyOpenLevelText->SetValue(levels.empty() ? Text("UI_EFFECT_NOTHING") : text::Join(levels, " "));
 }

@@ -72,7 +72,9 @@ void RankingDetailMenuDialog::Show(const UserRankingData& userRankingData) {
                             artifactBonusText = ui::Label(theme.small).Ink(theme.gold))
                         .Gap(theme.gapSmall)
                         .Active(false);
-    AddContent(ui::Inset(ui::KeyValue(Text("UI_RANKING_DETAIL_MAX_STAGE"), Text("UI_COUNT_ENEMY", user.max_stage)),
+    // The best stage is a stage number, written as the status panel writes it, not a count of foes.
+    AddContent(ui::Inset(ui::KeyValue(Text("UI_RANKING_DETAIL_MAX_STAGE"),
+                                      NumStringConverter::NumConvertToDispString(std::max(user.max_stage, 0))),
                          ui::KeyValue(Text("UI_RANKING_DETAIL_PLAY_TIME"),
                                       PlayDataManager::GetPlayTimeText(std::max(user.play_sec, 0)))),
                ui::Section(Text("UI_RANKING_DETAIL_SERVANTS")).With(deckAttackText),

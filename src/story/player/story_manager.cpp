@@ -126,8 +126,14 @@ void StoryManager::EndAtOnce() {
 
 Routine StoryManager::Fade(float fromAlpha, float toAlpha, STATE backState) {
     state = STATE::STATE_CHANGE_WAITING;
+    // A story that opens out of the dark brings its window once the stage is there, with its first words at once: an
+    // empty window over a fading stage reads as a game that has stuck.
+    Widget& window = *screen->messageFrame;
+    const bool opening = toAlpha < fromAlpha && dataIndex == 0 && screen->RevealedCount() == 0 && window.IsActive();
+    if (opening) window.SetActive(false);
     screen->FadeCover(fromAlpha, toAlpha, Seconds(fadeDuration));
     co_await Seconds(fadeDuration);
+    if (opening) window.SetActive(true);
     state = backState;
 }
 
