@@ -10,8 +10,10 @@
 #include "engine/net/http_client.h"
 #include "engine/render/renderer.h"
 #include "engine/render/software_device.h"
+#include "engine/render/viewport.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/theme.h"
 #include "engine/ui/widget.h"
 #include "game/game.h"
 
@@ -161,9 +163,15 @@ std::string Driver::Dump() const {
     return dump;
 }
 
-void Driver::SaveScreenshot(const std::filesystem::path& file) const {
-    if (!game || !WriteFile(file, Renderer::Instance().CapturePng()))
+void Driver::SaveScreenshot(const std::filesystem::path& file, float pixelsPerUnit) const {
+    if (!game || !WriteFile(file, Renderer::Instance().CapturePng(Renderer::wholeCanvas, pixelsPerUnit)))
         throw DriverError("Cannot capture " + file.string());
+}
+
+void Driver::SaveWindowShot(const std::filesystem::path& file, Vec2 windowSize) const {
+    SoftwareDevice device;
+    if (game) Renderer::Instance().DrawFrame(device, Viewport(windowSize), theme.backdrop);
+    if (!game || !WriteFile(file, device.Picture().EncodePng())) throw DriverError("Cannot capture " + file.string());
 }
 
 bool Driver::Await(const std::function<bool()>& condition, Seconds limit) {

@@ -73,7 +73,10 @@ public:
 
     /// The scene's name, its texts and its tappable nodes.
     std::string Dump() const;
-    void SaveScreenshot(const std::filesystem::path& file) const;
+    /// At this many pixels per canvas unit.
+    void SaveScreenshot(const std::filesystem::path& file, float pixelsPerUnit = 1) const;
+    /// As a window of that many pixels shows the game, with the bars beside the canvas.
+    void SaveWindowShot(const std::filesystem::path& file, Vec2 windowSize) const;
 
     LaunchOptions options;
     const std::shared_ptr<VirtualClock> clock;

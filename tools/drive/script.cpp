@@ -53,6 +53,23 @@ void Hold(Call& call) {
     call.driver.Hold(call.rest, length);
 }
 
+/// The canvas, or at a scale (0.5625 draws its text as a 360 × 640 window would), or a whole window of a size such as
+/// 1900x1000, bars and all.
+void Shoot(Call& call) {
+    const std::size_t space = call.rest.rfind(' ');
+    const std::string last = space == std::string::npos ? "" : call.rest.substr(space + 1);
+    const std::size_t by = last.find('x');
+    const std::optional<double> width = by == std::string::npos ? std::nullopt : ParseDouble(last.substr(0, by));
+    const std::optional<double> height = by == std::string::npos ? std::nullopt : ParseDouble(last.substr(by + 1));
+    const std::optional<double> scale = ParseDouble(last);
+    if ((width && height) || scale) call.TakeLast();
+    if (width && height) {
+        call.driver.SaveWindowShot(call.rest, Vec2(*width, *height));
+    } else {
+        call.driver.SaveScreenshot(call.rest, scale ? static_cast<float>(*scale) : 1.f);
+    }
+}
+
 void Drag(Call& call) {
     const Vec2 to = Point(call.TakeLast());
     call.driver.Drag(Point(call.rest), to);
@@ -102,7 +119,7 @@ constexpr Command commands[] = {
     {"load", "SET", Load},
     {"expect", "TEXT", [](Call& call) { call.driver.Expect(call.rest); }},
     {"dump", "", [](Call& call) { call.out << call.driver.Dump() << std::flush; }},
-    {"shot", "FILE", [](Call& call) { call.driver.SaveScreenshot(call.rest); }},
+    {"shot", "FILE [SCALE|WxH]", Shoot},
 };
 
 void RunLine(Driver& driver, const std::string& line, std::ostream& out) {
