@@ -13,8 +13,7 @@ enum EditChoice { Rename = 1, UnequipAll, Copy };
 MenuDialog& DeckChooser(const DeckSet& decks, std::string heading, int leftOut = 0) {
     std::vector<std::string> titles;
     for (int deckId = 1; deckId <= decks.GetMaxDeckNum(); ++deckId) titles.push_back(decks.GetDeckTitle(deckId));
-    ButtonMenuDialog& dialog = ButtonScrollMenuDialog::CreateInstance().SetData(titles, true);
-    dialog.SetTitle(std::move(heading));
+    ButtonMenuDialog& dialog = ButtonScrollMenuDialog::CreateInstance().SetData(std::move(heading), titles, true);
     for (int number = 1; number <= dialog.TotalButtonCount(); ++number) {
         dialog.GetButton(number).GetInChildren<Label>()->Plain();
     }
@@ -73,9 +72,8 @@ Routine DeckBar::OnDeckNoChangeButtonClick() {
 Routine DeckBar::OnDeckEditButtonClick() {
     const std::vector<std::string> choices = {Text("UI_BUTTON_DECK_NAME_CHANGE"), Text("UI_BUTTON_UNEQUIP_ALL"),
                                               Text("UI_BUTTON_DECK_COPY")};
-    ButtonMenuDialog& menu = ButtonMenuDialog::CreateInstance().SetData(choices, true);
-    menu.SetTitle(Text("UI_TITLE_DECK_EDIT"));
-    const int choice = co_await menu.Ask();
+    const int choice =
+        co_await ButtonMenuDialog::CreateInstance().SetData(Text("UI_TITLE_DECK_EDIT"), choices, true).Ask();
     if (choice == Rename) OnDeckNameChangeButtonClick();
     if (choice == UnequipAll) actions.unequipAll();
     if (choice == Copy) ExecDeckCopy();
