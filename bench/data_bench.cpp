@@ -5,6 +5,7 @@
 #include "content_check/game_tables.h"
 #include "engine/core/files.h"
 #include "foundation/master/master_tables.h"
+#include "foundation/save/save_store.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/settings.h"
 #include "support/temp_folder.h"
@@ -24,6 +25,7 @@ struct EmptyGame {
 void SaveCachedRead(benchmark::State& state) {
     const EmptyGame game;
     SaveWrapper::SetInt(key, 7);
+    SaveStore::Instance().Folder().WaitForWrites();
     RemovePath(game.folder.Path() / "es2");
     for (auto _ : state) {
         if (SaveWrapper::GetInt(key) != 7) state.SkipWithError("the read went to the file");
@@ -31,11 +33,17 @@ void SaveCachedRead(benchmark::State& state) {
 }
 BENCHMARK(SaveCachedRead);
 
-/// Budget: 1.5 times SaveBareWriteAndRename.
+/// Budget: 1.5 times SaveBareWriteAndRename. The files are written by the save's own thread; waiting for them every
+/// so often counts its work, and keeps the writes from piling up faster than the disk takes them.
 void SaveImmediateWrite(benchmark::State& state) {
+    constexpr int writesBetweenWaits = 64;
     const EmptyGame game;
     int value = 0;
-    for (auto _ : state) SaveWrapper::SetInt(key, ++value);
+    for (auto _ : state) {
+        SaveWrapper::SetInt(key, ++value);
+        if (value % writesBetweenWaits == 0) SaveStore::Instance().Folder().WaitForWrites();
+    }
+    SaveStore::Instance().Folder().WaitForWrites();
 }
 BENCHMARK(SaveImmediateWrite)->UseRealTime();
 

@@ -9,12 +9,14 @@
 int main(int argc, char** argv) {
     int seed = 1;
     double hours = 0.25;
+    int untilStage = 0;
     bool trace = false;
     std::filesystem::path shots;
     CommandLine line("lanterndeep-balance",
                      "Plays a new save as a sensible person would, and tells when it reached "
                      "each milestone and how far it had come after each minute of play.");
     line.Option("--seed", seed, "Of the game's draws").Option("--hours", hours, "Of active play");
+    line.Option("--until-stage", untilStage, "Stops sooner, once the best stage is this far");
     line.Flag("--trace", trace, "Tells what it taps");
     line.Option("--shots", shots, "A folder for a screenshot after each minute");
     if (const std::optional<int> exitCode = line.Parse(argc, argv)) return *exitCode;
@@ -29,7 +31,15 @@ int main(int argc, char** argv) {
         fmt::print("curve,{},{:.2f},{:.2f},{},{}\n", seed, point.minutes, point.days, point.bestStage, point.prestiges);
         std::fflush(stdout);
     };
-    player.Play(Seconds(hours * 3600));
+    player.onModeTry = [&](const ModeTry& attempt) {
+        fmt::print("try,{},{:.2f},{},{},{},{},{},{:.3f},{:.2f},{}\n", seed, attempt.minutes, attempt.mode,
+                   attempt.level, attempt.stage, attempt.prestiges, attempt.won ? "won" : "lost", attempt.share,
+                   attempt.margin, attempt.note);
+        std::fflush(stdout);
+    };
+    player.Play(Seconds(hours * 3600), [&] {
+        return untilStage > 0 && !player.Curve().empty() && player.Curve().back().bestStage >= untilStage;
+    });
     const auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const Milestones& m = player.Reached();
     const auto show = [](const std::optional<double>& at) {

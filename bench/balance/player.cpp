@@ -11,6 +11,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/widget.h"
 #include "foundation/master/text.h"
@@ -90,6 +91,10 @@ void BalancePlayer::Play(Seconds activePlay, const std::function<bool()>& stop) 
             // Until a servant fights, the gacha is looked at each minute: the first draw is free.
             nextDraw = active + (milestones.firstServant ? 5min : 1min);
         }
+        if (active >= nextModes) {
+            PlayModes();
+            nextModes = active + modeLook;
+        }
         if (active >= nextPrestigeLook) {
             PrestigeIfStalled();
             nextPrestigeLook = active + 1min;
@@ -104,17 +109,22 @@ void BalancePlayer::Play(Seconds activePlay, const std::function<bool()>& stop) 
 
 void BalancePlayer::Fight(Seconds length) {
     const Seconds end = active + length;
-    const auto timed = [&](auto&& step, Seconds span) {
-        step();
-        active += span;
-    };
     while (active < end && IsRunning()) {
-        timed([&] { HoldAt(holdPoint, 0.5s); }, 0.5s);
-        timed([&] { Drag(pileLeft, pileRight, 0.5s); }, 0.5s);
-        timed([&] { Drag(pileRight, pileLeft, 0.5s); }, 0.5s);
+        Swing();
         if (!AtBattle()) return;
         if (PressNamed("REVENGE_START")) continue;
     }
+}
+
+void BalancePlayer::Swing(const std::function<void()>& afterEach) {
+    const auto timed = [&](auto&& step, Seconds span) {
+        step();
+        active += span;
+        if (afterEach) afterEach();
+    };
+    timed([&] { HoldAt(holdPoint, 0.5s); }, 0.5s);
+    timed([&] { Drag(pileLeft, pileRight, 0.5s); }, 0.5s);
+    timed([&] { Drag(pileRight, pileLeft, 0.5s); }, 0.5s);
 }
 
 std::vector<BalancePlayer::Button> BalancePlayer::Buttons() const {
@@ -234,12 +244,19 @@ void BalancePlayer::ClaimMarked() {
 
 void BalancePlayer::DrawAndBuildDeck() {
     if (!AtBattle()) return;
+    // A grey draw cannot be paid for, and a preview pays nothing.
+    const auto payable = [](const Button& button) {
+        const auto* face = dynamic_cast<const ::Button*>(button.widget);
+        return button.name.starts_with("draw_") && !text::Contains(button.text, "preview") && face && !face->IsGreyed();
+    };
+    // Ten at once cost less and promise a rarer one, so they come first when there is enough for them.
+    const std::string tenDraws = Text("GACHA_BUTTON_10");
+    const auto draw = [&] {
+        return Press([&](const Button& button) { return payable(button) && text::Contains(button.text, tenDraws); }) ||
+               Press(payable);
+    };
     if (PressNamed("GACHA")) {
-        for (int i = 0; i < 10 && Press([](const Button& button) {
-                            // A preview pays nothing.
-                            return button.name.starts_with("draw_") && !text::Contains(button.text, "preview");
-                        });
-             ++i) {
+        for (int i = 0; i < 10 && draw(); ++i) {
             if (Sees(Text("UI_SHOP_CRYSTAL_SHORTAGE_1")) || Sees(Text("UI_SHOP_CRYSTAL_SHORTAGE_2"))) break;
             for (int j = 0; j < 40 && IsRunning() && !CanTap("#GACHA"); ++j) {
                 if (!ClearPopUps()) Pass(0.3s);
@@ -320,6 +337,12 @@ bool BalancePlayer::ClearPopUps() {
     if (plan.trace && !Buttons().empty()) Log("nothing to tap:\n" + Dump());
     Pass(0.5s);
     return true;
+}
+
+bool BalancePlayer::DialogOpen() const {
+    return std::ranges::any_of(Buttons(), [](const Button& button) {
+        return button.point && std::ranges::find(dismissals, button.name) != dismissals.end();
+    });
 }
 
 void BalancePlayer::TakeABreak(Seconds length) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,26 @@ struct CurvePoint {
     double days = 0;
     int bestStage = 0;
     int prestiges = 0;
+};
+
+/// One try at a mode beside the descent, with how far it got.
+struct ModeTry {
+    /// "quest", "hard quest", "bounty" or "tournament".
+    std::string mode;
+    /// The quest's level, the floor where a hard quest's run stopped, the bounty's rank, the tournament's round.
+    int level = 0;
+    /// The best stage, and the rebirths, when it was tried.
+    int stage = 0;
+    int prestiges = 0;
+    double minutes = 0;
+    /// A quest or a bounty beaten; a hard quest's run that passed a floor; a tournament's block ahead of its rival.
+    bool won = false;
+    /// Of the HP to beat, what was dealt; of the floor that stopped a run, what was dealt; the player's part of its
+    /// block's score.
+    double share = 0;
+    /// The seconds left at a win; the floors that a run passed; the block's score over its rival's.
+    double margin = 0;
+    std::string note;
 };
 
 /// Plays a new save as a sensible person would, by taps and the clock alone: it sweeps and holds to throw balls, buys
@@ -49,13 +70,17 @@ public:
     /// Told as soon as it happens, for a long run that may be cut short.
     std::function<void(std::string_view name, double minutes)> onMilestone;
     std::function<void(const CurvePoint&)> onCurvePoint;
+    std::function<void(const ModeTry&)> onModeTry;
 
     Seconds ActivePlay() const { return active; }
     const Milestones& Reached() const { return milestones; }
     const std::vector<CurvePoint>& Curve() const { return curve; }
+    const std::vector<ModeTry>& Tries() const { return tries; }
 
 private:
     void Fight(Seconds length);
+    /// Holds above the pile, then sweeps it both ways.
+    void Swing(const std::function<void()>& afterEach = {});
     void Upgrade();
     void UseSkills();
     void ClaimMarked();
@@ -66,6 +91,28 @@ private:
     /// Taps through whatever has opened over the battle. False when nothing had.
     bool ClearPopUps();
     void TakeABreak(Seconds length);
+    /// A dialog has opened with a button that closes or confirms it.
+    bool DialogOpen() const;
+
+    // The modes beside the descent, in modes.cpp. Each tries once if it has the stamina, and says whether it did.
+    void PlayModes();
+    bool TryNormalQuest();
+    bool TryHardQuest();
+    bool TryBounty();
+    bool TryTournament();
+    /// A tournament's battle is judged by the scores that the round shows next.
+    void NoteTournamentStanding();
+    /// Each round of the tournament that has been settled since it was last looked at.
+    void NoteTournamentResults(int tournamentId);
+    bool OpenLabo(std::string_view tile);
+    /// The battle is a quest's, a bounty's or a tournament's.
+    bool InMode() const;
+    ModeTry Begin(std::string_view mode, int level) const;
+    void Record(const ModeTry& attempt);
+    /// What a mode's battle showed of its enemies.
+    struct Fought;
+    /// Plays the mode's battle that has been entered, and its dialogs, until the descent is back.
+    Fought FightInMode();
     void Note();
     struct Button {
         Widget* widget;
@@ -111,4 +158,11 @@ private:
     int paceStage = 0;
     Milestones milestones;
     std::vector<CurvePoint> curve;
+    /// The modes are looked at so often.
+    static constexpr Seconds modeLook = 5min;
+    Seconds nextModes{0};
+    std::optional<std::pair<int, ModeTry>> pendingTournament;
+    /// By year and tournament, and round.
+    std::set<std::pair<int, int>> settledRounds;
+    std::vector<ModeTry> tries;
 };

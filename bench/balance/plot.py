@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Draws the curves that lanterndeep-balance prints, as an SVG: best stage against hours of active play, a line a seed.
-It also prints the milestones of each seed as a Markdown table, with the hours that stage 1000 would take if the climb
-kept the pace of its last two hours.
+It also prints the milestones of each seed as a Markdown table (for a run that stopped short of stage 1000, the hours
+that it would take if the climb kept the pace of its last two hours), and the walls: each best stage at which a seed
+was reborn more than once.
 
-    build/lanterndeep-balance --seed 1 --hours 6 > seed1.txt   (and so on)
+    build/lanterndeep-balance --seed 1 --hours 40 --until-stage 1000 > seed1.txt   (and so on)
     bench/balance/plot.py seed1.txt seed2.txt seed3.txt docs/balance.svg
 """
 
@@ -16,7 +17,8 @@ LEFT, RIGHT, TOP, BOTTOM = 110, 40, 70, 90
 SEED_COLOURS = ["#ffc457", "#78c8ff", "#ff6fa8"]
 GRID, INK, PAPER, GOAL = "#463e64", "#ebe6fa", "#1c162e", "#27c98b"
 # The milestones that the curve must pass: (stage, at most so many hours of active play, label).
-TARGETS = [(10, 3 / 60, "first boss < 3 min"), (150, 2, "stage 150 < 2 h"), (300, 6, "stage 300 < 6 h")]
+TARGETS = [(10, 3 / 60, "first boss < 3 min"), (150, 2, "stage 150 < 2 h"), (300, 6, "stage 300 < 6 h"),
+           (1000, 30, "stage 1000 < 30 h")]
 
 
 def read(path):
@@ -29,7 +31,7 @@ def read(path):
     return points
 
 
-MILESTONES = ["the first boss", "the first servant", "the first prestige", "stage 150", "stage 300"]
+MILESTONES = ["the first boss", "the first servant", "the first prestige", "stage 150", "stage 300", "stage 1000"]
 PROJECTION_HOURS = 2
 
 
@@ -55,16 +57,39 @@ def projection(curve):
     return end_hours + (1000 - end_best) / pace
 
 
+def shown(name, reached, curve):
+    if name not in reached:
+        if name != MILESTONES[-1]:
+            return "not reached"
+        hours = projection(curve)
+        return f"{hours:.0f} h, projected" if hours else "no pace to project"
+    return f"{reached[name]:.1f} min" if reached[name] < 300 else f"{reached[name] / 60:.1f} h"
+
+
+def walls(curve):
+    """The best stages at which the seed was reborn more than once, with how many times."""
+    reborn_at, last_prestiges = {}, 0
+    best = 0
+    for _, stage, prestiges in sorted(curve):
+        if prestiges > last_prestiges:
+            reborn_at[best] = reborn_at.get(best, 0) + prestiges - last_prestiges
+            last_prestiges = prestiges
+        best = max(best, stage)
+    return {stage: count for stage, count in reborn_at.items() if count > 1}
+
+
 def print_table(inputs, curves):
-    print("| seed | " + " | ".join(MILESTONES) + " | stage 1000, projected |")
-    print("|---" * (len(MILESTONES) + 2) + "|")
+    print("| seed | " + " | ".join(MILESTONES) + " |")
+    print("|---" * (len(MILESTONES) + 1) + "|")
     for path in inputs:
         reached = milestones(path)
         seed = int(next(line for line in open(path) if line.startswith("curve,")).split(",")[1])
-        cells = [f"{reached[name]:.1f} min" if name in reached else "not reached" for name in MILESTONES]
-        hours = projection(curves[seed])
-        cells.append(f"{hours:.0f} h" if hours else "no pace to project")
+        cells = [shown(name, reached, curves[seed]) for name in MILESTONES]
         print(f"| {seed} | " + " | ".join(cells) + " |")
+    for seed, curve in sorted(curves.items()):
+        prestiges = max(prestiges for _, _, prestiges in curve)
+        held = ", ".join(f"{count} at {stage}" for stage, count in sorted(walls(curve).items())) or "none"
+        print(f"seed {seed}: {prestiges} rebirths; reborn more than once at the same best stage: {held}")
 
 
 def main():

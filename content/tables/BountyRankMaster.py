@@ -6,7 +6,7 @@ import descent
 
 GROUP = 1
 LAST_RANK = 30
-FIRST_HP = 300_000
+FIRST_HP = 900_000
 HP_GROWTH = Fraction("1.75")
 FIRST_POINTS = 10
 POINTS_PER_RANK = 4

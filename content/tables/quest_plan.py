@@ -7,9 +7,11 @@ import descent
 MUSIC = "quest"
 FIRST_SCENERY_GROUP = 1100
 
-# A normal quest's levels: the stage that each suits, and the share of that stage's boss that its bosses come to. The
-# share falls because more and more of a player's strength comes from coins and skills, which a quest starts without.
-LEVELS = ((60, 0.85), (100, 0.65), (150, 0.55), (300, 0.45), (600, 0.35))
+# A normal quest's levels: the stage that each suits, and the share of that stage's boss that its bosses come to. A
+# quest starts without coins and skills, so its strength is the servants' and artifacts', which the relics of each
+# rebirth raise by steps: the shares are those that a scripted player beats with a few seconds left near that stage
+# (docs/balance.md). The first rebirths lift it most, so the early levels ask for more than a whole boss.
+LEVELS = ((60, 1.5), (100, 1.05), (150, 1.4), (300, 0.45), (600, 0.35))
 BOSS_SHARES = (0.2, 0.3, 0.5)
 LIMIT_SEC = 30
 

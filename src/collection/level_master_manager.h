@@ -6,9 +6,11 @@
 #include "foundation/master/master_manager.h"
 
 /// The manager of a table that holds several ladders of levels, each row having an `lv_table_id` and an `lv`.
-template <class Manager, class Row>
-class LevelMasterManager : public MasterManager<Manager, Row> {
+template <class TManager, class Table>
+class LevelMasterManager : public MasterManager<TManager, Table> {
 public:
+    using Row = typename Table::Master;
+
     /// An empty row for a level that is not there.
     const Row& Get(int lvTableId, int lv) const {
         return this->FindOrDefault(&Row::lv_table_id, lvTableId, &Row::lv, lv);

@@ -20,7 +20,9 @@ struct DebugDataMaster {
     RECORD_FIELDS(set_name, type, sub_type, id, value)
 };
 
-class DebugDataMasterManager final : public MasterManager<DebugDataMasterManager, DebugDataMaster> {
+using DebugDataMasterTable = MasterTable<DebugDataMaster>;
+
+class DebugDataMasterManager final : public MasterManager<DebugDataMasterManager, DebugDataMasterTable> {
 public:
     const std::vector<DebugDataMaster>& GetAll() const { return All(); }
     std::vector<std::string> GetSetNameList() const;

@@ -176,11 +176,15 @@ void StageDebugManager::DrawGiftPage() {
     if (Row("Pop Inst Box")) PopManager::Instance().PopInterstitialBox();
     if (Row("Pop Share Box")) PopManager::Instance().ForcePopShareBox();
     Line("");
-    const std::string servant = fmt::format("Add {} {}", servantId, StringMasterManager::GetServantName(servantId));
-    if (Chooser(servantIdList, servantId, servant, width)) ServantRoster::DebugAddServant(servantId);
+    const std::string servantName = StringMasterManager::GetServantName(servantId);
+    if (Chooser(servantIdList, servantId, fmt::format("Add {} {}", servantId, servantName), width)) {
+        ServantRoster::DebugAddServant(servantId);
+    }
     if (Row("Add All Servant")) ServantRoster::DebugAddAllServant();
-    const std::string artifact = fmt::format("Add {} {}", artifactId, StringMasterManager::GetArtifactName(artifactId));
-    if (Chooser(artifactIdList, artifactId, artifact, width)) ArtifactRoster::DebugAddArtifact(artifactId);
+    const std::string artifactName = StringMasterManager::GetArtifactName(artifactId);
+    if (Chooser(artifactIdList, artifactId, fmt::format("Add {} {}", artifactId, artifactName), width)) {
+        ArtifactRoster::DebugAddArtifact(artifactId);
+    }
     if (Row("Add All Artifact")) ArtifactRoster::DebugAddAllArtifact();
     if (Row("Add All Item")) ItemManager::DebugAddItem();
     Line("");

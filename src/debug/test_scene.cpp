@@ -1,6 +1,5 @@
 #include "debug/test_scene.h"
 
-#include <array>
 #include <chrono>
 
 #include "app/audio/audio_manager.h"
@@ -47,6 +46,8 @@ public:
         const float x = columns[servants.size() % std::size(columns)];
         servant.position = {x, Random::Instance().Range(-2.5f, 2.5f)};
         servants.emplace_back(servant);
+        Figure* body = servant.GetInChildren<Figure>();
+        shotCache.emplace_back(body ? body->Marker("shotStartPos") : nullptr);
     }
 
 private:
@@ -62,23 +63,24 @@ private:
         timer += Time::Delta();
         const bool attacks = timer >= attackIntervalSec;
         if (attacks) timer = 0;
-        for (const Handle<Servant>& servant : servants) {
-            servant->scale.x = Target().x < servant->position.x ? -1 : 1;
-            if (attacks) Attack(servant);
+        for (std::size_t i = 0; i < servants.size(); ++i) {
+            servants[i]->scale.x = Target().x < servants[i]->position.x ? -1 : 1;
+            if (attacks) Attack(servants[i], shotCache[i]);
         }
     }
 
-    Routine Attack(Handle<Servant> servant) {
+    Routine Attack(Handle<Servant> servant, Handle<Node> shotStartPos) {
         servant->PlayAnimation();
         co_await shotDelay;
-        Figure* body = servant->GetInChildren<Figure>();
-        if (const Node* shotStartPos = body ? body->Marker("shotStartPos") : nullptr) {
+        if (shotStartPos) {
             MoveObjLight::Take("shot_1", shotStartPos->WorldPosition()).StartMove(Target(), [](const std::string&) {});
         }
     }
 
     Handle<Widget> targetObject;
     std::vector<Handle<Servant>> servants;
+    /// Where each servant's shots start, in the order of `servants`; null for a figure without the mark.
+    std::vector<Handle<Node>> shotCache;
     float timer = 0;
 };
 
@@ -86,9 +88,9 @@ private:
 class Test final : public Canvas {
 public:
     Test() : Canvas({layers::stage_ui}) {
-        for (Handle<Label>& word : words) word = ui::Label("?", theme.heading).Centered();
+        for (Handle<Label>* word : {&aText, &bText, &cText}) *word = ui::Label("?", theme.heading).Centered();
         startButton = ui::Button("Start", theme.primary).OnClick([this] { Roll(); });
-        Add(ui::Panel(words[0], words[1], words[2], startButton).Width(theme.dialogWidth));
+        Add(ui::Panel(aText, bText, cText, startButton).Width(theme.dialogWidth));
     }
 
 private:
@@ -98,13 +100,13 @@ private:
         startButton->SetInteractable(false);
         for (int draw = 0; draw < draws; ++draw) {
             AudioManager::Instance().PlaySe("decision");
-            words[0]->SetText(Random::Instance().Pick(nameList));
-            words[1]->SetText(Random::Instance().Pick(nameList));
-            words[2]->SetText(Random::Instance().Pick(actList));
+            aText->SetText(Random::Instance().Pick(nameList));
+            bText->SetText(Random::Instance().Pick(nameList));
+            cText->SetText(Random::Instance().Pick(actList));
             co_await 0.05s;
         }
         AudioManager::Instance().PlaySe("ko1");
-        for (const Handle<Label>& word : words) {
+        for (const Handle<Label>& word : {aText, bText, cText}) {
             word->scale = Vec2(0);
             Tween(word).ScaleTo(1, 0.5s);
         }
@@ -113,7 +115,9 @@ private:
 
     const std::vector<std::string> nameList = text::Split(Text("DEBUG_TEST_NAMES"), "/");
     const std::vector<std::string> actList = text::Split(Text("DEBUG_TEST_ACTS"), "/");
-    std::array<Handle<Label>, 3> words;
+    Handle<Label> aText;
+    Handle<Label> bText;
+    Handle<Label> cText;
     Handle<Button> startButton;
 };
 

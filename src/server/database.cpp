@@ -50,7 +50,7 @@ Json ReadRow(sqlite3_stmt* statement) {
 
 } // namespace
 
-Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file, Access access) : connection(nullptr, sqlite3_close) {
     std::error_code reportedByOpening;
     std::filesystem::create_directories(file.parent_path(), reportedByOpening);
     sqlite3* opened = nullptr;
@@ -65,6 +65,7 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
         // The default of 2 MB holds the pages of a few thousand players; a page of rankings then reads each of its
         // profiles from the file again. This is a ceiling: a small server never reaches it.
         RunScript("PRAGMA cache_size = -131072");
+        if (access == Access::ReadOnly) RunScript("PRAGMA query_only = ON");
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("Cannot use the database {}: {}", file.string(), error.what()));
     }
@@ -84,6 +85,17 @@ void Database::Transaction(const std::function<void()>& work) {
         if (!sqlite3_get_autocommit(connection.get())) RunScript("ROLLBACK");
         throw;
     }
+}
+
+void Database::Snapshot(const std::function<void()>& work) {
+    RunScript("BEGIN DEFERRED");
+    try {
+        work();
+    } catch (...) {
+        if (!sqlite3_get_autocommit(connection.get())) RunScript("ROLLBACK");
+        throw;
+    }
+    RunScript("COMMIT");
 }
 
 sqlite3_stmt* Database::Prepared(Sql sql) {
@@ -117,7 +129,9 @@ int Database::Changes() const {
 }
 
 void Database::Check(int result) const {
-    if (result != SQLITE_OK && result != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(connection.get()));
+    if (result == SQLITE_OK || result == SQLITE_DONE) return;
+    if ((result & 0xff) == SQLITE_READONLY) throw WriteRefused(sqlite3_errmsg(connection.get()));
+    throw std::runtime_error(sqlite3_errmsg(connection.get()));
 }
 
 } // namespace server

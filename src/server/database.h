@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
@@ -36,8 +37,16 @@ class Database final {
 public:
     using Parameter = std::variant<std::nullptr_t, std::int64_t, double, std::string_view, Blob>;
 
-    /// Opens the file, making it and its folder if need be. An empty path is a database in memory.
-    explicit Database(const std::filesystem::path& file);
+    /// What a reader throws when asked to change something.
+    struct WriteRefused final : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    enum class Access { ReadWrite, ReadOnly };
+
+    /// Opens the file, making it and its folder if need be. An empty path is a database in memory. A reader refuses
+    /// every change with `WriteRefused`.
+    explicit Database(const std::filesystem::path& file, Access access = Access::ReadWrite);
 
     /// Runs one statement, and returns how many rows it changed.
     template <class... Arguments>
@@ -78,6 +87,8 @@ public:
 
     /// Keeps all that `work` changes, or none of it if it throws.
     void Transaction(const std::function<void()>& work);
+    /// Lets `work` read the database as it stood when it began, while others read and one writes.
+    void Snapshot(const std::function<void()>& work);
 
 private:
     template <class T>

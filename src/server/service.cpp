@@ -44,7 +44,8 @@ Response Service::Answer(const Request& request) {
     try {
         const Route& route = FindRoute(request);
         Response response;
-        Transact([&](Context& context) { response = route.answer(context, request); });
+        const auto answer = [&](Context& context) { response = route.answer(context, request); };
+        if (request.method != Method::Get || !TryReading(answer)) Transact(answer);
         if (response.json) response.body = std::exchange(response.json, std::nullopt)->Dump();
         return response;
     } catch (const Refusal& refusal) {
@@ -59,6 +60,37 @@ void Service::Transact(const std::function<void(Context&)>& work) {
     const std::lock_guard lock(mutex);
     Context context{db, *options.clock, options.content};
     db.Transaction([&] { work(context); });
+}
+
+bool Service::TryReading(const std::function<void(Context&)>& work) {
+    // Another connection to a database in memory would open a database of its own.
+    if (options.database.empty()) return false;
+    std::unique_lock lock(readersMutex);
+    std::unique_ptr<Database> reader;
+    if (readers.empty()) {
+        lock.unlock();
+        reader = std::make_unique<Database>(options.database, Database::Access::ReadOnly);
+    } else {
+        reader = std::move(readers.back());
+        readers.pop_back();
+        lock.unlock();
+    }
+    const auto giveBack = [&] {
+        const std::lock_guard returning(readersMutex);
+        readers.push_back(std::move(reader));
+    };
+    try {
+        Context context{*reader, *options.clock, options.content};
+        reader->Snapshot([&] { work(context); });
+    } catch (const Database::WriteRefused&) {
+        giveBack();
+        return false;
+    } catch (...) {
+        giveBack();
+        throw;
+    }
+    giveBack();
+    return true;
 }
 
 const Route& Service::FindRoute(const Request& request) const {

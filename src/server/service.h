@@ -21,7 +21,9 @@ struct ServiceOptions {
 };
 
 /// The server apart from its sockets: the database, and the endpoint families that work on it. Any thread may call it;
-/// the calls take turns, and each is a transaction.
+/// the calls that write take turns, and each is a transaction. A question (a GET) is first answered beside the others,
+/// on a connection that may only read; should it want to change something after all, it waits for its turn and is
+/// answered again from the start.
 class Service final {
 public:
     /// Opens the database and brings it up to date. Throws when it cannot.
@@ -34,11 +36,16 @@ public:
 
 private:
     const Route& FindRoute(const Request& request) const;
+    /// False when the work would have changed something, of which nothing then stands.
+    bool TryReading(const std::function<void(Context&)>& work);
 
     const ServiceOptions options;
     const std::vector<Family> families = AllFamilies();
     std::mutex mutex;
     Database db;
+    std::mutex readersMutex;
+    /// Connections that wait for a question; there are as many as have been asked at once.
+    std::vector<std::unique_ptr<Database>> readers;
 };
 
 } // namespace server

@@ -27,8 +27,8 @@ TEST(BadBytes, Csv) {
     csv.Feed([](std::string_view text) {
         ParseCsv(text);
         std::vector<Row> rows;
-        ImportTable(text, ValueRef::Of(rows));
-        ImportTable(text, ValueRef::Of(rows), UnevenLines::Taken);
+        Import(text, ValueRef::Of(rows));
+        Import(text, ValueRef::Of(rows), UnevenLines::Taken);
     });
 }
 

@@ -198,6 +198,8 @@ TEST_P(BonusJourney, SpendingCrystalsRaisesTheVipRank) {
     Back();
     VipManager::Instance().AddVipPoint(1'000'000);
     Tap("#VIP");
+    Expect("1000130");
+    ExpectGone(Text("UI_CURRENT_SLASH_MAX", 1'000'130, 12'000)); // the top rank has nothing further to count to
     Shot("vip_top");
 }
 

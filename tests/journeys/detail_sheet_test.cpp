@@ -1,4 +1,5 @@
 #include "app/rewards/reward_menu_dialog.h"
+#include "app/toasts/notification_panel.h"
 #include "battle/status/status_manager.h"
 #include "collection/artifact/artifact_manager.h"
 #include "collection/custom_skill/custom_skill_master.h"
@@ -118,6 +119,9 @@ TEST_P(DetailSheetJourney, AFailedRollPaysAndCrystalsMakeTheNextCertain) {
     Tap("#lvup");
     Back(); // the sheet must outlast its roll
     Expect(Text("UI_DETAIL_LV_UP_SUCCESS"));
+    const auto* toast = World::Instance().Find<NotificationPanel>();
+    ASSERT_TRUE(toast) << "the Crystals spent on the roll are told";
+    EXPECT_LT(toast->sorting, World::Instance().Find<DetailDialog>()->sorting) << "over the banner of the new level";
     Shot("servant_roll_success");
     EXPECT_EQ(ServantManager::GetServantLv(witch), 6);
     EXPECT_EQ(ServantManager::GetLvUpBonusAddSuccessPer(witch), 0);

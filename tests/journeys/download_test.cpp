@@ -1,9 +1,12 @@
 #include "app/download/download_plan.h"
+#include "app/pop_ups/special_dialog_manager.h"
+#include "app/pop_ups/special_dialog_master.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
 #include "support/journey.h"
+#include "support/playfield.h"
 #include "support/shortcuts.h"
 #include "support/zip.h"
 
@@ -96,6 +99,23 @@ TEST_P(DownloadJourney, AFailedDownloadAsksOnlyForWhatIsLeftAndThenReturnsToTheB
     AcceptDownloadOf(later);
     Tap("#screen");
     WaitForScene("stage");
+}
+
+// A gift pays as it opens, so it must not open in the moment before the battle gives way to the download screen.
+TEST_P(DownloadJourney, AGiftThatFallsDueAsNewContentIsFoundIsShownAfterTheDownload) {
+    PrepareVeteran();
+    GlobalSaveDataManager::UpdateMaxStage(10);
+    GlobalSaveDataManager::SetCurrentStage(10);
+    const SpecialDialogMaster& gift = SpecialDialogMasterManager::Instance().GetFromId(1, "gift_servant");
+    SaveWrapper::DeleteKey(SpecialDialogManager::GetFlagKey(gift));
+    const std::int64_t size = Publish("pictures", {{"file", std::string(20'000, 'p')}});
+    EnterBattle();
+    AcceptDownloadOf(size);
+    Tap("#screen");
+    WaitForScene("stage");
+    Wait(1s);
+    SweepUntilKill(*this);
+    Expect(Text("SP_DIALOG_GIFT_SERVANT"));
 }
 
 TEST_P(DownloadJourney, ARefusedBundleLeadsToTheTitleAndANewPlayerIsNotAsked) {

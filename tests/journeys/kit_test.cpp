@@ -53,7 +53,7 @@ public:
             row.upNumText->SetText(Text("UI_PLUS_NUM_PER", 5));
             row.descriptionText->SetText(Text("DEFINE_STAMP_DESC"));
             row.newObj->SetActive(price == 200);
-            row.autoButton->SetText("AUTO").Active(price == 100);
+            row.autoButtonObj->SetText("AUTO").Active(price == 100);
             row.purchaseButton->SetText(Text("UI_BUTTON_GET")).SetPrice(price, RELIC);
             row.mainButtonClickAction = [price](MenuItemContainer&) { GameMoney::Use(price, RELIC); };
         });

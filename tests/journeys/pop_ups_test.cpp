@@ -4,6 +4,7 @@
 #include "app/pop_ups/special_dialog.h"
 #include "app/pop_ups/special_dialog_manager.h"
 #include "battle/clock/stage_timer.h"
+#include "battle/field/pickups.h"
 #include "battle/stage/stage_manager.h"
 #include "collection/servant/servant_roster.h"
 #include "foundation/save/global_save_data_manager.h"
@@ -11,6 +12,7 @@
 #include "foundation/wallet/game_money.h"
 #include "platform/url_opener.h"
 #include "support/journey.h"
+#include "support/playfield.h"
 
 namespace {
 
@@ -47,6 +49,18 @@ TEST_P(PopUpJourney, ANewPlayerIsGreetedAndShownHowToAttack) {
     Back();
     EXPECT_FALSE(StageTimer::Instance().IsPause());
     EXPECT_FALSE(StageManager::Instance().isForceBossTimerStop);
+}
+
+TEST_P(PopUpJourney, TheAttackTipWaitsForTheCoinsItTellsThePlayerToSpend) {
+    Unsilence({"tuto_lvup"});
+    SetStagesCleared(1);
+    EnterBattle();
+    SweepUntilKill(*this);
+    const auto coins = [] { return GameMoney::Get(GameMoney::TYPE::MONEY); };
+    const BigInt before = coins();
+    WaitUntil([this] { return Sees(Text("SP_DIALOG_TUTO_LVUP")); });
+    EXPECT_GT(coins(), before) << "the tip opened while the wallet still showed nothing of the kill";
+    EXPECT_FALSE(Coin::AnyOnTheWay());
 }
 
 TEST_P(PopUpJourney, AGiftedServantLeadsToTheServantMenu) {

@@ -13,6 +13,7 @@
 #include "story/flow/story_master.h"
 #include "story/player/story_character.h"
 #include "story/player/story_manager.h"
+#include "story/player/story_overlays.h"
 #include "story/player/story_screen.h"
 #include "story/player/story_stage.h"
 #include "support/battle_journey.h"
@@ -100,7 +101,11 @@ TEST_P(StoryJourney, ThePrologueRestartsUntilItIsFinishedAndIsThenOnlyInTheRepla
     startFromTitle();
     Shot("story_title", 0.8s);
     EXPECT_FALSE(Sees("#skip"));
-    WaitUntil([] { return Revealed() > 1; });
+    // The window comes once the card has gone, and its words begin in it at once.
+    const auto window = [] { return Player().Screen().messageFrame->IsEnabled(); };
+    WaitUntil(window);
+    EXPECT_FALSE(World::Instance().Find<StoryTitleCanvas>());
+    WaitUntil([] { return Revealed() > 1; }, 1s); // not an empty window for long
     EXPECT_LT(Revealed(), 5);
     TapScreen();
     EXPECT_GT(Revealed(), 30);

@@ -48,15 +48,20 @@ TEST(Server, StateOutlivesARestartAndSamplesAreAddedOnce) {
     EXPECT_EQ(server.GetJson("assetBundle_index")[0]["version"], Json(2));
 }
 
+// On a file, questions are first answered beside each other; this one writes, so each must wait for its turn after all.
 TEST(Server, ABurstOfNewPlayersAllGetIdsOfTheirOwn) {
-    TestServer server;
-    std::vector<std::future<Json>> answers(32);
-    for (auto& answer : answers)
-        answer = std::async(std::launch::async, [&] { return server.GetJson("user_generateId"); });
-    std::set<int> ids;
-    for (auto& answer : answers) ids.insert(answer.get()["user_id"].AsInt());
-    EXPECT_EQ(ids.size(), answers.size());
-    EXPECT_FALSE(ids.contains(0));
+    const TempFolder folder;
+    for (const std::filesystem::path& database : {std::filesystem::path(), folder.Path() / "server.db"}) {
+        TestServer server({.database = database});
+        std::vector<std::future<Json>> answers(32);
+        for (auto& answer : answers)
+            answer = std::async(std::launch::async, [&] { return server.GetJson("user_generateId"); });
+        std::set<int> ids;
+        for (auto& answer : answers) ids.insert(answer.get()["user_id"].AsInt());
+        EXPECT_EQ(ids.size(), answers.size()) << database;
+        EXPECT_FALSE(ids.contains(0)) << database;
+        EXPECT_EQ(server.GetJson("user_generateId")["user_id"], Json(*ids.rbegin() + 1)) << database;
+    }
 }
 
 TEST(Server, RefusesToStartOnATakenPortOrAForeignFile) {

@@ -5,6 +5,7 @@
 #include "engine/core/misses.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "foundation/save/save_store.h"
 #include "support/shortcuts.h"
 
 Journey::Journey()
@@ -30,6 +31,9 @@ void Journey::RestartIntoBattle(Seconds away) {
 
 void Journey::KillIntoBattle() {
     const std::filesystem::path left = devices.Path() / fmt::format("killed{}", ++deviceCount);
+    // A copy takes time, so it would tear the files that the save's own thread is writing meanwhile; the kill comes
+    // once the writes asked for have landed.
+    SaveStore::Instance().Folder().WaitForWrites();
     std::filesystem::copy(DataFolder(), left, std::filesystem::copy_options::recursive);
     // The game in this process still has to be taken down; whatever it writes meanwhile goes to the folder left behind.
     Quit();

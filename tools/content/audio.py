@@ -9,12 +9,14 @@ from array import array
 from dataclasses import dataclass, field
 from fractions import Fraction
 from functools import partial
+from operator import mul
 from pathlib import Path
 
 SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 RATE = 44100
 PEAK_DB = -1.5  # leaves room for the encoder's overshoot
-MUSIC_LEVEL_DB = -23
+MUSIC_LOUDNESS_LUFS = -19.5
+LEVEL_SHORTFALL_DB = 2  # how far a sound may stay below its level rather than clip
 TAIL_SECONDS = 2  # how long the synthesiser plays on after a score
 HALL = {"reverb.room-size": 0.75, "reverb.damp": 0.4, "reverb.width": 0.9, "reverb.level": 0.7}
 PHRASE_HEADER = "X:1\nM:none\nL:1/16\nQ:1/4=300\nK:C\n%%MIDI beat 100 100 100 1\n%%MIDI chordattack 0\n"
@@ -54,10 +56,61 @@ def measure(sound, figure, *effects):
     return float(re.search(rf"{figure} +(\S+)", sox(*sound, "-n", *effects, "stats"))[1])
 
 
+def k_weighting(rate):
+    """The two filters that weigh a sound as the ear weighs its loudness, as sox `biquad` effects."""
+    k, q = math.tan(math.pi * 1681.974450955533 / rate), 0.7071752369554196
+    high = 10 ** (3.999843853973347 / 20)
+    middle, scale = high**0.4996667741545416, 1 + k / q + k * k
+    shelf = [high + middle * k / q + k * k, 2 * (k * k - high), high - middle * k / q + k * k]
+    shelf = [value / scale for value in shelf] + [1, 2 * (k * k - 1) / scale, (1 - k / q + k * k) / scale]
+    k, q = math.tan(math.pi * 38.13547087602444 / rate), 0.5003270373238773
+    scale = 1 + k / q + k * k
+    rumble = [1, -2, 1, 1, 2 * (k * k - 1) / scale, (1 - k / q + k * k) / scale]
+    return ["biquad", *shelf, "biquad", *rumble]
+
+
+def tenth_energies(weighted, channels, rate=RATE):
+    """The mean square of K-weighted interleaved samples over each tenth of a second, summed over the channels."""
+    width = rate // 10 * channels
+    return [sum(map(mul, part, part)) * channels / width for part in
+            (weighted[at : at + width] for at in range(0, len(weighted), width))]
+
+
+def moments(tenths):
+    """The energies of every 400 ms, one starting each tenth of a second; a shorter sound counts as one moment."""
+    tenths = tenths + [0] * (4 - len(tenths))
+    return [sum(tenths[at : at + 4]) / 4 for at in range(len(tenths) - 3)]
+
+
+def lufs(energy):
+    return -0.691 + 10 * math.log10(energy) if energy > 0 else -math.inf
+
+
+def gated(energies, absolute_lufs=-70, relative_lu=-10):
+    """The loudness of a whole piece from its moments, leaving out silence and what is far quieter than the rest."""
+    loud = [energy for energy in energies if lufs(energy) > absolute_lufs]
+    if not loud:
+        return -math.inf
+    kept = [energy for energy in loud if lufs(energy) > lufs(sum(loud) / len(loud)) + relative_lu]
+    return lufs(sum(kept) / len(kept))
+
+
+def weighted_moments(sound, channels, scratch):
+    weighted = Path(scratch) / "weighted"
+    sox(*sound, *FLOATS, "-c", channels, weighted, *k_weighting(RATE))
+    return moments(tenth_energies(array("f", weighted.read_bytes()), channels))
+
+
+def loudest_moment(sound, scratch):
+    """The loudness of the loudest 400 ms of a mono sound, in LUFS."""
+    return lufs(max(weighted_moments(sound, 1, scratch)))
+
+
 def encode(sound, gain_db, output):
-    """Writes the sound louder by gain_db, or by as much of that as does not clip."""
-    gain_db = min(gain_db, PEAK_DB - measure(sound, "Pk lev dB"))
-    sox(*sound, "-t", "ogg", "-C", 3, output, "gain", gain_db)
+    """Writes the sound louder by gain_db, or by as much of that as does not clip; returns the gain held back."""
+    room_db = PEAK_DB - measure(sound, "Pk lev dB")
+    sox(*sound, "-t", "ogg", "-C", 3, output, "gain", min(gain_db, room_db))
+    return max(0, gain_db - room_db)
 
 
 def perform(abc, output, settings):
@@ -109,9 +162,8 @@ def convert_music(score, output):
             raise ValueError(f"{score}: {error}") from None
         sox(*STEREO, take, *STEREO, tail, "trim", length, TAIL_SECONDS, "fade", 0, TAIL_SECONDS, 0.5)
         sox("-m", "-v", 1, *STEREO, take, "-v", 1, *STEREO, tail, *STEREO, loop, "trim", 0, length)
-        # The ear makes little of deep bass, so it is left out of the loudness.
-        loudness = measure([*STEREO, loop], "RMS lev dB", "highpass", 120)
-        encode([*STEREO, loop], MUSIC_LEVEL_DB - loudness, output)
+        loudness = gated(weighted_moments([*STEREO, loop], 2, scratch))
+        encode([*STEREO, loop], MUSIC_LOUDNESS_LUFS - loudness, output)
 
 
 # Recipes
@@ -127,7 +179,7 @@ class Recipe:
 
 def read_recipes(source):
     """The recipes of a file. Settings above the first recipe hold for all of them."""
-    shared = {"level": "-18", "then": "", "pitch": "300", "throat": "1.2", "breath": "0.05", "vibrato": "0.2"}
+    shared = {"level": "-21", "then": "", "pitch": "300", "throat": "1.2", "breath": "0.05", "vibrato": "0.2"}
     recipes = []
     for number, line in enumerate(source.read_text().splitlines(), 1):
         line = line.strip()
@@ -265,7 +317,9 @@ def convert_recipe(recipe, output):
             effects = ["pad", 0, 1.5, "highpass", 35, *recipe.settings["then"].split()]
             cut_silence = ["norm", -3, "reverse", "silence", 1, "1s", "-48d", "fade", 0.01, "reverse"]
             sox(*MONO, dry, *MONO, wet, *effects, *cut_silence)
-            loudness = measure([*MONO, wet], "RMS Pk dB", "pad", 0.3, 0.3)
-            encode([*MONO, wet], float(recipe.settings["level"]) - loudness, output)
+            level = float(recipe.settings["level"])
+            shortfall = encode([*MONO, wet], level - loudest_moment([*MONO, wet], scratch), output)
+            if shortfall > LEVEL_SHORTFALL_DB:
+                raise ValueError(f"would clip at level {level:g}; it reaches {level - shortfall:.0f} at most")
         except (ValueError, KeyError) as error:
             raise ValueError(f"{recipe.place}: {error}") from None

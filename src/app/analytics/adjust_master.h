@@ -21,7 +21,9 @@ struct AdjustMaster {
                   send_type)
 };
 
-class AdjustMasterManager final : public MasterManager<AdjustMasterManager, AdjustMaster> {
+using AdjustMasterTable = MasterTable<AdjustMaster>;
+
+class AdjustMasterManager final : public MasterManager<AdjustMasterManager, AdjustMasterTable> {
 public:
     /// The first enabled row for that trigger, or null.
     const AdjustMaster* Get(std::string_view type, std::string_view first, std::string_view second, int count) const {

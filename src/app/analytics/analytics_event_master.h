@@ -11,4 +11,7 @@ struct AnalyticsEventMaster {
     RECORD_FIELDS(event_name, description)
 };
 
-class AnalyticsEventMasterManager final : public MasterManager<AnalyticsEventMasterManager, AnalyticsEventMaster> {};
+using AnalyticsEventMasterTable = MasterTable<AnalyticsEventMaster>;
+
+class AnalyticsEventMasterManager final : public MasterManager<AnalyticsEventMasterManager, AnalyticsEventMasterTable> {
+};

@@ -15,4 +15,6 @@ struct ConfigMaster {
     RECORD_FIELDS(type, title_key, icon_sprite, section_index)
 };
 
-class ConfigMasterManager final : public MasterManager<ConfigMasterManager, ConfigMaster> {};
+using ConfigMasterTable = MasterTable<ConfigMaster>;
+
+class ConfigMasterManager final : public MasterManager<ConfigMasterManager, ConfigMasterTable> {};

@@ -19,8 +19,9 @@ constexpr float shortestBody = 64;
 constexpr Vec2 guideRoom{184, 190};
 constexpr float guideZoom = 125;
 
-struct DialogCount {
-    int value = 0;
+/// The dialogs made so far in this run.
+struct DialogCounter {
+    int dialogCount = 0;
 };
 
 bool OnlyDismisses(const std::string& title) {
@@ -40,10 +41,10 @@ MenuDialog::Answer::Answer(MenuDialog& asked) : dialog(asked) {
 }
 
 MenuDialog::MenuDialog(SIZE size) : SheetCanvas({layers::dialog_ui, IncrementAndGetMaxSortingOrder()}) {
-    stageStateFlagNameLocal = "MENU_DIALOG" + std::to_string(Shared<DialogCount>().value);
+    stageStateFlagNameLocal = "MENU_DIALOG" + std::to_string(Shared<DialogCounter>().dialogCount);
     closeButton->OnClick([this] { OnButtonClick(0); });
     sheet->Width(size == SIZE::NORMAL ? theme.dialogWidth : theme.sheetWidth).MaxHeight(theme.dialogMaxHeight);
-    footerEnd = sheet->Add(buttonRow = ui::Grid(1).Centered().Active(false));
+    footerEnd = sheet->Add(buttonParentObj = ui::Grid(1).Centered().Active(false));
 
     bodyText = ui::Label().Active(false);
     if (size == SIZE::NORMAL) bodyText->Centered().MinHeight(shortestBody);
@@ -125,15 +126,15 @@ Button& MenuDialog::AddCancelButton() {
 }
 
 Button& MenuDialog::NumberButton(Button& button) {
-    buttons.emplace_back(button);
+    buttonObjList.emplace_back(button);
     const int number = TotalButtonCount();
     return button.Named(std::to_string(number)).OnClick([this, number] { OnButtonClick(number); });
 }
 
 void MenuDialog::PlaceButton(Button& button) {
-    buttonRow->Active(true).Add(NumberButton(button));
-    const std::vector<Node*> row = buttonRow->Children();
-    buttonRow->Columns(row.size() == 2 ? 2 : 1);
+    buttonParentObj->Active(true).Add(NumberButton(button));
+    const std::vector<Node*> row = buttonParentObj->Children();
+    buttonParentObj->Columns(row.size() == 2 ? 2 : 1);
     const bool isAlone = row.size() == 1;
     static_cast<Button*>(row.front())
         ->AlignX(isAlone ? Align::Center : Align::Stretch)
@@ -197,5 +198,5 @@ void MenuDialog::ResumeStageState(const std::string& reason) {
 }
 
 int MenuDialog::IncrementAndGetMaxSortingOrder() {
-    return ++Shared<DialogCount>().value + firstSortingOrder;
+    return ++Shared<DialogCounter>().dialogCount + firstSortingOrder;
 }

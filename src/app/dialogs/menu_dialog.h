@@ -70,8 +70,8 @@ public:
         return button;
     }
     Button& AddCancelButton();
-    Button& GetButton(int number) { return *buttons.at(static_cast<std::size_t>(number - 1)); }
-    int TotalButtonCount() const { return static_cast<int>(buttons.size()); }
+    Button& GetButton(int number) { return *buttonObjList.at(static_cast<std::size_t>(number - 1)); }
+    int TotalButtonCount() const { return static_cast<int>(buttonObjList.size()); }
 
     void Show(Callback callback = {});
     /// Shows it from a routine: `if (co_await dialog.Ask() == MenuDialog::ok)`.
@@ -107,8 +107,8 @@ protected:
 private:
     void PlaceButton(Button& button);
 
-    Handle<Grid> buttonRow;
-    std::vector<Handle<Button>> buttons;
+    Handle<Grid> buttonParentObj;
+    std::vector<Handle<Button>> buttonObjList;
     /// The title that each number was given, when it was given one.
     std::vector<std::pair<int, std::string>> buttonTitles;
     std::string stageStateFlagNameLocal;

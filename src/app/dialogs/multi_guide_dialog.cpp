@@ -16,7 +16,7 @@ MultiGuideDialog::MultiGuideDialog() {
     SetClosable();
     AddHeader(_titleImage = ui::Image().AlignX(Align::Center));
     // The texts lie on one another, so that the buttons stay under the finger as the pages turn.
-    AddContent(pages = ui::Stack());
+    AddContent(_description = ui::Stack());
     _previous = ui::IconButton("Sprite/ui/arrow_left").Named("previous").OnClick([this] { OnPrevious(); });
     _next = ui::IconButton("Sprite/ui/arrow_right").Named("next").OnClick([this] { OnNext(); });
     AddFooter(_footer = ui::Row(_previous, _indicators = ui::Row().Centered().Grow(), _next));
@@ -28,7 +28,7 @@ void MultiGuideDialog::Show(std::string title, std::vector<std::string> imagePat
     SetTitle(std::move(title));
     _imagePaths = std::move(imagePaths);
     for (const std::string& key : descriptionKeys) {
-        pages->Add(ui::Message(Text(key)));
+        _description->Add(ui::Message(Text(key)));
         _indicators->Add(ui::Icon(theme.circle.sprite, dotSide));
     }
     _footer->SetActive(descriptionKeys.size() > 1);
@@ -37,7 +37,7 @@ void MultiGuideDialog::Show(std::string title, std::vector<std::string> imagePat
 }
 
 void MultiGuideDialog::TurnTo(int page) {
-    const std::vector<Node*> texts = pages->Children();
+    const std::vector<Node*> texts = _description->Children();
     const std::vector<Node*> dots = _indicators->Children();
     const int last = static_cast<int>(std::min(texts.size(), _imagePaths.size())) - 1;
     if (page < 0 || page > last) return;

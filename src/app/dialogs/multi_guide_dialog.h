@@ -19,7 +19,7 @@ private:
     void TurnTo(int page);
 
     Handle<Image> _titleImage;
-    Handle<Widget> pages;
+    Handle<Widget> _description;
     Handle<Box> _footer;
     Handle<Box> _indicators;
     Handle<Button> _previous;

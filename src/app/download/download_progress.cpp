@@ -25,6 +25,8 @@ DownloadProgress::DownloadProgress() : Canvas({layers::stage_ui}) {
     Add(_root = ui::Panel(SomethingToLookAt(), _progressBar = ui::Gauge(),
                           _text = ui::Label(Text("UI_ASSET_DOWNLOADING"), theme.heading).Centered())
                     .Width(theme.sheetWidth));
+    Add(_screenButton =
+            ui::Cover().Tint(theme.clear).Named("screen").Active(false).OnClick([this] { OnScreenTouched(); }));
     HideDownloading();
 }
 
@@ -41,5 +43,10 @@ void DownloadProgress::FinishDownload(std::function<void()> onScreenTouched) {
     UpdateDownloadProgress(1);
     _text->Ink(theme.gold).SetText(Text("UI_ASSET_DOWNLOAD_FINISH"));
     Tween(_text).FadeTo(0.5f, 0.7s).Ease(Ease::InOutSine).Yoyo();
-    Add(ui::Cover().Tint(theme.clear).Named("screen").OnClick(std::move(onScreenTouched)));
+    screenTouchedCallback = std::move(onScreenTouched);
+    _screenButton->SetActive(true);
+}
+
+void DownloadProgress::OnScreenTouched() {
+    if (screenTouchedCallback) screenTouchedCallback();
 }

@@ -20,7 +20,12 @@ public:
     void FinishDownload(std::function<void()> onScreenTouched);
 
 private:
+    void OnScreenTouched();
+
     Handle<Widget> _root;
     Handle<Gauge> _progressBar;
     Handle<Label> _text;
+    /// Covers the whole screen, once the download is over.
+    Handle<Widget> _screenButton;
+    std::function<void()> screenTouchedCallback;
 };

@@ -59,10 +59,10 @@ MenuBar::MenuBar() : Canvas({layers::menu_ui, overThePanels}) {
 }
 
 MenuBarButton& MenuBar::AddButton(std::string_view panelName) {
-    return *buttons.emplace_back(row->Create<MenuBarButton>(panelName));
+    return *globalButtonlList.emplace_back(row->Create<MenuBarButton>(panelName));
 }
 
 void MenuBar::ShowInPlaceOfButtons(Widget& content) {
-    for (const Handle<MenuBarButton>& button : buttons) button->SetActive(false);
+    for (const Handle<MenuBarButton>& button : globalButtonlList) button->SetActive(false);
     row->Add(content);
 }

@@ -29,11 +29,11 @@ public:
     MenuBar();
 
     MenuBarButton& AddButton(std::string_view panelName);
-    MenuBarButton& GetButton(std::size_t index) const { return *buttons.at(index); }
+    MenuBarButton& GetButton(std::size_t index) const { return *globalButtonlList.at(index); }
     /// For the rest of the scene.
     void ShowInPlaceOfButtons(Widget& content);
 
 private:
     Handle<Box> row;
-    std::vector<Handle<MenuBarButton>> buttons;
+    std::vector<Handle<MenuBarButton>> globalButtonlList;
 };

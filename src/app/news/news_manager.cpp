@@ -72,11 +72,11 @@ void NewsManager::OpenCategory(NEWS_CATEGORY category) {
     }
 }
 
-NewsManager::NEWS_TYPE NewsManager::GetDispNewsType(std::string_view dateFrom, std::string_view dateTo) {
+NewsManager::NEWS_TYPE NewsManager::GetDispNewsType(std::string_view dateFromStr, std::string_view dateToStr) {
     // Without an end it never ends, rather than having ended at the zero date.
-    if (dateTo.empty()) return NEWS_TYPE::START;
-    const DateTime end = DateUtil::GetCurrentYearDateTime(dateTo);
-    const Seconds length = end - DateUtil::GetCurrentYearDateTime(dateFrom);
+    if (dateToStr.empty()) return NEWS_TYPE::START;
+    const DateTime end = DateUtil::GetCurrentYearDateTime(dateToStr);
+    const Seconds length = end - DateUtil::GetCurrentYearDateTime(dateFromStr);
     const Seconds warning = length < lastDay ? lastHoursOfAShortWindow : lastDay;
     return end - Clock::Instance().Now() < warning ? NEWS_TYPE::END : NEWS_TYPE::START;
 }

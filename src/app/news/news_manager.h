@@ -38,7 +38,7 @@ public:
 
     /// Whether the player has come far enough for news, the server's included, to open by itself.
     static bool MayPopUp();
-    static NEWS_TYPE GetDispNewsType(std::string_view dateFrom, std::string_view dateTo);
+    static NEWS_TYPE GetDispNewsType(std::string_view dateFromStr, std::string_view dateToStr);
     static bool GetNewsDispFlag(int id, NEWS_CATEGORY category, NEWS_TYPE type);
     static void SetNewsDispFlag(int id, NEWS_CATEGORY category, NEWS_TYPE type, bool flag);
     static std::string GetNewsDispFlagSaveKey(int id, NEWS_CATEGORY category, NEWS_TYPE type);

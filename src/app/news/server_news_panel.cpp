@@ -19,11 +19,13 @@ void ServerNewsPanel::Clear() {
     SetScrollPos(1);
 }
 
+void ServerNewsPanel::OnLinkButtonClick(const std::string& linkUrl) {
+    platform::UrlOpener::Instance().Open(ServerNewsManager::LinkToOpen(linkUrl));
+}
+
 void ServerNewsPanel::AddArticle(const ServerNewsData& article, bool isNew) {
     Button& link = ui::Button(Text("UI_SERVER_NEWS_LINK"), theme.accent).Compact().Named("link");
-    link.Active(!article.link_url.empty()).OnClick([url = article.link_url] {
-        platform::UrlOpener::Instance().Open(ServerNewsManager::LinkToOpen(url));
-    });
+    link.Active(!article.link_url.empty()).OnClick([url = article.link_url] { OnLinkButtonClick(url); });
     Rows().AddAndGetMenuItemFromObject(
         ui::Card(ui::Row(ui::Label(article.title, theme.heading).Wrap().Ink(theme.gold).Grow(),
                          ui::Tag(Text("UI_MARK_NEW")).Named("new").Active(isNew)),

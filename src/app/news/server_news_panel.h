@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/panels/scroll_menu_panel.h"
 
 struct ServerNewsData;
@@ -11,4 +13,7 @@ public:
 
     void Clear();
     void AddArticle(const ServerNewsData& article, bool isNew);
+
+private:
+    static void OnLinkButtonClick(const std::string& linkUrl);
 };

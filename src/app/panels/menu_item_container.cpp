@@ -9,10 +9,10 @@ MenuItemContainer::MenuItemContainer() {
                                    upNumText = ui::Label(theme.small).Ink(theme.good).Grow()),
                            descriptionText = ui::Label(theme.caption));
     purchaseButton = ui::PriceButton("").Named("purchase").OnClick([this] { OnMainButtonClick(); });
-    autoButton = ui::Button("", theme.accent).Compact().Named("auto").Active(false);
-    autoButton->OnClick([this] { OnAutoButtonClick(); }).Caption().FontSize(theme.small.size);
+    autoButtonObj = ui::Button("", theme.accent).Compact().Named("auto").Active(false);
+    autoButtonObj->OnClick([this] { OnAutoButtonClick(); }).Caption().FontSize(theme.small.size);
     Add(ui::Card(
-        ui::Row(icon, lines.Grow(), ui::Column(purchaseButton, autoButton).Gap(0).Width(theme.rowButtonWidth))));
+        ui::Row(icon, lines.Grow(), ui::Column(purchaseButton, autoButtonObj).Gap(0).Width(theme.rowButtonWidth))));
 }
 
 void MenuItemContainer::OnMainButtonClick() {

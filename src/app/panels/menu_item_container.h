@@ -24,7 +24,7 @@ public:
     Handle<PriceButton> purchaseButton;
     /// These two are inactive at first.
     Handle<Widget> newObj;
-    Handle<Button> autoButton;
+    Handle<Button> autoButtonObj;
 
     int id = 0;
     std::string type;

@@ -3,11 +3,11 @@
 #include "app/widgets/text_lines.h"
 
 MenuItemList::MenuItemList(int columns) {
-    With(grid = ui::Grid(columns).Gap(theme.gapSmall), emptyText = ui::EmptyNote("").Active(false));
+    With(gridLayoutGroup = ui::Grid(columns).Gap(theme.gapSmall), emptyText = ui::EmptyNote("").Active(false));
 }
 
 MenuItemList& MenuItemList::Columns(int count) {
-    grid->Columns(count);
+    gridLayoutGroup->Columns(count);
     return *this;
 }
 
@@ -18,14 +18,14 @@ MenuItemList& MenuItemList::EmptyText(std::string text) {
 }
 
 void MenuItemList::DestroyMenuItems(int count) {
-    for (Node* row : grid->Children()) {
+    for (Node* row : gridLayoutGroup->Children()) {
         if (count-- > 0) row->Destroy();
     }
     RefreshEmptyText();
 }
 
 void MenuItemList::Truncate(std::size_t count) {
-    const std::vector<Node*> rows = grid->Children();
+    const std::vector<Node*> rows = gridLayoutGroup->Children();
     for (std::size_t i = count; i < rows.size(); ++i) rows[i]->Destroy();
     RefreshEmptyText();
 }

@@ -49,19 +49,19 @@ public:
     template <std::derived_from<Widget> Row>
     Row& AddAndGetMenuItemFromObject(Row& row) {
         emptyText->SetActive(false);
-        return grid->Add(row);
+        return gridLayoutGroup->Add(row);
     }
 
     /// The rows of that class.
     template <std::derived_from<Widget> Row = Widget>
     std::vector<Row*> GetMenuItemObjList() const {
         std::vector<Row*> rows;
-        for (Node* child : grid->Children()) {
+        for (Node* child : gridLayoutGroup->Children()) {
             if (auto* row = dynamic_cast<Row*>(child)) rows.push_back(row);
         }
         return rows;
     }
-    int GetMenuItemObjCount() const { return static_cast<int>(grid->Children().size()); }
+    int GetMenuItemObjCount() const { return static_cast<int>(gridLayoutGroup->Children().size()); }
 
     /// The oldest, up to so many.
     void DestroyMenuItems(int count);
@@ -71,7 +71,7 @@ private:
     void Truncate(std::size_t count);
     void RefreshEmptyText();
 
-    Handle<Grid> grid;
+    Handle<Grid> gridLayoutGroup;
     Handle<Label> emptyText;
 };
 

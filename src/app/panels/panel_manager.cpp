@@ -11,27 +11,27 @@ void MenuPanelOwner::ShowMenuPanel() {
 
 bool MenuPanelOwner::Hide() {
     if (!IsOpened()) return false;
-    menuPanel->Hide();
+    menuPanelObj->Hide();
     ResumeStageState();
     return true;
 }
 
 bool MenuPanelOwner::IsOpened() const {
-    return menuPanel && menuPanel->IsShowing();
+    return menuPanelObj && menuPanelObj->IsShowing();
 }
 
 void MenuPanelOwner::UpdateMenuPanel() {
     if (!IsOpened()) return;
-    menuPanel->Refresh();
+    menuPanelObj->Refresh();
     InitMenuPanel();
 }
 
 MenuPanel& MenuPanelOwner::GetMenuPanel() {
-    if (!menuPanel) {
-        menuPanel = makePanel();
-        menuPanel->SetCloseAction([this] { Hide(); });
+    if (!menuPanelObj) {
+        menuPanelObj = makePanel();
+        menuPanelObj->SetCloseAction([this] { Hide(); });
     }
-    return *menuPanel;
+    return *menuPanelObj;
 }
 
 void MenuPanelOwner::InitMenuPanel() {

@@ -36,7 +36,7 @@ protected:
 private:
     std::string pauseReason;
     PanelMaker makePanel;
-    Handle<MenuPanel> menuPanel;
+    Handle<MenuPanel> menuPanelObj;
 };
 
 /// The base of a scene's manager that has a panel. With its constructor in the source file, the manager's header needs

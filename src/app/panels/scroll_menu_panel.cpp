@@ -3,7 +3,7 @@
 #include "app/widgets/text_lines.h"
 
 ScrollMenuPanel::ScrollMenuPanel(std::string title, Form form) : MenuPanel(std::move(title), form) {
-    AddContent(rows = ui::MenuItemList());
+    AddContent(contentNodeObj = ui::MenuItemList());
 }
 
 Button& ScrollMenuPanel::MakeSortButton(std::function<void(int)> onSort) {
@@ -32,9 +32,9 @@ void ScrollMenuPanel::SelectSort(int index) {
 
 MenuItemList& ScrollMenuPanelMulti::AddSection(std::string heading, int columns) {
     if (!heading.empty()) AddContent(ui::Section(std::move(heading)));
-    return *sections.emplace_back(Content().Add(ui::MenuItemList(columns)));
+    return *contentNodeObjList.emplace_back(Content().Add(ui::MenuItemList(columns)));
 }
 
 void ScrollMenuPanelMulti::DeleteAllMenuItemObjs() {
-    for (const Handle<MenuItemList>& section : sections) section->DeleteAllMenuItemObjs();
+    for (const Handle<MenuItemList>& section : contentNodeObjList) section->DeleteAllMenuItemObjs();
 }

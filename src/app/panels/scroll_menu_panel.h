@@ -12,7 +12,7 @@ class ScrollMenuPanel : public MenuPanel {
 public:
     explicit ScrollMenuPanel(std::string title, Form form = Form::Popup);
 
-    MenuItemList& Rows() { return *rows; }
+    MenuItemList& Rows() { return *contentNodeObj; }
 
     /// A button that steps through the ways to sort. The panel that wants it places it.
     Button& MakeSortButton(std::function<void(int index)> onSort);
@@ -24,7 +24,7 @@ public:
 private:
     void SelectSort(int index);
 
-    Handle<MenuItemList> rows;
+    Handle<MenuItemList> contentNodeObj;
     Handle<Button> sortButton;
     std::vector<std::string> sortButtonTextList;
     std::function<void(int)> onSortButtonClickCallback;
@@ -37,13 +37,13 @@ public:
     using MenuPanel::MenuPanel;
 
     MenuItemList& AddSection(std::string heading = {}, int columns = 1);
-    MenuItemList& Rows(int section) { return *sections.at(static_cast<std::size_t>(section)); }
+    MenuItemList& Rows(int section) { return *contentNodeObjList.at(static_cast<std::size_t>(section)); }
 
     /// The rows of that class, section by section.
     template <std::derived_from<Widget> Row = Widget>
     std::vector<Row*> GetAllMenuItemObjList() const {
         std::vector<Row*> all;
-        for (const Handle<MenuItemList>& section : sections) {
+        for (const Handle<MenuItemList>& section : contentNodeObjList) {
             for (Row* row : section->GetMenuItemObjList<Row>()) all.push_back(row);
         }
         return all;
@@ -51,5 +51,5 @@ public:
     void DeleteAllMenuItemObjs();
 
 private:
-    std::vector<Handle<MenuItemList>> sections;
+    std::vector<Handle<MenuItemList>> contentNodeObjList;
 };

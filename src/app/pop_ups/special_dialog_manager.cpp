@@ -6,11 +6,24 @@
 #include "app/pop_ups/server_notice_dialog.h"
 #include "app/pop_ups/special_dialog.h"
 #include "battle/dungeon/dungeon_manager.h"
+#include "battle/field/pickups.h"
 #include "foundation/net/define.h"
 #include "foundation/net/network_helper.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/settings.h"
+
+namespace {
+
+/// A dialog that sends the player to spend coins waits for the last enemy's coins to reach the counter, so that it
+/// does not point at a wallet that still reads 0. Enemies keep falling meanwhile, so the wait has an end.
+constexpr Seconds coinLandingLimit = 4s;
+
+bool SpendsCoins(const SpecialDialogMaster& row) {
+    return row.action_type == "SHOW_PLAYER_STATUS";
+}
+
+} // namespace
 
 void SpecialDialogManager::CheckAndDispDialog(TIMING_TYPE timing, int count) {
     const auto fitting = SpecialDialogMasterManager::Instance().Get(
@@ -23,13 +36,17 @@ void SpecialDialogManager::CheckAndDispDialog(TIMING_TYPE timing, int count) {
     if (due != fitting.end()) DispDialog(**due);
 }
 
-void SpecialDialogManager::ForceDispDialog(std::string_view id, int groupId, Callback onClose) {
-    const SpecialDialogMaster& row = SpecialDialogMasterManager::Instance().GetFromId(groupId, id);
+void SpecialDialogManager::ForceDispDialog(std::string_view spDialogMasterId, int groupId, Callback onClose) {
+    const SpecialDialogMaster& row = SpecialDialogMasterManager::Instance().GetFromId(groupId, spDialogMasterId);
     if (!row.id.empty()) DispDialog(row, std::move(onClose));
 }
 
 Routine SpecialDialogManager::DispDialog(SpecialDialogMaster row, Callback onClose) {
     if (!waitingIds.insert(row.id).second) co_return;
+    if (SpendsCoins(row)) {
+        const Seconds giveUp = Time::Game() + coinLandingLimit;
+        co_await Until([&] { return !Coin::AnyOnTheWay() || Time::Game() >= giveUp; });
+    }
     co_await FreeStage();
     waitingIds.erase(row.id);
     if (const auto layout = ParseEnum<SpecialDialog::Template>(row.prefab)) {

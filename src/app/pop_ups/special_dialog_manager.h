@@ -24,7 +24,7 @@ public:
 
     /// Queues the first row that is due at this moment, if any.
     void CheckAndDispDialog(TIMING_TYPE timing, int count = anyCount);
-    void ForceDispDialog(std::string_view id, int groupId, Callback onClose = {});
+    void ForceDispDialog(std::string_view spDialogMasterId, int groupId, Callback onClose = {});
     Routine DispDialog(SpecialDialogMaster row, Callback onClose = {});
 
     static bool GetFlag(const SpecialDialogMaster& row);

@@ -50,7 +50,9 @@ struct SpecialDialogMaster {
     bool IsStageBonus() const { return id.starts_with("clear_bonus"); }
 };
 
-class SpecialDialogMasterManager final : public MasterManager<SpecialDialogMasterManager, SpecialDialogMaster> {
+using SpecialDialogMasterTable = MasterTable<SpecialDialogMaster>;
+
+class SpecialDialogMasterManager final : public MasterManager<SpecialDialogMasterManager, SpecialDialogMasterTable> {
 public:
     std::vector<const SpecialDialogMaster*> Get(int stage, int prestageCount, std::string_view timing,
                                                 int groupId) const;

@@ -7,6 +7,8 @@
 class StageVersionChecker final : public SingletonComponent<StageVersionChecker> {
 public:
     void ExecCheck();
+    /// Until the server has answered, the battle may yet give way to the download screen.
+    bool IsChecking() const { return !isCanCheck; }
 
 private:
     void OnStart() override { ExecCheck(); }

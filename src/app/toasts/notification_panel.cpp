@@ -9,12 +9,16 @@ namespace {
 constexpr float width = 312;
 constexpr float offScreenX = 476;
 constexpr float rightX = 160;
-constexpr float belowGauges = 230; // from the top of the canvas
+constexpr float belowGauges = 230;  // from the top of the canvas
+constexpr float aboveMenuBar = 180; // from the bottom of the canvas
 constexpr Seconds slideLength = 0.5s;
+/// Over the battle, its menus, the header and the menu bar, but beneath whatever opens over them: a toast never hides
+/// a dialog's title or the banner of a celebration, which matter more for the moment.
+constexpr Sorting drawnAt{layers::menu_ui, 2};
 
 } // namespace
 
-NotificationPanel::NotificationPanel() : Canvas({layers::ui_effect}) {
+NotificationPanel::NotificationPanel() : Canvas(drawnAt) {
     // A heading would break inside a Japanese word, so it shrinks to one line instead.
     titleText = ui::Label(theme.body).OneLine().Ink(theme.gold).Centered();
     bodyText = ui::Label(theme.small).Wrap().Centered();
@@ -32,6 +36,12 @@ void NotificationPanel::ShowRight(std::string title, std::string body, Callback 
 
 void NotificationPanel::ShowCenter(std::string title, std::string body, Callback callback) {
     Spawn<NotificationPanel>().SetText(std::move(title), std::move(body)).ShowCenter(std::move(callback));
+}
+
+void NotificationPanel::ShowCenterLow(std::string title, std::string body, Callback callback) {
+    NotificationPanel& panel = Spawn<NotificationPanel>().SetText(std::move(title), std::move(body));
+    panel.base->At(Anchor::Bottom, {0, aboveMenuBar});
+    panel.ShowCenter(std::move(callback));
 }
 
 NotificationPanel& NotificationPanel::SetText(std::string title, std::string body) {

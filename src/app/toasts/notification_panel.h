@@ -8,7 +8,8 @@
 class Label;
 
 /// A toast: a title and a body that slide in, stay a moment and slide away. It neither pauses the battle nor takes
-/// taps. Those shown from here do not wait for one another; `NotificationPanelManager` queues them.
+/// taps, and it lies beneath dialogs and overlays. Those shown from here do not wait for one another;
+/// `NotificationPanelManager` queues them.
 class NotificationPanel final : public Canvas {
 public:
     /// Runs when the toast has gone.
@@ -19,6 +20,9 @@ public:
     static void Show(std::string title, std::string body, Callback callback = {});
     static void ShowRight(std::string title, std::string body, Callback callback = {});
     static void ShowCenter(std::string title, std::string body, Callback callback = {});
+    /// The same, low on the screen above the menu bar: for news of a spending, which comes while a panel or dialog is
+    /// open and would hide its title.
+    static void ShowCenterLow(std::string title, std::string body, Callback callback = {});
 
     NotificationPanel& SetText(std::string title, std::string body);
     /// Peeps in at the right edge and goes back.

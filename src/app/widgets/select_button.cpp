@@ -34,9 +34,9 @@ void SelectButton::SetId(int newId, bool playChangeAnimation) {
 
 void SelectButton::PlayChangeAnimation() {
     if (!IsEnabled()) return;
-    change.Stop();
+    utScale.Stop();
     portrait->scale = Vec2(changeScale);
-    change = Tween(portrait).ScaleTo(1, 0.6s).Ease(Ease::OutBack);
+    utScale = Tween(portrait).ScaleTo(1, 0.6s).Ease(Ease::OutBack);
 }
 
 void SelectButton::OnDisable() {
@@ -83,13 +83,13 @@ void SelectButton::HideAll() {
 void SelectButton::StartShake() {
     // Each differs a little, so that a row of them does not sway in step.
     const auto about = [](float value) { return value * Random::Instance().Range(0.9f, 1.1f); };
-    shake.Stop();
+    utRotation.Stop();
     portrait->rotation = about(-1);
-    shake = Tween(portrait).RotateTo(about(1), Seconds(about(0.1f))).Ease(Ease::InOutSine).Yoyo();
+    utRotation = Tween(portrait).RotateTo(about(1), Seconds(about(0.1f))).Ease(Ease::InOutSine).Yoyo();
 }
 
 void SelectButton::StopShake() {
-    shake.Stop();
+    utRotation.Stop();
     portrait->rotation = 0;
 }
 

@@ -54,6 +54,6 @@ private:
     void Activate() override;
     void OnDisable() override;
 
-    Tween change;
-    Tween shake;
+    Tween utScale;
+    Tween utRotation;
 };

@@ -14,7 +14,9 @@ struct DungeonEffectMaster {
     RECORD_FIELDS(group_id, effect_id, max_lv, cost_base, cost_coef)
 };
 
-class DungeonEffectMasterManager final : public MasterManager<DungeonEffectMasterManager, DungeonEffectMaster> {
+using DungeonEffectMasterTable = MasterTable<DungeonEffectMaster>;
+
+class DungeonEffectMasterManager final : public MasterManager<DungeonEffectMasterManager, DungeonEffectMasterTable> {
 public:
     std::vector<const DungeonEffectMaster*> GetListFromGroupId(int groupId) const {
         return Where(&DungeonEffectMaster::group_id, groupId);

@@ -30,7 +30,9 @@ struct DungeonMaster {
                   story_condition_group_id, special_dialog_group_id)
 };
 
-class DungeonMasterManager final : public MasterManager<DungeonMasterManager, DungeonMaster> {
+using DungeonMasterTable = MasterTable<DungeonMaster>;
+
+class DungeonMasterManager final : public MasterManager<DungeonMasterManager, DungeonMasterTable> {
 public:
     const DungeonMaster& Get(int dungeonId) const { return FindOrDefault(&DungeonMaster::dungeon_id, dungeonId); }
     const DungeonMaster& GetDefaultData() const { return FindOrDefault(&DungeonMaster::is_default, true); }

@@ -12,7 +12,9 @@ struct StageRewardMaster {
     RECORD_FIELDS(group_id, stage, resource_table_id)
 };
 
-class StageRewardMasterManager final : public MasterManager<StageRewardMasterManager, StageRewardMaster> {
+using StageRewardMasterTable = MasterTable<StageRewardMaster>;
+
+class StageRewardMasterManager final : public MasterManager<StageRewardMasterManager, StageRewardMasterTable> {
 public:
     std::vector<const StageRewardMaster*> GetListFromGroupId(int groupId) const {
         return Where(&StageRewardMaster::group_id, groupId);

@@ -10,6 +10,7 @@ namespace {
 
 constexpr Vec2 box{320, 70};
 constexpr float scaleFrom = 2;
+constexpr float scaleTo = 1;
 constexpr float moveY = 170;
 constexpr Seconds scaleDuration = 0.1s;
 constexpr Seconds moveDuration = 0.7s;
@@ -51,7 +52,7 @@ void DamageText::Play() {
     scale = Vec2(scaleFrom);
     if (!BatteryMode::IsLow()) Tween(*this).Wait(scaleDuration + moveDuration - alphaDuration).FadeTo(0, alphaDuration);
     Tween(*this)
-        .ScaleTo(1, scaleDuration)
+        .ScaleTo(scaleTo, scaleDuration)
         .Ease(Ease::Linear)
         .MoveBy({0, moveY}, moveDuration)
         .Ease(Ease::Linear)

@@ -14,8 +14,10 @@ struct DropTableMaster {
     RECORD_FIELDS(drop_table_id, drop_type, drop_type_arg, per)
 };
 
+using DropTableMasterTable = MasterTable<DropTableMaster>;
+
 /// What a boss may leave behind. Each row of its table is rolled by itself.
-class DropTableMasterManager final : public MasterManager<DropTableMasterManager, DropTableMaster> {
+class DropTableMasterManager final : public MasterManager<DropTableMasterManager, DropTableMasterTable> {
 public:
     std::vector<const DropTableMaster*> GetList(int dropTableId) const {
         return Where(&DropTableMaster::drop_table_id, dropTableId);

@@ -17,8 +17,10 @@ struct EnemyAssetMaster {
     RECORD_FIELDS(group_id, enemy_type, stage_min, stage_max, prefab, sprite, effect_prefab, weight)
 };
 
+using EnemyAssetMasterTable = MasterTable<EnemyAssetMaster>;
+
 /// The looks that ordinary enemies can take.
-class EnemyAssetMasterManager final : public MasterManager<EnemyAssetMasterManager, EnemyAssetMaster> {
+class EnemyAssetMasterManager final : public MasterManager<EnemyAssetMasterManager, EnemyAssetMasterTable> {
 public:
     /// Draws one of the looks that fit, by weight; the table's first row when none can be drawn.
     const EnemyAssetMaster& Get(int stage, EnemyType type, int groupId) const;

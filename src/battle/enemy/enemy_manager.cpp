@@ -147,7 +147,8 @@ void EnemyManager::MinusCurrentHp(BigInt amount, Vec2 point, Source source, int 
 }
 
 void EnemyManager::RecordDamage(const BigInt& amount, Source source, int arg) {
-    if (!Mode().IsHardQuest() && !Mode().IsBounty() && !Mode().IsTournament()) return;
+    const bool isRecordDamage = Mode().IsHardQuest() || Mode().IsBounty() || Mode().IsTournament();
+    if (!isRecordDamage) return;
     const auto record = std::ranges::find_if(enemyDamageRecordList, [&](const EnemyDamageRecord& entry) {
         return entry.damageFromType == static_cast<int>(source) && entry.damageFromTypeArg == arg;
     });

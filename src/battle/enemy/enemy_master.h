@@ -15,8 +15,10 @@ struct EnemyMaster {
     RECORD_FIELDS(enemy_type, hp, coin, relic, is_metal, item_id)
 };
 
+using EnemyMasterTable = MasterTable<EnemyMaster>;
+
 /// The numbers of each kind of ordinary enemy.
-class EnemyMasterManager final : public MasterManager<EnemyMasterManager, EnemyMaster> {
+class EnemyMasterManager final : public MasterManager<EnemyMasterManager, EnemyMasterTable> {
 public:
     const EnemyMaster& GetFromType(EnemyType type) const { return FindOrDefault(&EnemyMaster::enemy_type, type); }
     const EnemyMaster& GetNormal() const { return GetFromType(EnemyType::normal); }

@@ -24,8 +24,8 @@ HpGauge::HpGauge(Kind kind) : kind(kind) {
     Add(paleBar = ui::Gauge(kind == Kind::Hp ? theme.gold : theme.white));
     Add(mainBar =
             ui::Gauge(kind == Kind::Hp ? theme.bad : theme.pink).Background({.padding = theme.gaugeTrack.padding}));
-    Add(number = Make<NumTextUpdater>(theme.outlined).Named("hp").Size(barSize.x, barSize.y));
-    Add(stocks = ui::Row().Gap(theme.gapTiny).Pin(Anchor::Top, Anchor::Bottom, {0, -theme.gapHuge}));
+    Add(currentHpText = Make<NumTextUpdater>(theme.outlined).Named("hp").Size(barSize.x, barSize.y));
+    Add(chargeStockContainer = ui::Row().Gap(theme.gapTiny).Pin(Anchor::Top, Anchor::Bottom, {0, -theme.gapHuge}));
 }
 
 void HpGauge::Show(const BigInt& amount, const BigInt& maximum) {
@@ -36,7 +36,7 @@ void HpGauge::Show(const BigInt& amount, const BigInt& maximum) {
     leading = Slide(ahead, share, leadLength);
     // Earlier trails play on, or the bar would never move under a rain of blows.
     Slide(behind, share, trailLength, trailDelay);
-    number->UpdateNum(amount, leadLength);
+    currentHpText->UpdateNum(amount, leadLength);
 }
 
 void HpGauge::PlayBossHpBarStartAnimation(const BigInt& amount, const BigInt& maximum, Seconds duration) {
@@ -44,14 +44,14 @@ void HpGauge::PlayBossHpBarStartAnimation(const BigInt& amount, const BigInt& ma
         bar->StopTasks();
         Slide(bar->SetValue(0), ShareOf(amount, maximum), duration);
     }
-    number->SetNum(0);
-    number->UpdateNum(amount, duration);
+    currentHpText->SetNum(0);
+    currentHpText->UpdateNum(amount, duration);
 }
 
 void HpGauge::AddStocks(const BigInt& count) {
-    const int room = stocksThatFit - static_cast<int>(stocks->Children().size());
+    const int room = stocksThatFit - static_cast<int>(chargeStockContainer->Children().size());
     for (int left = std::min(count.ToInt(), room); left > 0; --left) {
-        Image& mark = stocks->Add(ui::Icon("Sprite/ui/star", stockSide).Named("stock"));
+        Image& mark = chargeStockContainer->Add(ui::Icon("Sprite/ui/star", stockSide).Named("stock"));
         mark.scale = Vec2(3);
         Tween(mark).ScaleTo(1, 0.25s).Ease(Ease::OutBack);
     }

@@ -29,7 +29,7 @@ private:
     Kind kind;
     Handle<Gauge> mainBar;
     Handle<Gauge> paleBar;
-    Handle<NumTextUpdater> number;
-    Handle<Box> stocks;
+    Handle<NumTextUpdater> currentHpText;
+    Handle<Box> chargeStockContainer;
     Tween leading;
 };

@@ -14,7 +14,7 @@ namespace {
 /// Thick, so that nothing is squeezed through.
 constexpr float wallThickness = 5;
 
-constexpr InitPoolObjData initEffectList[] = {{"ball_launch", 12}, {"ball_trail", 16}, {"hit", 12}, {"tap", 3}};
+constexpr InitPoolObjData initObjList[] = {{"ball_launch", 12}, {"ball_trail", 16}, {"hit", 12}, {"tap", 3}};
 
 template <class T>
 TapObjBase& Take(std::string_view tag, Vec2 position, float rotation) {
@@ -47,7 +47,7 @@ void PrepareField(Node& holder) {
     holder.Attach<Wall>(Rect{{high.x, low.y - wallThickness}, {high.x + wallThickness, high.y}});
 
     ObjectPool& pool = ObjectPool::Instance();
-    for (const InitPoolObjData& stock : initEffectList) pool.CreateGameObjectPool<PoolingParticle>(stock);
+    for (const InitPoolObjData& stock : initObjList) pool.CreateGameObjectPool<PoolingParticle>(stock);
     pool.CreateGameObjectPool<MoveObjLight>({Ball::normalTag, 12});
     pool.CreateGameObjectPool<Coin>({coinTags[0], 8});
 }

@@ -44,7 +44,8 @@ const FlightStyle& StyleOf(std::string_view kind) {
 
 } // namespace
 
-MoveObjLight::MoveObjLight(std::string_view kind) : picture(Add(MakeFieldPicture(kind))) {
+MoveObjLight::MoveObjLight(std::string_view kind)
+    : carriesCoin(kind.starts_with("coin")), picture(Add(MakeFieldPicture(kind))) {
     const FlightStyle& style = StyleOf(kind);
     speed = style.speed;
     easeType = style.ease;

@@ -35,6 +35,8 @@ public:
     std::string hitEffectPrefab;
     /// Takes its place in low-battery mode, unless empty.
     std::string hitEffectPrefabLight;
+    /// A coin on its way to the counter, which has not paid yet.
+    const bool carriesCoin;
 
 private:
     void LateUpdate() override;

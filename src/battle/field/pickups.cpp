@@ -1,9 +1,13 @@
 #include "battle/field/pickups.h"
 
+#include <algorithm>
+
 #include "battle/field/field_layout.h"
 #include "battle/field/field_objects.h"
+#include "battle/field/move_obj_light.h"
 #include "battle/field/tap_obj_manager.h"
 #include "collection/material/material_manager.h"
+#include "engine/scene/world.h"
 #include "foundation/wallet/game_money.h"
 #include "quests/log/log_manager.h"
 
@@ -26,6 +30,13 @@ void Coin::DropPaid(int count, const BigInt& moneyPerCoin, Vec2 point, POP_OBJ_D
         coin.SetValue(moneyPerCoin);
         coin.MarkPaid();
     }
+}
+
+bool Coin::AnyOnTheWay() {
+    // The pool's idle objects are disabled, and so not found.
+    const World& world = World::Instance();
+    return !world.FindAll<Coin>().empty() ||
+           std::ranges::any_of(world.FindAll<MoveObjLight>(), &MoveObjLight::carriesCoin);
 }
 
 void Coin::SetValue(BigInt value) {

@@ -13,6 +13,8 @@ public:
     static void PayAndDrop(int count, const BigInt& moneyPerCoin);
     /// Drops coins for a sum that has been paid already.
     static void DropPaid(int count, const BigInt& moneyPerCoin, Vec2 point, POP_OBJ_DROP_TYPE dropType);
+    /// Whether coins still lie on the field or fly to the counter, so that the wallet does not show them yet.
+    static bool AnyOnTheWay();
 
     void SetValue(BigInt value);
     /// A text that is no number counts as 0.

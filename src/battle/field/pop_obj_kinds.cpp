@@ -4,7 +4,14 @@
 
 namespace {
 
-constexpr std::array<int, relicTags.size()> sizeValues{1, 10, 100, 1000, 10000};
+constexpr int REWARD_POP_OBJ_S_VALUE = 1;
+constexpr int REWARD_POP_OBJ_M_VALUE = 10;
+constexpr int REWARD_POP_OBJ_L_VALUE = 100;
+constexpr int REWARD_POP_OBJ_LL_VALUE = 1000;
+constexpr int REWARD_POP_OBJ_LLL_VALUE = 10000;
+constexpr std::array<int, relicTags.size()> sizeValues{REWARD_POP_OBJ_S_VALUE, REWARD_POP_OBJ_M_VALUE,
+                                                       REWARD_POP_OBJ_L_VALUE, REWARD_POP_OBJ_LL_VALUE,
+                                                       REWARD_POP_OBJ_LLL_VALUE};
 
 } // namespace
 

@@ -23,7 +23,8 @@ RewardTapObjBase::RewardTapObjBase(std::string_view kind, POP_OBJ_TYPE type)
     : TapObjBase(kind, kind, {.layer = std::string(sweepLayer), .bounce = 0.55f, .mass = 0.4f, .spinDrag = 2}),
       type(type),
       size(SizeOfTag(kind)),
-      autoTapDuration(type == POP_OBJ_TYPE::COIN ? coinRestSec : treasureRestSec) {}
+      autoTapDuration(type == POP_OBJ_TYPE::COIN ? coinRestSec : treasureRestSec),
+      tapSeName(type == POP_OBJ_TYPE::COIN ? "tap_coin" : "tap_gem") {}
 
 void RewardTapObjBase::Tap() {
     if (!IsEnabled()) return;
@@ -31,7 +32,7 @@ void RewardTapObjBase::Tap() {
     // A paid coin still pays its nothing, as a taken coin counts for the quests; other paid pickups do not pay at all.
     const bool pays = isCoin || !isPaid;
     const BigInt amount = TapStart();
-    AudioManager::Instance().PlaySe(isCoin ? "tap_coin" : "tap_gem", tapVolume);
+    AudioManager::Instance().PlaySe(tapSeName, tapVolume);
     if (!BatteryMode::IsLow()) PoolingParticle::Play("pickup_launch", position);
     if (!isCoin && !isPaid) PopManager::Instance().minusAlreadyPopObjCount(tag, 1);
     Release();

@@ -21,6 +21,7 @@ public:
     const REWARD_POP_OBJ_SIZE size;
     /// Seconds of the stage's clock after landing until it collects itself; 0 for never.
     float autoTapDuration;
+    const std::string_view tapSeName;
 
 protected:
     RewardTapObjBase(std::string_view kind, POP_OBJ_TYPE type);

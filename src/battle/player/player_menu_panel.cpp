@@ -58,7 +58,7 @@ void FillAttackRow(MenuItemContainer& row) {
     row.mainButtonClickAction = [](auto& pressed) { Player::Instance().OnPlayerStatusLvUpButtonClick(pressed); };
     row.autoButtonClickAction = [](const auto& type) { Player::Instance().OnPlayerLvUpAutoButtonClick(type); };
     row.purchaseButton->Repeating();
-    row.autoButton->SetActive(true);
+    row.autoButtonObj->SetActive(true);
     if (Player::IsPlayerStatusMaxLv(attack)) return ShowMaxed(row);
 
     const bool isLimitBreak = Player::IsPlayerStatusLimitBreak(attack);
@@ -94,14 +94,16 @@ void FillPrestageRow(MenuItemContainer& row) {
 
 /// Until the first prestige is within reach, the row is kept secret.
 void RefreshPrestageRow(MenuItemContainer& row) {
-    const int stagesToGo =
-        PrestageManager::CurrentDungeonPrestageAvailableStage() - GlobalSaveDataManager::GetCurrentStage();
-    const bool isReached = stagesToGo <= 0;
+    const int currentDungeonPrestageAvailableStage = PrestageManager::CurrentDungeonPrestageAvailableStage();
+    const int tmpPrestageAvailableRemainStage =
+        currentDungeonPrestageAvailableStage - GlobalSaveDataManager::GetCurrentStage();
+    const bool isReached = tmpPrestageAvailableRemainStage <= 0;
     const bool isFirst = GlobalSaveDataManager::GetPrestageCount() == 0;
     row.SetActive(isReached || !isFirst);
     row.newObj->SetActive(isReached && isFirst);
     row.purchaseButton
-        ->SetText(isReached ? Text("UI_BUTTON_CONFIRM") : Text("UI_PRESTAGE_ABAILABLE_REMAIN_STAGE", stagesToGo))
+        ->SetText(isReached ? Text("UI_BUTTON_CONFIRM")
+                            : Text("UI_PRESTAGE_ABAILABLE_REMAIN_STAGE", tmpPrestageAvailableRemainStage))
         .ClearPrice(isReached);
 }
 
@@ -131,7 +133,7 @@ void PlayerMenuPanel::UpdateLvUpButtonStatus() {
         const bool isAffordable = !row->price.IsZero() && GameMoney::IsHave(row->price, GameMoney::TYPE::MONEY);
         row->purchaseButton->SetInteractable(isAffordable);
         row->newObj->SetActive(isAffordable && row->lv == (row->type == skillRow ? 0 : 1));
-        row->autoButton->SetText(Player::GetAutoLvUpButtonText())
+        row->autoButtonObj->SetText(Player::GetAutoLvUpButtonText())
             .SetStyle(Player::GetPlayerLvUpAutoState() ? theme.positive : theme.tab);
     }
 }

@@ -18,8 +18,10 @@ struct PlayerStatusMaster {
     RECORD_FIELDS(type, lv, value, cost, is_limit_break, is_multiple_text)
 };
 
+using PlayerStatusMasterTable = MasterTable<PlayerStatusMaster>;
+
 /// The player's levels. There are thousands and they are bought in bursts, so the rows are indexed.
-class PlayerStatusMasterManager final : public MasterManager<PlayerStatusMasterManager, PlayerStatusMaster> {
+class PlayerStatusMasterManager final : public MasterManager<PlayerStatusMasterManager, PlayerStatusMasterTable> {
 public:
     PlayerStatusMasterManager();
 

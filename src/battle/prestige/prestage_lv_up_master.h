@@ -17,7 +17,9 @@ struct PrestageLvUpMaster {
     RECORD_FIELDS(lv, return_stage, init_player_lv, open_stage, resource_table_id)
 };
 
-class PrestageLvUpMasterManager final : public MasterManager<PrestageLvUpMasterManager, PrestageLvUpMaster> {
+using PrestageLvUpMasterTable = MasterTable<PrestageLvUpMaster>;
+
+class PrestageLvUpMasterManager final : public MasterManager<PrestageLvUpMasterManager, PrestageLvUpMasterTable> {
 public:
     const PrestageLvUpMaster& Get(int lv) const { return FindOrDefault(&PrestageLvUpMaster::lv, lv); }
     bool IsAvailableLvUp(int currentLv) const { return Find(&PrestageLvUpMaster::lv, currentLv + 1) != nullptr; }

@@ -116,23 +116,24 @@ Widget& PrestageMenuDialog::PrestageButtons(const PrestageOffer& offer, const st
     Button& normal = ui::Button(Text("UI_BUTTON_PRESTAGE_EXEC"), theme.primary).Named("normal");
     normal.OnClick([this] { Report(RESULT_TYPE::NORMAL); });
     PriceButton& doubled = CrystalButton(Text("UI_PRESTAGE_DIALOG_BUTTON_DOUBLE_DESC", rewardName), offer.doublePrice);
-    doubled.Named("double").Active(IsDoubleOffered(offer)).OnClick([this, price = offer.doublePrice] {
-        ReportIfConfirmed(RESULT_TYPE::DOUBLE, price, "UI_DIALOG_PRESTAGE_REWARD_DOUBLE_TEXT",
+    doubled.Named("double").Active(IsDoubleOffered(offer)).OnClick([this, tempDoublePrice = offer.doublePrice] {
+        ReportIfConfirmed(RESULT_TYPE::DOUBLE, tempDoublePrice, "UI_DIALOG_PRESTAGE_REWARD_DOUBLE_TEXT",
                           "UI_BUTTON_PRESTAGE_REWARD_DOUBLE_EXEC");
     });
     return ui::Row(doubled, normal).Equal().AlignItems(Align::Stretch);
 }
 
 void PrestageMenuDialog::UpdateReturnStageData() {
-    const int boughtLv = PrestageRecord::GetPrestageLv();
+    const int currentPrestageLv = PrestageRecord::GetPrestageLv();
     const int saved = SaveWrapper::GetInt(PRESTAGE_CURRENT_SELECT_LEVEL_SAVE_KEY, -1);
-    returnStagePrestageLv = saved < 0 || saved > boughtLv ? boughtLv : saved;
+    returnStagePrestageLv = saved < 0 || saved > currentPrestageLv ? currentPrestageLv : saved;
 
     const int firstOnSale = PrestageLvUpMasterManager::Instance().GetLvUpAvailableMinStage();
-    returnStageContainer->SetActive(boughtLv > 0 || GlobalSaveDataManager::GetDefaultDungeonMaxStage() >= firstOnSale);
+    returnStageContainer->SetActive(currentPrestageLv > 0 ||
+                                    GlobalSaveDataManager::GetDefaultDungeonMaxStage() >= firstOnSale);
     returnStageText->SetText(PrestageLvUpDialog::ReturnStageText(returnStagePrestageLv));
     minusButton->SetInteractable(returnStagePrestageLv > 0);
-    plusButton->SetInteractable(returnStagePrestageLv < boughtLv);
+    plusButton->SetInteractable(returnStagePrestageLv < currentPrestageLv);
 }
 
 void PrestageMenuDialog::SelectReturnLv(int lv) {

@@ -86,7 +86,8 @@ void SkillButton::Update() {
     } else if (!isSkillAvailable) {
         updateTimer += Time::Delta();
         const bool isShort = skillData.masterData->charge_sec <= shortChargeSec;
-        if (updateTimer >= (isShort ? shortChargeRefreshSec : longChargeRefreshSec)) UpdateChargingSkillState(true);
+        const float chargeTimerUpdateInterval = isShort ? shortChargeRefreshSec : longChargeRefreshSec;
+        if (updateTimer >= chargeTimerUpdateInterval) UpdateChargingSkillState(true);
     }
 }
 

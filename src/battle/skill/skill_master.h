@@ -23,8 +23,10 @@ struct SkillMaster {
                   cutin_figure, cutin_color)
 };
 
+using SkillMasterTable = MasterTable<SkillMaster>;
+
 /// The active skills that the player can learn.
-class SkillMasterManager final : public MasterManager<SkillMasterManager, SkillMaster> {
+class SkillMasterManager final : public MasterManager<SkillMasterManager, SkillMasterTable> {
 public:
     const SkillMaster& Get(int skillId) const { return FindOrFirst(&SkillMaster::skill_id, skillId); }
     const std::vector<SkillMaster>& GetAll() const { return All(); }

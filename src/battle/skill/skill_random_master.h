@@ -15,7 +15,9 @@ struct SkillRandomMaster {
     RECORD_FIELDS(group_id, skill_id, weight, force_pop_prestage_count, force_pop_skill_no)
 };
 
-class SkillRandomMasterManager final : public MasterManager<SkillRandomMasterManager, SkillRandomMaster> {
+using SkillRandomMasterTable = MasterTable<SkillRandomMaster>;
+
+class SkillRandomMasterManager final : public MasterManager<SkillRandomMasterManager, SkillRandomMasterTable> {
 public:
     using Pool = std::vector<const SkillRandomMaster*>;
 

@@ -27,7 +27,9 @@ struct BossMaster {
                   prestage_relic, enemy_hp, drop_table_id, money_per_coin)
 };
 
-class BossMasterManager final : public MasterManager<BossMasterManager, BossMaster> {
+using BossMasterTable = MasterTable<BossMaster>;
+
+class BossMasterManager final : public MasterManager<BossMasterManager, BossMasterTable> {
 public:
     bool IsBossStage(int groupId, int stage) const {
         return Find(&BossMaster::group_id, groupId, &BossMaster::stage, stage) != nullptr;

@@ -21,7 +21,9 @@ struct ContentsForceMaster {
     RECORD_FIELDS(id, category, type, dungeon_id, prestage, stage, exec_num)
 };
 
-class ContentsForceMasterManager final : public MasterManager<ContentsForceMasterManager, ContentsForceMaster> {
+using ContentsForceMasterTable = MasterTable<ContentsForceMaster>;
+
+class ContentsForceMasterManager final : public MasterManager<ContentsForceMasterManager, ContentsForceMasterTable> {
 public:
     /// The rows that are due and not used up. Whoever fires one counts it.
     std::vector<const ContentsForceMaster*> GetList(int dungeonId, int stage, int prestageCount,

@@ -16,7 +16,9 @@ struct StageAssetMaster {
     RECORD_FIELDS(group_id, stage_min, stage_max, bg_sprite, ground_sprite, bgm, effect_prefab)
 };
 
-class StageAssetMasterManager final : public MasterManager<StageAssetMasterManager, StageAssetMaster> {
+using StageAssetMasterTable = MasterTable<StageAssetMaster>;
+
+class StageAssetMasterManager final : public MasterManager<StageAssetMasterManager, StageAssetMasterTable> {
 public:
     const StageAssetMaster& Get(int stage, int groupId) const {
         return FindOrLast([&](const StageAssetMaster& row) {

@@ -20,7 +20,6 @@
 #include "engine/input/input.h"
 #include "foundation/assets/sprite_loader.h"
 #include "foundation/device/battery_mode.h"
-#include "foundation/master/const_master.h"
 #include "foundation/master/text.h"
 #include "foundation/net/define.h"
 #include "foundation/save/global_save_data_manager.h"
@@ -32,12 +31,6 @@ constexpr const char* overlayMenu = "OVERLAY_MENU";
 constexpr Seconds bossLeavesAfter = 0.7s;
 /// A player with this many prestiges needs no hint.
 constexpr int seasonedPrestageCount = 10;
-
-float TimeToSafeMode() {
-    constexpr int fallbackSec = 180;
-    const int seconds = ConstMasterManager::Instance().GetInt("TIME_TO_SAFEMODE");
-    return static_cast<float>(seconds > 0 ? seconds : fallbackSec);
-}
 
 } // namespace
 
@@ -60,7 +53,7 @@ void StageManager::UpdateSafeMode() {
         _safeTimer = 0;
     } else if (!BatteryMode::IsSafeMode() && IsWaitingRevenge()) {
         _safeTimer += Time::Delta();
-        if (_safeTimer <= TimeToSafeMode()) return;
+        if (_safeTimer <= static_cast<float>(_timeToSafeMode)) return;
         BatteryMode::SetSafeMode(true);
         _safeTimer = 0;
     }

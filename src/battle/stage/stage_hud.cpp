@@ -29,10 +29,11 @@ constexpr float panelHeight = 215;
 constexpr float coverHeight = 660;
 constexpr float coverAlpha = 0.5f;
 
-/// A small box at the right edge, hidden until it has something to say.
+/// A small box at the right edge, hidden until it has something to say. It grows to the left for a longer note, with
+/// room to spare at its rounded ends.
 Widget& NoteBox(Handle<Label>& text) {
     text = ui::Label(theme.caption).Centered();
-    return ui::Inset(text).Padding(theme.gapTiny).Active(false);
+    return ui::Inset(text).Padding(theme.gap, theme.gapTiny).Active(false);
 }
 
 } // namespace
@@ -56,7 +57,7 @@ StageHud::StageHud(const BattleMode& mode) : Canvas({layers::stage_ui}) {
     storyRemainBox = NoteBox(storyRemainText);
     Add(ui::Column(defaultDungeonInfoBoxObj, storyRemainBox)
             .Gap(theme.gapTiny)
-            .Width(notesWidth)
+            .MinWidth(notesWidth)
             .At(Anchor::TopRight, {-theme.gapSmall, -notesDrop}));
 
     Add(upperCover = ui::Image("Sprite/stage_ui/upper_cover")

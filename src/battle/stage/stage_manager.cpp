@@ -22,6 +22,7 @@
 #include "battle/status/percent.h"
 #include "battle/status/status_manager.h"
 #include "collection/servant/servant_manager.h"
+#include "foundation/master/const_master.h"
 #include "foundation/master/text.h"
 #include "foundation/net/define.h"
 #include "foundation/save/global_save_data_manager.h"
@@ -59,6 +60,9 @@ void StageManager::OnStart() {
     });
     UpdateSystemDisableData();
     start_dialogs::OnSceneStart(mode);
+    constexpr int fallbackTimeToSafeMode = 180;
+    _timeToSafeMode = ConstMasterManager::Instance().GetInt("TIME_TO_SAFEMODE");
+    if (_timeToSafeMode <= 0) _timeToSafeMode = fallbackTimeToSafeMode;
     RestoreStage();
     start_dialogs::CheckLoginBonus(mode);
 }

@@ -116,5 +116,7 @@ private:
     /// 0 when no story lies ahead.
     int nextStoryPlayStage = 0;
     DateTime suspendDateTime;
+    /// How long a revenge may be awaited untouched before the battery's safe mode; read as the scene starts.
+    int _timeToSafeMode = 0;
     float _safeTimer = 0;
 };

@@ -26,7 +26,9 @@ inline bool IsSwitchedOff(const SystemDisableList& list, std::string_view catego
         list, [&](const SystemDisableMaster* row) { return row->category == category && row->type == type; });
 }
 
-class SystemDisableMasterManager final : public MasterManager<SystemDisableMasterManager, SystemDisableMaster> {
+using SystemDisableMasterTable = MasterTable<SystemDisableMaster>;
+
+class SystemDisableMasterManager final : public MasterManager<SystemDisableMasterManager, SystemDisableMasterTable> {
 public:
     /// The rows in force. The stage to ask about is the best stage + 1, so that a prestige locks nothing again.
     SystemDisableList Get(int dungeonId, int stage, int prestageCount) const {

@@ -23,8 +23,10 @@ struct EffectMaster {
                   effect_condition_type, effect_condition_type_arg, effect_sec_base, effect_sec_lv_coef, open_lv)
 };
 
+using EffectMasterTable = MasterTable<EffectMaster>;
+
 /// Resolves effect rows for the level of whatever carries them.
-class EffectMasterManager final : public MasterManager<EffectMasterManager, EffectMaster> {
+class EffectMasterManager final : public MasterManager<EffectMasterManager, EffectMasterTable> {
 public:
     /// The whole group, including the rows that are not open yet.
     std::vector<EffectData> GetEffectDataList(int effectId, int lv) const;

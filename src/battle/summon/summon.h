@@ -29,7 +29,7 @@ public:
     static Summon* Call(int number, Vec2 target);
     explicit Summon(const Kind& kind);
 
-    void SetTargetObj(Vec2 target) { position = target; }
+    void SetTargetObj(Vec2 targetObj) { position = targetObj; }
     void AppearStage();
     /// It stops at once, and is gone when its effect has died down.
     Routine RemoveFromStage();

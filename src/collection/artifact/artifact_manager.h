@@ -18,7 +18,11 @@ class ArtifactPanel;
 class ArtifactManager final : public PanelManager<ArtifactManager, ArtifactPanel>, public ArtifactRoster {
 public:
     /// The current deck's id, the number of decks and their titles.
-    static constexpr DeckSet decks{"ARTIFACT", 4};
+    static constexpr DeckSet decks{{.currentDeckId = "ARTIFACT_CURRENT_DECK_ID_SAVE_KEY",
+                                    .maxDeckAddNum = "ARTIFACT_MAX_DECK_ADD_NUM_SAVE_KEY",
+                                    .deckTitle = "ARTIFACT_DECK_TITLE_SAVE_KEY",
+                                    .deck = "ARTIFACT_DECK_"},
+                                   4};
 
     ArtifactManager();
 

@@ -25,8 +25,10 @@ struct ArtifactMaster {
                   passive_effect_id, duplicate_reward, cost_table_id, dictionary_open_date)
 };
 
+using ArtifactMasterTable = MasterTable<ArtifactMaster>;
+
 /// Every artifact of the game, owned or not.
-class ArtifactMasterManager final : public MasterManager<ArtifactMasterManager, ArtifactMaster> {
+class ArtifactMasterManager final : public MasterManager<ArtifactMasterManager, ArtifactMasterTable> {
 public:
     /// The first row for an id that has none.
     const ArtifactMaster& Get(int artifactId) const { return FindOrFirst(&ArtifactMaster::artifact_id, artifactId); }
@@ -44,8 +46,10 @@ struct ArtifactCostTableMaster {
     RECORD_FIELDS(cost_table_id, lv, resource_table_id, success_per)
 };
 
+using ArtifactCostTableMasterTable = MasterTable<ArtifactCostTableMaster>;
+
 class ArtifactCostTableMasterManager final
-    : public MasterManager<ArtifactCostTableMasterManager, ArtifactCostTableMaster> {
+    : public MasterManager<ArtifactCostTableMasterManager, ArtifactCostTableMasterTable> {
 public:
     /// A step without a row is free, and has no chance of its own.
     const ArtifactCostTableMaster& Get(int costTableId, int lv) const {
@@ -60,8 +64,10 @@ struct ArtifactFrameOpenMaster {
     RECORD_FIELDS(frame_num, stage)
 };
 
+using ArtifactFrameOpenMasterTable = MasterTable<ArtifactFrameOpenMaster>;
+
 class ArtifactFrameOpenMasterManager final
-    : public MasterManager<ArtifactFrameOpenMasterManager, ArtifactFrameOpenMaster> {
+    : public MasterManager<ArtifactFrameOpenMasterManager, ArtifactFrameOpenMasterTable> {
 public:
     int GetCurrentDeckOpenNum(int currentMaxStage) const;
     /// 0 when every frame is open.

@@ -67,5 +67,8 @@ protected:
     ArtifactRoster() = default;
 
 private:
-    static constexpr SavedLevels levels{"ARTIFACT", GetOwnedArtifactIds};
+    static constexpr SavedLevels levels{{.lv = "ARTIFACT_LV_SAVE_KEY_",
+                                         .lvUpBonusAddSuccessPer = "ARTIFACT_LVUP_BONUS_ADD_SUCCESS_PER_SAVE_KEY",
+                                         .lvUpCount = "ARTIFACT_LV_UP_COUNT_SAVE_KEY"},
+                                        GetOwnedArtifactIds};
 };

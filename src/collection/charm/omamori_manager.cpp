@@ -1,5 +1,7 @@
 #include "collection/charm/omamori_manager.h"
 
+#include <functional>
+
 #include "app/audio/audio_manager.h"
 #include "app/events/notification_manager.h"
 #include "app/labo/labo_manager.h"
@@ -61,6 +63,16 @@ public:
                      IsLvMax(charm));
     }
 
+    const OmamoriMaster& GetMaster() const { return *omamoriMaster; }
+    void SetLvUpButtonClickCallback(std::function<void(OmamoriMenuContainer& row)> callback) {
+        lvUpButtonClickCallback = std::move(callback);
+    }
+
+    void PlayLvUpEffect() {
+        effectPoint->Show(Make<ParticleEffect>("level_up"));
+        AudioManager::Instance().PlaySe("lvup");
+    }
+
 private:
     void SetMasterData(const OmamoriMaster& charm) {
         omamoriMaster = &charm;
@@ -69,27 +81,26 @@ private:
         iconImage->SetSprite(SpriteLoader::LoadOmamori(charm.icon_sprite));
     }
 
-    void UpdateLvData(const OmamoriLvTableMaster& level, const EffectData& effect, bool isLvMax) {
-        const bool isOwned = level.lv > 0;
+    void UpdateLvData(const OmamoriLvTableMaster& lvTableMaster, const EffectData& effect, bool isLvMax) {
+        const bool isOwned = lvTableMaster.lv > 0;
         newObj->SetActive(!isOwned);
         descriptionText->SetText(effect.description);
         upNumText->Active(isOwned && !isLvMax).SetText(effect.up_num_text);
         lvText->Active(isOwned || isLvMax);
-        lvText->SetText(Text("UI_STATUS_LV_NUM", isLvMax ? Text("UI_MAX") : std::to_string(level.lv)));
+        lvText->SetText(Text("UI_STATUS_LV_NUM", isLvMax ? Text("UI_MAX") : std::to_string(lvTableMaster.lv)));
         if (isLvMax) {
             purchaseButton->SetText(Text("UI_BUTTON_LV_LIMIT_MULTI_LINE")).ClearPrice(false);
             return;
         }
         purchaseButton->SetText(Text(isOwned ? "UI_STATUS_LV_UP" : "UI_BUTTON_GET"))
-            .SetPrice(MaterialManager::Icon(medal), std::to_string(level.cost), IsAffordable(*omamoriMaster));
+            .SetPrice(MaterialManager::Icon(medal), std::to_string(lvTableMaster.cost), IsAffordable(*omamoriMaster));
     }
 
     void OnLvUpButtonClick() {
-        if (!OmamoriManager::Instance().LvUp(*omamoriMaster)) return;
-        effectPoint->Show(Make<ParticleEffect>("level_up"));
-        AudioManager::Instance().PlaySe("lvup");
+        if (lvUpButtonClickCallback) lvUpButtonClickCallback(*this);
     }
 
+    std::function<void(OmamoriMenuContainer& row)> lvUpButtonClickCallback;
     const OmamoriMaster* omamoriMaster = nullptr;
     Handle<Showcase> effectPoint;
 };
@@ -107,11 +118,18 @@ public:
     }
 
     void Refresh() override {
-        Rows().SetItems<OmamoriMenuContainer>(Charms());
+        Rows().SetItems<OmamoriMenuContainer>(Charms(), [](OmamoriMenuContainer& row, const OmamoriMaster& charm) {
+            row.SetData(charm);
+            row.SetLvUpButtonClickCallback(OnOmamoriLvUpButtonClick);
+        });
         materialNumText->SetText(std::to_string(MaterialManager::GetMaterialNum(medal)));
     }
 
 private:
+    static void OnOmamoriLvUpButtonClick(OmamoriMenuContainer& row) {
+        if (OmamoriManager::Instance().LvUp(row.GetMaster())) row.PlayLvUpEffect();
+    }
+
     Handle<Label> materialNumText;
 };
 

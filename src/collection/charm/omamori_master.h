@@ -16,7 +16,9 @@ struct OmamoriMaster {
     RECORD_FIELDS(omamori_id, name_key, desc_key, icon_sprite, effect_id, lv_table_id)
 };
 
-class OmamoriMasterManager final : public MasterManager<OmamoriMasterManager, OmamoriMaster> {
+using OmamoriMasterTable = MasterTable<OmamoriMaster>;
+
+class OmamoriMasterManager final : public MasterManager<OmamoriMasterManager, OmamoriMasterTable> {
 public:
     /// The first row for an unknown id.
     const OmamoriMaster& Get(int omamoriId) const { return FindOrFirst(&OmamoriMaster::omamori_id, omamoriId); }
@@ -31,5 +33,7 @@ struct OmamoriLvTableMaster {
     RECORD_FIELDS(lv_table_id, lv, cost)
 };
 
-class OmamoriLvTableMasterManager final : public LevelMasterManager<OmamoriLvTableMasterManager, OmamoriLvTableMaster> {
-};
+using OmamoriLvTableMasterTable = MasterTable<OmamoriLvTableMaster>;
+
+class OmamoriLvTableMasterManager final
+    : public LevelMasterManager<OmamoriLvTableMasterManager, OmamoriLvTableMasterTable> {};

@@ -54,28 +54,29 @@ void ShowPossibleSkills(const CustomSkillSettingMaster& slot) {
 /// One slot: the skill in it or what opens it, a button that lists its skills, and one that draws.
 class CustomSkillListDialogItem final : public Widget {
 public:
-    CustomSkillListDialogItem(const CustomSkillSettingMaster& slot, bool isOpen, int currentEffectId,
+    CustomSkillListDialogItem(const CustomSkillSettingMaster& customSkillmaster, bool isOpen, int currentEffectId,
                               std::function<void()> onDraw) {
-        name = "slot" + std::to_string(slot.id);
+        name = "slot" + std::to_string(customSkillmaster.id);
         Label& mainText = ui::Label(theme.caption);
         Button& mainButton = ui::Button("", theme.primary).Width(theme.rowButtonWidth).Named("draw");
-        Add(ui::Card(ui::Row(
-            ui::IconButton("Sprite/ui/info", theme.bare).Named("skills").OnClick([&slot] { ShowPossibleSkills(slot); }),
-            ui::Lines(ui::Label(Text(slot.string_id), theme.heading), mainText).Grow(),
-            mainButton.OnClick(std::move(onDraw)))));
+        Button& effectListButton = ui::IconButton("Sprite/ui/info", theme.bare).Named("skills");
+        Add(ui::Card(ui::Row(effectListButton.OnClick([&customSkillmaster] { ShowPossibleSkills(customSkillmaster); }),
+                             ui::Lines(ui::Label(Text(customSkillmaster.string_id), theme.heading), mainText).Grow(),
+                             mainButton.OnClick(std::move(onDraw)))));
 
         const bool isFilled = currentEffectId != 0;
         if (!isOpen) {
-            mainText.SetText(OpenConditionText(slot));
-            mainButton.SetText(Text("CUSTOM_SKILL_LIST_DIALOG_LOCKED", slot.open_lv)).SetInteractable(false);
-        } else if (slot.IsOneTime() && isFilled) {
-            mainText.SetText(Describe(SkillsOf(slot).front()->effect_id)).Ink(theme.good);
+            mainText.SetText(OpenConditionText(customSkillmaster));
+            mainButton.SetText(Text("CUSTOM_SKILL_LIST_DIALOG_LOCKED", customSkillmaster.open_lv))
+                .SetInteractable(false);
+        } else if (customSkillmaster.IsOneTime() && isFilled) {
+            mainText.SetText(Describe(SkillsOf(customSkillmaster).front()->effect_id)).Ink(theme.good);
             mainButton.SetText(Text("CUSTOM_SKILL_ONE_TIME_BUTTON_UNLOCKED")).SetInteractable(false);
         } else {
             mainText.SetText(isFilled ? Describe(currentEffectId) : Text("CUSTOM_SKILL_LIST_DIALOG_UNUSE"));
             if (isFilled) mainText.Ink(theme.good);
             mainButton.SetText(
-                Text(slot.IsOneTime() ? "CUSTOM_SKILL_ONE_TIME_BUTTON" : "CUSTOM_SKILL_RELOTTERY_BUTTON"));
+                Text(customSkillmaster.IsOneTime() ? "CUSTOM_SKILL_ONE_TIME_BUTTON" : "CUSTOM_SKILL_RELOTTERY_BUTTON"));
         }
     }
 };
@@ -120,18 +121,21 @@ void CustomSkillListDialog::OpenTab(bool isOneTime) {
         Text(isOneTime ? "CUSTOM_SKILL_LIST_DIALOG_ONE_TIME_NOTICE" : "CUSTOM_SKILL_LIST_DIALOG_RELOTTERY_NOTICE"));
 }
 
-void CustomSkillConfirmDialog::Show(CustomSkillSlotCallback onOk, const CustomSkillSettingMaster& slot,
+void CustomSkillConfirmDialog::Show(CustomSkillSlotCallback onOk, const CustomSkillSettingMaster& customSkillSetting,
                                     int currentSkillId) {
-    const int price = slot.PriceFor(currentSkillId);
-    SetDataOkCancelDialog(Text(slot.string_id), Text("CUSTOM_SKILL_CONFIRM_BODY"));
-    AddContent(ui::Inset(ui::ResourceList().SetCosts(price)));
-    if (currentSkillId != 0 || slot.IsOneTime()) {
+    const int price = customSkillSetting.PriceFor(currentSkillId);
+    SetDataOkCancelDialog(Text(customSkillSetting.string_id), Text("CUSTOM_SKILL_CONFIRM_BODY"));
+    ResourceList& resourceContainer = ui::ResourceList().SetCosts(price);
+    AddContent(ui::Inset(resourceContainer));
+    if (currentSkillId != 0 || customSkillSetting.IsOneTime()) {
         const char* alert = currentSkillId != 0 ? "UI_CUSTOMSKILL_EXISTING_TEXT" : "CUSTOM_SKILL_ONE_TIME_TYPE_NOTICE";
-        AddContent(ui::Note(Text(alert)).Ink(theme.gold));
+        Label& alertText = ui::Note(Text(alert)).Ink(theme.gold);
+        AddContent(alertText);
     }
-    GetButton(ok).SetInteractable(ResourceTableMasterManager::Instance().IsHaveResource(price));
-    MenuDialog::Show([onOk, &slot, currentSkillId](int pressed) {
-        if (pressed == ok) onOk(slot, currentSkillId);
+    Button& okButton = GetButton(ok);
+    okButton.SetInteractable(ResourceTableMasterManager::Instance().IsHaveResource(price));
+    MenuDialog::Show([onOk, &customSkillSetting, currentSkillId](int pressed) {
+        if (pressed == ok) onOk(customSkillSetting, currentSkillId);
     });
 }
 

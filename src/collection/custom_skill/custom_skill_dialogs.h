@@ -30,7 +30,7 @@ private:
 /// The price of a draw, and what becomes of the skill that is held.
 class CustomSkillConfirmDialog final : public MenuDialog {
 public:
-    void Show(CustomSkillSlotCallback onOk, const CustomSkillSettingMaster& slot, int currentSkillId);
+    void Show(CustomSkillSlotCallback onOk, const CustomSkillSettingMaster& customSkillSetting, int currentSkillId);
 };
 
 /// Flickers through the candidates and stops on the skill that was drawn. It cannot be closed before that.

@@ -29,8 +29,10 @@ struct CustomSkillSettingMaster {
                   skill_table)
 };
 
+using CustomSkillSettingMasterTable = MasterTable<CustomSkillSettingMaster>;
+
 class CustomSkillSettingMasterManager final
-    : public MasterManager<CustomSkillSettingMasterManager, CustomSkillSettingMaster> {
+    : public MasterManager<CustomSkillSettingMasterManager, CustomSkillSettingMasterTable> {
 public:
     using Rows = std::vector<const CustomSkillSettingMaster*>;
 
@@ -54,8 +56,10 @@ struct CustomSkillRandomMaster {
     RECORD_FIELDS(table_id, effect_id, weight)
 };
 
+using CustomSkillRandomMasterTable = MasterTable<CustomSkillRandomMaster>;
+
 class CustomSkillRandomMasterManager final
-    : public MasterManager<CustomSkillRandomMasterManager, CustomSkillRandomMaster> {
+    : public MasterManager<CustomSkillRandomMasterManager, CustomSkillRandomMasterTable> {
 public:
     std::vector<const CustomSkillRandomMaster*> GetList(int tableId) const {
         return Where(&CustomSkillRandomMaster::table_id, tableId);

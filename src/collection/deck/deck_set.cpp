@@ -6,24 +6,12 @@
 #include "foundation/master/text.h"
 #include "foundation/save/save_wrapper.h"
 
-namespace {
-
-constexpr std::string_view currentIdKey = "_CURRENT_DECK_ID_SAVE_KEY";
-constexpr std::string_view addedDecksKey = "_MAX_DECK_ADD_NUM_SAVE_KEY";
-constexpr std::string_view titleKey = "_DECK_TITLE_SAVE_KEY";
-
-} // namespace
-
-std::string DeckSet::Key(std::string_view suffix) const {
-    return std::string(kind).append(suffix);
-}
-
 int DeckSet::GetCurrentDeckId() const {
-    return SaveWrapper::GetInt(Key(currentIdKey), 1);
+    return SaveWrapper::GetInt(keys.currentDeckId, 1);
 }
 
 void DeckSet::SetCurrentDeckId(int deckId) const {
-    SaveWrapper::SetInt(Key(currentIdKey), deckId);
+    SaveWrapper::SetInt(keys.currentDeckId, deckId);
 }
 
 void DeckSet::InitCurrentDeckFrameNum() const {
@@ -32,24 +20,24 @@ void DeckSet::InitCurrentDeckFrameNum() const {
 }
 
 int DeckSet::GetMaxDeckNum() const {
-    return MAX_DECK_NUM + SaveWrapper::GetInt(Key(addedDecksKey));
+    return MAX_DECK_NUM + SaveWrapper::GetInt(keys.maxDeckAddNum);
 }
 
 void DeckSet::AddMaxDeckNum(int addNum) const {
-    SaveWrapper::AttachInt(Key(addedDecksKey), addNum);
+    SaveWrapper::AttachInt(keys.maxDeckAddNum, addNum);
 }
 
 std::string DeckSet::GetDeckName(int deckId) const {
-    return Key("_DECK_") + std::to_string(Resolve(deckId));
+    return std::string(keys.deck) + std::to_string(Resolve(deckId));
 }
 
 std::string DeckSet::GetDeckTitle(int deckId) const {
-    const std::string title = SaveWrapper::GetString(Key(titleKey) + std::to_string(Resolve(deckId)));
+    const std::string title = SaveWrapper::GetString(std::string(keys.deckTitle) + std::to_string(Resolve(deckId)));
     return title.empty() ? Text("UI_CURRENT_DECK_NO", Resolve(deckId)) : title;
 }
 
 void DeckSet::SetDeckTitle(int deckId, std::string_view title) const {
-    SaveWrapper::SetString(Key(titleKey) + std::to_string(Resolve(deckId)), title);
+    SaveWrapper::SetString(std::string(keys.deckTitle) + std::to_string(Resolve(deckId)), title);
 }
 
 std::vector<int> DeckSet::GetCurrentIds() const {

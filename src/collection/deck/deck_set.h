@@ -11,8 +11,15 @@ public:
     static constexpr int MAX_DECK_NUM = 10;
     static constexpr int current = 0;
 
-    /// The kind, "SERVANT" or "ARTIFACT", begins its save keys and its decks' names.
-    constexpr DeckSet(std::string_view kind, int firstFrameNum) : kind(kind), firstFrameNum(firstFrameNum) {}
+    /// Where one kind keeps its decks in the save. A deck's number ends its title's key and its name.
+    struct Keys {
+        std::string_view currentDeckId;
+        std::string_view maxDeckAddNum;
+        std::string_view deckTitle;
+        std::string_view deck;
+    };
+
+    constexpr DeckSet(Keys keys, int firstFrameNum) : keys(keys), firstFrameNum(firstFrameNum) {}
 
     int GetCurrentDeckId() const;
     void SetCurrentDeckId(int deckId) const;
@@ -36,9 +43,8 @@ public:
     void CopyCurrentDeckTo(int deckId) const;
 
 private:
-    std::string Key(std::string_view suffix) const;
     int Resolve(int deckId) const { return deckId == current ? GetCurrentDeckId() : deckId; }
 
-    std::string_view kind;
+    Keys keys;
     int firstFrameNum;
 };

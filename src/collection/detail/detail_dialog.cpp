@@ -54,7 +54,8 @@ DetailDialog::DetailDialog(DETAIL_DIALOG_TYPE type, int collectibleId, SelectMen
                       lvText = ui::Label(theme.number).AlignText(TextAlign::Right).Width(lvTextWidth).Named("level")));
 
     AddFooter(noticeText = ui::Label(theme.caption).Ink(theme.gold).Centered().Active(false));
-    AddFooter(BuildLvUpArea().Active(IsOwnCopy()));
+    Widget& lvUpContainer = BuildLvUpArea();
+    AddFooter(lvUpContainer.Active(IsOwnCopy()));
     BuildActions();
     Add(animationCoverObj = ui::Stack().Fill().BlockTaps().Active(false));
 }
@@ -94,17 +95,16 @@ Widget& DetailDialog::BuildLvUpArea() {
 void DetailDialog::BuildActions() {
     using enum SelectMenuMode;
     tradeButton = ui::PriceButton(Text("UI_DETAIL_TRADE"));
-    AddFooter(actionRow = ui::Row(NamedButton(ui::IconButton("Sprite/ui/share"), "share").Active(IsOwnCopy()),
-                                  NamedButton(ui::Button(Text("UI_DETAIL_REVIEWS")), "bbs"),
-                                  NamedButton(ui::Button(Text("UI_DETAIL_SELECT"), theme.positive), "select")
-                                      .Active(MenuMode == NONE || MenuMode == OUT_DECK)
-                                      .Grow(),
-                                  NamedButton(ui::Button(Text("UI_DETAIL_UNEQUIP")), "unEquip")
-                                      .Active(MenuMode == NONE || MenuMode == IN_DECK)
-                                      .Grow(),
-                                  NamedButton(*tradeButton, "trade").Active(MenuMode == NONE).Grow())
-                              .Gap(theme.gapSmall)
-                              .Centered());
+    Button& shareButtonObj = NamedButton(ui::IconButton("Sprite/ui/share"), "share");
+    Button& selectButton = NamedButton(ui::Button(Text("UI_DETAIL_SELECT"), theme.positive), "select");
+    Button& unEquipButton = NamedButton(ui::Button(Text("UI_DETAIL_UNEQUIP")), "unEquip");
+    AddFooter(actionRow =
+                  ui::Row(shareButtonObj.Active(IsOwnCopy()), NamedButton(ui::Button(Text("UI_DETAIL_REVIEWS")), "bbs"),
+                          selectButton.Active(MenuMode == NONE || MenuMode == OUT_DECK).Grow(),
+                          unEquipButton.Active(MenuMode == NONE || MenuMode == IN_DECK).Grow(),
+                          NamedButton(*tradeButton, "trade").Active(MenuMode == NONE).Grow())
+                      .Gap(theme.gapSmall)
+                      .Centered());
 }
 
 void DetailDialog::AddAction(Button& button) {
@@ -259,7 +259,7 @@ Routine DetailDialog::PlayLvUpAnimation(int rolled) {
     const Handle<Widget> charge = effectPosObj->Create<RollCharge>(chance, rolled).At(Anchor::Center);
     co_await Until([&] { return !charge; });
 
-    if (rolled < chance) {
+    if (const bool isSuccess = rolled < chance; isSuccess) {
         PlayRollSuccess(*effectPosObj, chance >= 100);
     } else {
         PlayRollFailure(*effectPosObj, currentAddSuccessPer + SavedLevels::bonusPerFailure);

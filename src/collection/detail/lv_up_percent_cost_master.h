@@ -14,7 +14,10 @@ struct LvUpPercentCostMaster {
     RECORD_FIELDS(type, percent, cost)
 };
 
-class LvUpPercentCostMasterManager final : public MasterManager<LvUpPercentCostMasterManager, LvUpPercentCostMaster> {
+using LvUpPercentCostMasterTable = MasterTable<LvUpPercentCostMaster>;
+
+class LvUpPercentCostMasterManager final
+    : public MasterManager<LvUpPercentCostMasterManager, LvUpPercentCostMasterTable> {
 public:
     /// An amount without a row is free.
     const LvUpPercentCostMaster& Get(std::string_view type, int percent) const {

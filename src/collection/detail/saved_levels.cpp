@@ -5,15 +5,11 @@
 #include "foundation/save/save_wrapper.h"
 
 std::string SavedLevels::LvKey(int id) const {
-    return std::string(kind) + "_LV_SAVE_KEY_" + std::to_string(id);
+    return std::string(keys.lv) + std::to_string(id);
 }
 
 std::string SavedLevels::BonusKey(int id) const {
-    return std::string(kind) + "_LVUP_BONUS_ADD_SUCCESS_PER_SAVE_KEY" + std::to_string(id);
-}
-
-std::string SavedLevels::CountKey() const {
-    return std::string(kind) + "_LV_UP_COUNT_SAVE_KEY";
+    return std::string(keys.lvUpBonusAddSuccessPer) + std::to_string(id);
 }
 
 int SavedLevels::Get(int id) const {
@@ -44,13 +40,13 @@ void SavedLevels::ResetBonus(int id) const {
 }
 
 int SavedLevels::GetLvUpCount() const {
-    if (SaveWrapper::HasKey(CountKey())) return SaveWrapper::GetInt(CountKey());
+    if (SaveWrapper::HasKey(keys.lvUpCount)) return SaveWrapper::GetInt(keys.lvUpCount);
     int count = 0;
     for (const int id : ownedIds()) count += std::max(0, Get(id) - 1);
-    SaveWrapper::SetInt(CountKey(), count);
+    SaveWrapper::SetInt(keys.lvUpCount, count);
     return count;
 }
 
 void SavedLevels::AddLvUpCount(int addCount) const {
-    SaveWrapper::SetInt(CountKey(), GetLvUpCount() + addCount);
+    SaveWrapper::SetInt(keys.lvUpCount, GetLvUpCount() + addCount);
 }

@@ -8,8 +8,15 @@
 /// Level 0 means not owned.
 class SavedLevels final {
 public:
-    /// The kind, "SERVANT" or "ARTIFACT", begins its save keys. The function lists those that are owned.
-    constexpr SavedLevels(std::string_view kind, std::vector<int> (*ownedIds)()) : kind(kind), ownedIds(ownedIds) {}
+    /// Where one kind keeps its levels in the save. An id ends the keys of its level and its bonus.
+    struct Keys {
+        std::string_view lv;
+        std::string_view lvUpBonusAddSuccessPer;
+        std::string_view lvUpCount;
+    };
+
+    /// The function lists those that are owned.
+    constexpr SavedLevels(Keys keys, std::vector<int> (*ownedIds)()) : keys(keys), ownedIds(ownedIds) {}
 
     int Get(int id) const;
     void Set(int id, int lv) const;
@@ -30,8 +37,7 @@ public:
 private:
     std::string LvKey(int id) const;
     std::string BonusKey(int id) const;
-    std::string CountKey() const;
 
-    std::string_view kind;
+    Keys keys;
     std::vector<int> (*ownedIds)();
 };

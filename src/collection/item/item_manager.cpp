@@ -103,9 +103,9 @@ void ItemManager::ExecItem(int itemId, bool isUseCrystal) {
     }
 }
 
-std::optional<ResourceTableMaster> ItemManager::GetRandomItem(const ItemMaster& item, int decision) {
-    if (item.item_type != "random") return {};
-    const auto rows = ResourceTableMasterManager::Instance().GetList(item.resource_table_id);
+std::optional<ResourceTableMaster> ItemManager::GetRandomItem(const ItemMaster& itemMaster, int decision) {
+    if (itemMaster.item_type != "random") return {};
+    const auto rows = ResourceTableMasterManager::Instance().GetList(itemMaster.resource_table_id);
     if (rows.empty()) return {};
     if (decision < 0) return Random::Instance().Pick(rows);
     return rows[std::min(static_cast<std::size_t>(decision), rows.size() - 1)];

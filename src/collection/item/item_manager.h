@@ -33,7 +33,9 @@ public:
 
     static UserItemData GetUserItemData(int itemId);
     static std::vector<UserItemData> GetAllUserItemData();
-    static int GetItemPrice(const ItemMaster& item, int haveNum) { return item.price + haveNum * item.price_coef; }
+    static int GetItemPrice(const ItemMaster& itemMaster, int haveNum) {
+        return itemMaster.price + haveNum * itemMaster.price_coef;
+    }
 
     /// False when one of its instant effects would come to nothing.
     static bool IsCanUseItemNow(int itemId);
@@ -41,7 +43,7 @@ public:
     void ExecItem(int itemId, bool isUseCrystal);
 
     /// The row of a "random" item's bundle at that index, or any of them for a negative one. The caller grants it.
-    static std::optional<ResourceTableMaster> GetRandomItem(const ItemMaster& item, int decision = -1);
+    static std::optional<ResourceTableMaster> GetRandomItem(const ItemMaster& itemMaster, int decision = -1);
     /// The same by id, and only if that row is a material: all that an item can drop on the playfield.
     static std::optional<ResourceTableMaster> GetRandomMaterial(int itemId, int decision = -1);
 

@@ -22,7 +22,9 @@ struct ItemMaster {
     RECORD_FIELDS(item_id, name_key, image, item_type, max_lv, effect_id, resource_table_id, price, price_coef)
 };
 
-class ItemMasterManager final : public MasterManager<ItemMasterManager, ItemMaster> {
+using ItemMasterTable = MasterTable<ItemMaster>;
+
+class ItemMasterManager final : public MasterManager<ItemMasterManager, ItemMasterTable> {
 public:
     /// The first row for an unknown id.
     const ItemMaster& Get(int itemId) const { return FindOrFirst(&ItemMaster::item_id, itemId); }

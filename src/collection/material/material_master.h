@@ -16,7 +16,9 @@ struct MaterialMaster {
     RECORD_FIELDS(material_id, menu_category_id, name_key, description_key, icon_sprite)
 };
 
-class MaterialMasterManager final : public MasterManager<MaterialMasterManager, MaterialMaster> {
+using MaterialMasterTable = MasterTable<MaterialMaster>;
+
+class MaterialMasterManager final : public MasterManager<MaterialMasterManager, MaterialMasterTable> {
 public:
     /// An empty row for an unknown id.
     const MaterialMaster& Get(int materialId) const { return FindOrDefault(&MaterialMaster::material_id, materialId); }

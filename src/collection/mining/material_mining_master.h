@@ -17,7 +17,9 @@ struct MaterialMiningMaster {
     RECORD_FIELDS(mining_id, material_id, lv_table_id, name_key, icon_sprite, open_stage)
 };
 
-class MaterialMiningMasterManager final : public MasterManager<MaterialMiningMasterManager, MaterialMiningMaster> {
+using MaterialMiningMasterTable = MasterTable<MaterialMiningMaster>;
+
+class MaterialMiningMasterManager final : public MasterManager<MaterialMiningMasterManager, MaterialMiningMasterTable> {
 public:
     /// An empty row for an unknown id.
     const MaterialMiningMaster& Get(int miningId) const {
@@ -45,5 +47,7 @@ struct MaterialMiningLvTableMaster {
     std::string YieldText() const;
 };
 
+using MaterialMiningLvTableMasterTable = MasterTable<MaterialMiningLvTableMaster>;
+
 class MaterialMiningLvTableMasterManager final
-    : public LevelMasterManager<MaterialMiningLvTableMasterManager, MaterialMiningLvTableMaster> {};
+    : public LevelMasterManager<MaterialMiningLvTableMasterManager, MaterialMiningLvTableMasterTable> {};

@@ -18,7 +18,9 @@ struct AttributeMaster {
     RECORD_FIELDS(type, id, name_key, icon_sprite)
 };
 
-class AttributeMasterManager final : public MasterManager<AttributeMasterManager, AttributeMaster> {
+using AttributeMasterTable = MasterTable<AttributeMaster>;
+
+class AttributeMasterManager final : public MasterManager<AttributeMasterManager, AttributeMasterTable> {
 public:
     using TYPE = AttributeMaster::TYPE;
 

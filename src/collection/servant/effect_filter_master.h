@@ -30,7 +30,9 @@ struct EffectFilterCategory {
     std::vector<const EffectFilterMaster*> effectList;
 };
 
-class EffectFilterMasterManager final : public MasterManager<EffectFilterMasterManager, EffectFilterMaster> {
+using EffectFilterMasterTable = MasterTable<EffectFilterMaster>;
+
+class EffectFilterMasterManager final : public MasterManager<EffectFilterMasterManager, EffectFilterMasterTable> {
 public:
     EffectFilterMasterManager();
 

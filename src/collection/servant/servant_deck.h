@@ -12,7 +12,11 @@ class ServantDeck {
 public:
     static constexpr int frameCount = 7;
     /// The current deck's id, the number of decks and their titles.
-    static constexpr DeckSet decks{"SERVANT", frameCount};
+    static constexpr DeckSet decks{{.currentDeckId = "SERVANT_CURRENT_DECK_ID_SAVE_KEY",
+                                    .maxDeckAddNum = "SERVANT_MAX_DECK_ADD_NUM_SAVE_KEY",
+                                    .deckTitle = "SERVANT_DECK_TITLE_SAVE_KEY",
+                                    .deck = "SERVANT_DECK_"},
+                                   frameCount};
 
     static std::string GetServantDeckName(int deckId = DeckSet::current) { return decks.GetDeckName(deckId); }
     static std::string GetServantDeckTitle(int deckId) { return decks.GetDeckTitle(deckId); }

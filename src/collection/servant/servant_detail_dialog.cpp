@@ -72,9 +72,9 @@ ServantDetailDialog::ServantDetailDialog(int servantId, SelectMenuMode mode)
     Add(servantPreview = Make<ServantPreview>(master));
 }
 
-ServantDetailDialog& ServantDetailDialog::GetDetailDialog(int servantId, SelectMenuMode mode, int lv,
+ServantDetailDialog& ServantDetailDialog::GetDetailDialog(int servantId, SelectMenuMode selectMenuMode, int lv,
                                                           std::string notice) {
-    auto& dialog = Spawn<ServantDetailDialog>(servantId, mode);
+    auto& dialog = Spawn<ServantDetailDialog>(servantId, selectMenuMode);
     dialog.UpdateDetailDialogData(lv);
     dialog.SetDetailDialogCharaObj();
     dialog.SetNotice(std::move(notice));
@@ -97,16 +97,16 @@ bool ServantDetailDialog::ClosePreview() {
 }
 
 Widget& ServantDetailDialog::SetServantIllust() {
-    Widget& illust = Make<ServantLargeIllust>().UpdateIllust(master).Size(illustSize.x, illustSize.y);
-    illust.Add(ui::Icon("Sprite/ui/info", theme.iconSmall).At(Anchor::BottomRight, {-theme.gapSmall, theme.gapSmall}));
-    return illust.Named("illust").OnClick([this] { servantPreview->Show(); });
+    Widget& servantIllustButton = Make<ServantLargeIllust>().UpdateIllust(master).Size(illustSize.x, illustSize.y);
+    servantIllustButton.Add(
+        ui::Icon("Sprite/ui/info", theme.iconSmall).At(Anchor::BottomRight, {-theme.gapSmall, theme.gapSmall}));
+    return servantIllustButton.Named("illust").OnClick([this] { servantPreview->Show(); });
 }
 
 Widget& ServantDetailDialog::BuildFigureStand() {
     auto& voiceButton = Make<ServantVoiceButton>();
     voiceButton.SetVoiceId(master.voice_id);
-    charaPosObj =
-        ui::Showcase(figureZoom).Padding(0, figureLift).Named("figure").OnClick([this] { PlayCharaAnimation(); });
+    charaPosObj = ui::Showcase(figureZoom).Padding(0, figureLift).Named("figure").OnClick([this] { OnCharaClick(); });
     Box& traits =
         ui::Row(TraitChip(Trait::ATTRIBUTE, master.attribute), TraitChip(Trait::BATTLE_TYPE, master.battle_type));
     return ui::Stack(Halo(master.rarity, haloSide), charaPosObj,
@@ -119,8 +119,13 @@ Widget& ServantDetailDialog::BuildFigureStand() {
 }
 
 void ServantDetailDialog::SetDetailDialogCharaObj() {
-    servantComponent = charaPosObj->Show(Servant::ForDisplay(ServantManager::GetUserServant(id)));
-    servantComponent->SetSmileAnimator(true);
+    Servant& charaObj = Servant::ForDisplay(ServantManager::GetUserServant(id));
+    SetCharaObj(charaObj);
+    charaObj.SetSmileAnimator(true);
+}
+
+void ServantDetailDialog::SetCharaObj(Servant& charaObj) {
+    servantComponent = charaPosObj->Show(charaObj);
 }
 
 void ServantDetailDialog::PlayCharaAnimation() {
@@ -130,13 +135,13 @@ void ServantDetailDialog::PlayCharaAnimation() {
 void ServantDetailDialog::SetDetailDialogData() {
     SetRarity(master.rarity);
     descText->SetText(StringMasterManager::GetServantDesc(master.servant_id));
+    HeadBodyTextContainer& intervalText = ui::KeyValue(Text("UI_SERVANT_DETAIL_INTERVAL"),
+                                                       Text("UI_SERVANT_DETAIL_INTERVAL_NUM", master.attack_interval));
+    HeadBodyTextContainer& tagListText = ui::KeyValue(Text("UI_SERVANT_DETAIL_TAGS"), TagText(master));
     AddContent(ui::Section(Text("UI_DETAIL_EFFECTS")), spStatusText = EffectList(),
                ui::Section(Text("UI_DETAIL_PROFILE")), descText,
-               ui::Inset(ui::KeyValue(Text("UI_SERVANT_DETAIL_INTERVAL"),
-                                      Text("UI_SERVANT_DETAIL_INTERVAL_NUM", master.attack_interval)),
-                         duplicationBonusText = ui::KeyValue(Text("UI_SERVANT_DETAIL_DUPLICATION")),
-                         ui::KeyValue(Text("UI_SERVANT_DETAIL_TAGS"), TagText(master)),
-                         storyOpenLevelText = ui::KeyValue(Text("UI_SERVANT_DETAIL_STORIES"))));
+               ui::Inset(intervalText, duplicationBonusText = ui::KeyValue(Text("UI_SERVANT_DETAIL_DUPLICATION")),
+                         tagListText, storyOpenLevelText = ui::KeyValue(Text("UI_SERVANT_DETAIL_STORIES"))));
 }
 
 UserServantData ServantDetailDialog::RecordAt(int level) const {

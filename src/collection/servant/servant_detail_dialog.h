@@ -18,7 +18,7 @@ public:
     ServantDetailDialog(int servantId, SelectMenuMode mode);
 
     /// A filled sheet, for the caller to show. Level 0 stands for the saved level, or for 1 in a sample.
-    static ServantDetailDialog& GetDetailDialog(int servantId, SelectMenuMode mode, int lv = 0,
+    static ServantDetailDialog& GetDetailDialog(int servantId, SelectMenuMode selectMenuMode, int lv = 0,
                                                 std::string notice = {});
     /// The panel's sheet, whose buttons place, level and share.
     static void ShowOwnCopy(int servantId, SelectMenuMode mode);
@@ -30,6 +30,8 @@ private:
     Widget& SetServantIllust();
     Widget& BuildFigureStand();
     void SetDetailDialogCharaObj();
+    /// Stands the figure on the sheet's stage.
+    void SetCharaObj(Servant& charaObj);
     void SetDetailDialogData();
 
     UserServantData RecordAt(int level) const;
@@ -41,6 +43,7 @@ private:
 
     void CarryOut(std::string_view buttonName);
     void PlayCharaAnimation();
+    void OnCharaClick() { PlayCharaAnimation(); }
     /// After the servant has changed: the sheet, the stage and the panel.
     void UpdateServantDetailDialog();
 

@@ -15,7 +15,9 @@ struct ServantBaseMaster {
     RECORD_FIELDS(base_id, lv, attack, resource_table_id, is_limit_break, success_per)
 };
 
-class ServantBaseMasterManager final : public MasterManager<ServantBaseMasterManager, ServantBaseMaster> {
+using ServantBaseMasterTable = MasterTable<ServantBaseMaster>;
+
+class ServantBaseMasterManager final : public MasterManager<ServantBaseMasterManager, ServantBaseMasterTable> {
 public:
     /// An empty row for a level that has none.
     const ServantBaseMaster& Get(int baseId, int lv) const {
@@ -31,8 +33,10 @@ struct ServantDuplicationMaster {
     RECORD_FIELDS(id, count, attack_bonus)
 };
 
+using ServantDuplicationMasterTable = MasterTable<ServantDuplicationMaster>;
+
 class ServantDuplicationMasterManager final
-    : public MasterManager<ServantDuplicationMasterManager, ServantDuplicationMaster> {
+    : public MasterManager<ServantDuplicationMasterManager, ServantDuplicationMasterTable> {
 public:
     const std::vector<ServantDuplicationMaster>& GetAll() const { return All(); }
     float GetAttackBonus(int id, int count) const;

@@ -78,9 +78,9 @@ bool UserServantData::HaveEffectCategory(const std::vector<std::string>& categor
 }
 
 std::vector<UserServantData> ServantLists::GetAllUserServantDataList(const SortFilterOptions& option, bool isHaveOnly,
-                                                                     ServantListType listType) {
+                                                                     ServantListType servantListType) {
     const ServantMasterManager& table = ServantMasterManager::Instance();
-    const auto rows = listType == ServantListType::Dictionaly ? table.GetDictionaryOpenList() : table.Where();
+    const auto rows = servantListType == ServantListType::Dictionaly ? table.GetDictionaryOpenList() : table.Where();
     std::vector<UserServantData> servants;
     for (const ServantMaster* row : rows) {
         if (isHaveOnly && !ServantRoster::IsHaveServant(row->servant_id)) continue;

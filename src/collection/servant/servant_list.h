@@ -35,9 +35,9 @@ public:
     /// Every row of the table, or those that the collection book lists.
     enum class ServantListType { Normal, Dictionaly };
 
-    static std::vector<UserServantData> GetAllUserServantDataList(const SortFilterOptions& option,
-                                                                  bool isHaveOnly = true,
-                                                                  ServantListType listType = ServantListType::Normal);
+    static std::vector<UserServantData> GetAllUserServantDataList(
+        const SortFilterOptions& option, bool isHaveOnly = true,
+        ServantListType servantListType = ServantListType::Normal);
     /// All that are owned.
     static std::vector<UserServantData> GetAllUserServantDataList(int sortIndex);
 

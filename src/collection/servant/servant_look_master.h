@@ -17,7 +17,9 @@ struct ServantSpineMaster {
     RECORD_FIELDS(spine_name, type, arg)
 };
 
-class ServantSpineMasterManager final : public MasterManager<ServantSpineMasterManager, ServantSpineMaster> {
+using ServantSpineMasterTable = MasterTable<ServantSpineMaster>;
+
+class ServantSpineMasterManager final : public MasterManager<ServantSpineMasterManager, ServantSpineMasterTable> {
 public:
     std::vector<const ServantSpineMaster*> Get(std::string_view spineName) const {
         return Where(&ServantSpineMaster::spine_name, spineName);
@@ -44,7 +46,9 @@ struct PreviewVoiceMaster {
     RECORD_FIELDS(preview_voice_id, voice_name, weight)
 };
 
-class PreviewVoiceMasterManager final : public MasterManager<PreviewVoiceMasterManager, PreviewVoiceMaster> {
+using PreviewVoiceMasterTable = MasterTable<PreviewVoiceMaster>;
+
+class PreviewVoiceMasterManager final : public MasterManager<PreviewVoiceMasterManager, PreviewVoiceMasterTable> {
 public:
     bool IsValid(int id) const { return Find(&PreviewVoiceMaster::preview_voice_id, id) != nullptr; }
     /// One row by weight; null for an id that has none.
@@ -60,7 +64,9 @@ struct VoiceMaster {
     RECORD_FIELDS(voice_id, attack_1, attack_2, attack_3)
 };
 
-class VoiceMasterManager final : public MasterManager<VoiceMasterManager, VoiceMaster> {
+using VoiceMasterTable = MasterTable<VoiceMaster>;
+
+class VoiceMasterManager final : public MasterManager<VoiceMasterManager, VoiceMasterTable> {
 public:
     /// Null when there is none.
     const VoiceMaster* Get(int voiceId) const { return Find(&VoiceMaster::voice_id, voiceId); }

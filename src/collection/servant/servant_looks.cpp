@@ -64,17 +64,18 @@ ServantPreview::ServantPreview(const ServantMaster& master, std::function<void()
     illustButton = ui::Button(Text("UI_SERVANT_PREVIEW_ILLUST"), theme.tab).Named("preview_illust");
     storyButton = ui::Button(Text("UI_SERVANT_PREVIEW_ACTOR"), theme.tab).Named("preview_story");
     poseButton = ui::Button(Text("UI_SERVANT_PREVIEW_POSE"), theme.accent).Named("preview_pose");
-    Button& voiceButton = ui::Button(Text("UI_SERVANT_PREVIEW_VOICE"), theme.accent).Silent().Named("preview_voice");
-    voiceButton.Active(PreviewVoiceMasterManager::Instance().IsValid(master.preview_voice_id));
+    Button& randomVoiceButton =
+        ui::Button(Text("UI_SERVANT_PREVIEW_VOICE"), theme.accent).Silent().Named("preview_voice");
+    randomVoiceButton.Active(PreviewVoiceMasterManager::Instance().IsValid(master.preview_voice_id));
 
     Box& column =
         ui::Column(ui::Label(StringMasterManager::GetServantName(master.servant_id), theme.title).Centered(),
-                   ui::Row(illustButton->OnClick([this] { ShowPage(false); }),
+                   ui::Row(illustButton->OnClick([this] { OnIllustButton(); }),
                            storyButton->Active(bool(servantSpine)).OnClick([this] { OnStoryButton(); }))
                        .Equal(),
                    ui::Stack(illustContainer, storyContainer).Height(pageSize.y),
-                   ui::Row(poseButton->OnClick([this] { AnimationUpdate(false); }),
-                           voiceButton.OnClick([this] { OnRandomVoiceButton(); }),
+                   ui::Row(poseButton->OnClick([this] { OnAnimationChangeButton(); }),
+                           randomVoiceButton.OnClick([this] { OnRandomVoiceButton(); }),
                            ui::Button(Text("UI_BUTTON_CLOSE")).Named("preview_close").OnClick([this] { OnClose(); }))
                        .Equal());
     Add(ui::Cover(column.Width(pageSize.x)).Tint(theme.backdrop));

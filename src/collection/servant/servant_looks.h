@@ -52,7 +52,9 @@ public:
 private:
     Widget& MakeActorPage();
     void ShowPage(bool isActorPage);
+    void OnIllustButton() { ShowPage(false); }
     void OnStoryButton();
+    void OnAnimationChangeButton() { AnimationUpdate(false); }
     void AnimationUpdate(bool forcePoseChange);
     void OnRandomVoiceButton();
 

@@ -228,8 +228,8 @@ void ServantManager::UpdateMenuButtonMark() {
     }
 }
 
-void ServantManager::OnServantSelectButtonClick(int servantId, SelectMenuMode mode) {
-    ServantDetailDialog::ShowOwnCopy(servantId, mode);
+void ServantManager::OnServantSelectButtonClick(int servantId, SelectMenuMode selectMenuMode) {
+    ServantDetailDialog::ShowOwnCopy(servantId, selectMenuMode);
 }
 
 void ServantManager::ShowDetailDialogLookOnlyMode(int servantId, bool isLvMax, std::string notice) {

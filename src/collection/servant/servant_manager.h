@@ -65,7 +65,7 @@ public:
     void UpdateMenuPanel() override;
     void UpdateMenuButtonMark();
     /// The panel's press on a frame or a row.
-    void OnServantSelectButtonClick(int servantId, SelectMenuMode mode);
+    void OnServantSelectButtonClick(int servantId, SelectMenuMode selectMenuMode);
     /// At its highest level, or at the first.
     static void ShowDetailDialogLookOnlyMode(int servantId, bool isLvMax, std::string notice = {});
     /// The callback hears whether the player wants to trade; it is for the caller to spend and grant.

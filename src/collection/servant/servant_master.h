@@ -48,8 +48,10 @@ struct ServantMaster {
                   story_levels, duplication_id)
 };
 
+using ServantMasterTable = MasterTable<ServantMaster>;
+
 /// Every servant of the game, owned or not.
-class ServantMasterManager final : public MasterManager<ServantMasterManager, ServantMaster> {
+class ServantMasterManager final : public MasterManager<ServantMasterManager, ServantMasterTable> {
 public:
     /// The first row for an id that has none.
     const ServantMaster& Get(int servantId) const { return FindOrFirst(&ServantMaster::servant_id, servantId); }

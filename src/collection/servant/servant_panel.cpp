@@ -31,11 +31,9 @@ void OnAutomaticButton() {
     }).Show();
 }
 
-Button& SortFilterButton(std::string text, ServantSortFilterDialog::Mode mode) {
-    return ui::Button(std::move(text)).Compact().OnClick([mode] {
-        ServantSortFilterDialog::Open(
-            mode, [](const auto&) { Manager().UpdateMenuPanel(); }, CallType::OutDeck);
-    });
+void OpenSortFilterDialog(ServantSortFilterDialog::Mode mode) {
+    ServantSortFilterDialog::Open(
+        mode, [](const auto&) { Manager().UpdateMenuPanel(); }, CallType::OutDeck);
 }
 
 } // namespace
@@ -67,17 +65,16 @@ Widget& ServantPanel::MakeFrames() {
 }
 
 Widget& ServantPanel::MakeListHeading() {
-    using enum ServantSortFilterDialog::Mode;
     return ui::Row(outDeckSelectScrollBoxTitleText = ui::Label(theme.heading).Grow(),
-                   SortFilterButton(Text("SERVANT_SORT_TITLE"), Sort).Named("sort"),
-                   SortFilterButton(Text("SERVANT_FILTER_TITLE"), Filter).Named("filter"))
+                   ui::Button(Text("SERVANT_SORT_TITLE")).Compact().Named("sort").OnClick(OnSortButton),
+                   ui::Button(Text("SERVANT_FILTER_TITLE")).Compact().Named("filter").OnClick(OnFilterButton))
         .Gap(theme.gapSmall);
 }
 
 Widget& ServantPanel::MakeList() {
     list = ui::List<ServantSelectButton>([this](ServantSelectButton& button, int index) {
         button.SetSelectButtonData(outDeckServants.at(static_cast<std::size_t>(index)));
-        button.OnClick([id = button.id] { Manager().OnServantSelectButtonClick(id, SelectMenuMode::OUT_DECK); });
+        button.OnClick([&button] { OnOutDeckButtonClick(button); });
     });
     list->Columns(listColumns).Gap(theme.gapSmall).Named("reserve").Content().Padding(theme.gapSmall);
     emptyText = ui::EmptyNote("").AlignY(Align::Center);
@@ -127,12 +124,25 @@ void ServantPanel::RefreshList() {
     emptyText->SetText(Text(allAreInDeck ? "UI_SERVANT_SUB_EMPTY" : "UI_SERVANT_SUB_FILTERED"));
 }
 
-void ServantPanel::OnInDeckButtonClick(const ServantSelectButton& button) {
-    if (setModeSelectingId != 0) {
-        Manager().SetServantToFrame(setModeSelectingId, button.frameId);
-    } else {
-        Manager().OnServantSelectButtonClick(button.id, SelectMenuMode::IN_DECK);
-    }
+void ServantPanel::OnSortButton() {
+    OpenSortFilterDialog(ServantSortFilterDialog::Mode::Sort);
+}
+
+void ServantPanel::OnFilterButton() {
+    OpenSortFilterDialog(ServantSortFilterDialog::Mode::Filter);
+}
+
+void ServantPanel::OnInDeckButtonClick(const ServantSelectButton& buttonObj) {
+    if (setModeSelectingId != 0) return OnInDeckButtonClickInSetMode(buttonObj);
+    Manager().OnServantSelectButtonClick(buttonObj.id, SelectMenuMode::IN_DECK);
+}
+
+void ServantPanel::OnInDeckButtonClickInSetMode(const ServantSelectButton& buttonObj) const {
+    Manager().SetServantToFrame(setModeSelectingId, buttonObj.frameId);
+}
+
+void ServantPanel::OnOutDeckButtonClick(const ServantSelectButton& buttonObj) {
+    Manager().OnServantSelectButtonClick(buttonObj.id, SelectMenuMode::OUT_DECK);
 }
 
 void ServantPanel::StartServantSetMode(int servantId) {

@@ -28,7 +28,12 @@ private:
 
     void RefreshFrames();
     void RefreshList();
-    void OnInDeckButtonClick(const ServantSelectButton& button);
+    static void OnSortButton();
+    static void OnFilterButton();
+    void OnInDeckButtonClick(const ServantSelectButton& buttonObj);
+    /// Puts the servant that is being placed into that frame.
+    void OnInDeckButtonClickInSetMode(const ServantSelectButton& buttonObj) const;
+    static void OnOutDeckButtonClick(const ServantSelectButton& buttonObj);
     Routine WatchSetMode();
     void ShowSetMode(bool on);
 

@@ -16,7 +16,10 @@
 
 namespace {
 
-constexpr SavedLevels levels{"SERVANT", ServantRoster::GetOwnedServantIds};
+constexpr SavedLevels levels{{.lv = "SERVANT_LV_SAVE_KEY_",
+                              .lvUpBonusAddSuccessPer = "SERVANT_LVUP_BONUS_ADD_SUCCESS_PER_SAVE_KEY",
+                              .lvUpCount = "SERVANT_LV_UP_COUNT_SAVE_KEY"},
+                             ServantRoster::GetOwnedServantIds};
 constexpr std::string_view duplicationKey = "SERVANT_DUPLICATION_SAVE_KEY_";
 constexpr std::string_view limitBreakKey = "SERVANT_LIMIT_BREAK_COUNT_SAVE_KEY_";
 

@@ -49,22 +49,25 @@ void OnHelpButton(const EffectFilterCategory& category) {
 /// A button for each attribute, or for each battle type. It keeps the list of those switched off, in order.
 class TraitPicker final : public Widget {
 public:
-    TraitPicker(TYPE type, int count, const std::string& prefix, std::string heading, std::vector<int>& ignored)
+    /// The buttons report to `onButton` with their id and to `onAllSet` with whether all are to be on.
+    TraitPicker(TYPE type, int count, const std::string& prefix, std::string heading, std::vector<int>& ignored,
+                std::function<void(int id)> onButton, std::function<void(bool flag)> onAllSet)
         : ignored(ignored) {
         const AttributeMasterManager& traits = AttributeMasterManager::Instance();
         Grid& grid = ui::Grid(traitColumns);
         for (int id = 1; id <= count; ++id) {
             Button& button = ui::Button(theme.accent, ui::Icon(traits.GetSprite(type, id), theme.iconSmall),
                                         ui::Label(traits.GetShortNameString(type, id), theme.small));
-            button.Compact().Padding(theme.gapSmall).Named(prefix + std::to_string(id)).OnClick([this, id] {
-                Toggle(id);
+            button.Compact().Padding(theme.gapSmall).Named(prefix + std::to_string(id)).OnClick([onButton, id] {
+                onButton(id);
             });
             buttons.emplace_back(grid.Add(button));
         }
         Add(ui::Column(
-                ui::Row(ui::Section(std::move(heading)).Grow(),
-                        SmallButton(Text("UI_SERVANT_FILTER_ALL"), [this] { SetAll(true); }).Named(prefix + "all"),
-                        SmallButton(Text("UI_SERVANT_FILTER_NONE"), [this] { SetAll(false); }).Named(prefix + "none"))
+                ui::Row(
+                    ui::Section(std::move(heading)).Grow(),
+                    SmallButton(Text("UI_SERVANT_FILTER_ALL"), [onAllSet] { onAllSet(true); }).Named(prefix + "all"),
+                    SmallButton(Text("UI_SERVANT_FILTER_NONE"), [onAllSet] { onAllSet(false); }).Named(prefix + "none"))
                     .Gap(theme.gapSmall),
                 grid)
                 .Gap(theme.gapSmall));
@@ -75,7 +78,6 @@ public:
         for (const Handle<Button>& button : buttons) Light(*button, std::ranges::count(ignored, id++) == 0);
     }
 
-private:
     void Toggle(int id) {
         Flip(ignored, id);
         std::ranges::sort(ignored);
@@ -88,6 +90,7 @@ private:
         Display();
     }
 
+private:
     std::vector<int>& ignored;
     std::vector<Handle<Button>> buttons;
 };
@@ -101,11 +104,30 @@ ServantOptionsDialog::ServantOptionsDialog(SortFilterOptions::CallType callType,
 }
 
 void ServantOptionsDialog::AddTraitPickers() {
-    pickers = {Make<TraitPicker>(TYPE::ATTRIBUTE, ATTRIBUTE_NUM, "attribute_", Text("UI_SERVANT_SORT_ATTRIBUTE"),
-                                 option.attributeIgnore),
-               Make<TraitPicker>(TYPE::BATTLE_TYPE, BATTLE_TYPE_NUM, "battle_type_",
-                                 Text("UI_SERVANT_SORT_BATTLE_TYPE"), option.battleTypeIgnore)};
-    for (const Handle<TraitPicker>& picker : pickers) AddContent(picker);
+    attributePicker = Make<TraitPicker>(
+        TYPE::ATTRIBUTE, ATTRIBUTE_NUM, "attribute_", Text("UI_SERVANT_SORT_ATTRIBUTE"), option.attributeIgnore,
+        [this](int id) { OnAttributeButton(id); }, [this](bool flag) { OnAttributeAllSetButton(flag); });
+    battleTypePicker = Make<TraitPicker>(
+        TYPE::BATTLE_TYPE, BATTLE_TYPE_NUM, "battle_type_", Text("UI_SERVANT_SORT_BATTLE_TYPE"),
+        option.battleTypeIgnore, [this](int id) { OnBattleTypeButton(id); },
+        [this](bool flag) { OnBattleTypeAllSetButton(flag); });
+    AddContent(attributePicker, battleTypePicker);
+}
+
+void ServantOptionsDialog::OnAttributeButton(int id) {
+    attributePicker->Toggle(id);
+}
+
+void ServantOptionsDialog::OnAttributeAllSetButton(bool flag) {
+    attributePicker->SetAll(flag);
+}
+
+void ServantOptionsDialog::OnBattleTypeButton(int id) {
+    battleTypePicker->Toggle(id);
+}
+
+void ServantOptionsDialog::OnBattleTypeAllSetButton(bool flag) {
+    battleTypePicker->SetAll(flag);
 }
 
 void ServantOptionsDialog::AddDecideButton(std::string title) {
@@ -113,7 +135,9 @@ void ServantOptionsDialog::AddDecideButton(std::string title) {
 }
 
 void ServantOptionsDialog::DisplaySetting() {
-    for (const Handle<TraitPicker>& picker : pickers) picker->Display();
+    for (const Handle<TraitPicker>& picker : {attributePicker, battleTypePicker}) {
+        if (picker) picker->Display();
+    }
 }
 
 void ServantOptionsDialog::Decide() {
@@ -159,17 +183,18 @@ void ServantSortFilterDialog::AddSortPage() {
 void ServantSortFilterDialog::AddFilterPage() {
     SetTitle(Text("SERVANT_FILTER_TITLE"));
     AddTraitPickers();
-    Grid& skills = ui::Grid(2);
+    Grid& skillButtonContainer = ui::Grid(2);
     for (const EffectFilterCategory& category : EffectFilterMasterManager::Instance().GetCategoryList()) {
-        skills.Add(MakeSkillButton(category));
+        skillButtonContainer.Add(MakeSkillButton(category));
     }
     AddContent(ui::Row(ui::Section(Text("UI_SERVANT_FILTER_EFFECT")).Grow(),
                        SmallButton(Text("UI_SERVANT_FILTER_NONE"), [this] { OnSkillAllResetButton(); })),
-               skills,
+               skillButtonContainer,
                Choices(nonOpenedSkillButtonGroup, "not_opened_",
                        {"UI_SERVANT_FILTER_OPENED_ONLY", "UI_SERVANT_FILTER_NOT_OPENED"}));
     nonOpenedSkillButtonGroup.Initialize(0, [this](int index) { option.notOpenedSkillEnable = index == 1; });
-    AddButton(Text("UI_SERVANT_FILTER_RESET"), theme.secondary).Named("reset").OnClick([this] { OnSettingReset(); });
+    Button& resetButton = AddButton(Text("UI_SERVANT_FILTER_RESET"), theme.secondary);
+    resetButton.Named("reset").OnClick([this] { OnSettingReset(); });
 }
 
 Widget& ServantSortFilterDialog::MakeSkillButton(const EffectFilterCategory& category) {

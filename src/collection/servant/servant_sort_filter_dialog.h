@@ -29,11 +29,17 @@ protected:
     SortFilterOptions option;
 
 private:
+    void OnAttributeButton(int id);
+    void OnAttributeAllSetButton(bool flag);
+    void OnBattleTypeButton(int id);
+    void OnBattleTypeAllSetButton(bool flag);
     void Decide();
 
     SortFilterOptions::CallType callType;
     DecideCallback decideCallback;
-    std::vector<Handle<TraitPicker>> pickers;
+    /// Absent from the sort page.
+    Handle<TraitPicker> attributePicker;
+    Handle<TraitPicker> battleTypePicker;
 };
 
 /// Asks which attributes and battle types the automatic deck may draw on.

@@ -20,7 +20,9 @@ struct AlchemyMaster {
     RECORD_FIELDS(id, contents_group_id, time_from, time_to, date_from, date_to)
 };
 
-class AlchemyMasterManager final : public MasterManager<AlchemyMasterManager, AlchemyMaster> {
+using AlchemyMasterTable = MasterTable<AlchemyMaster>;
+
+class AlchemyMasterManager final : public MasterManager<AlchemyMasterManager, AlchemyMasterTable> {
 public:
     /// Null between periods.
     const AlchemyMaster* GetAvailableMaster() const {
@@ -44,7 +46,9 @@ struct AlchemyContentMaster {
     int Limit() const { return IsFree() && exchange_limit == 0 ? 1 : exchange_limit; }
 };
 
-class AlchemyContentMasterManager final : public MasterManager<AlchemyContentMasterManager, AlchemyContentMaster> {
+using AlchemyContentMasterTable = MasterTable<AlchemyContentMaster>;
+
+class AlchemyContentMasterManager final : public MasterManager<AlchemyContentMasterManager, AlchemyContentMasterTable> {
 public:
     std::vector<const AlchemyContentMaster*> GetList(int groupId) const {
         std::vector<const AlchemyContentMaster*> items = Where(&AlchemyContentMaster::group_id, groupId);

@@ -14,8 +14,10 @@ struct CrystalRouletteRewardMaster {
     RECORD_FIELDS(id, crystal, weight)
 };
 
+using CrystalRouletteRewardMasterTable = MasterTable<CrystalRouletteRewardMaster>;
+
 class CrystalRouletteRewardMasterManager final
-    : public MasterManager<CrystalRouletteRewardMasterManager, CrystalRouletteRewardMaster> {
+    : public MasterManager<CrystalRouletteRewardMasterManager, CrystalRouletteRewardMasterTable> {
 public:
     const std::vector<CrystalRouletteRewardMaster>& GetAll() const { return All(); }
     const CrystalRouletteRewardMaster& GetRandomResult() const { return DrawRoulette(Where(), Default()); }

@@ -28,4 +28,7 @@ struct GachaAnimationMaster {
                   hit_count_max, particle)
 };
 
-class GachaAnimationMasterManager final : public MasterManager<GachaAnimationMasterManager, GachaAnimationMaster> {};
+using GachaAnimationMasterTable = MasterTable<GachaAnimationMaster>;
+
+class GachaAnimationMasterManager final : public MasterManager<GachaAnimationMasterManager, GachaAnimationMasterTable> {
+};

@@ -21,8 +21,10 @@ struct GachaLvMaster {
     RECORD_FIELDS(gacha_lv_id, lv, contents_type, min_rarity, attribute_type, attribute_id)
 };
 
+using GachaLvMasterTable = MasterTable<GachaLvMaster>;
+
 /// A gacha's level rises with every pull, and returns to 1 after the highest of its set.
-class GachaLvMasterManager final : public MasterManager<GachaLvMasterManager, GachaLvMaster> {
+class GachaLvMasterManager final : public MasterManager<GachaLvMasterManager, GachaLvMasterTable> {
 public:
     std::vector<const GachaLvMaster*> GetList(int setId) const { return Where(&GachaLvMaster::gacha_lv_id, setId); }
     bool IsExistGuarantee(int setId, int lv) const { return &Get(setId, lv) != &Default(); }

@@ -35,8 +35,10 @@ struct GachaMaster {
 
 using GachaList = std::vector<const GachaMaster*>;
 
+using GachaMasterTable = MasterTable<GachaMaster>;
+
 /// Which gachas there are, which are on offer now, and how many draws a limited one has left.
-class GachaMasterManager final : public MasterManager<GachaMasterManager, GachaMaster> {
+class GachaMasterManager final : public MasterManager<GachaMasterManager, GachaMasterTable> {
 public:
     /// An empty row for an unknown id.
     const GachaMaster& Get(int gachaId) const { return FindOrDefault(&GachaMaster::gacha_id, gachaId); }
@@ -74,7 +76,9 @@ struct GachaMenuMaster {
 
 using GachaMenuList = std::vector<const GachaMenuMaster*>;
 
-class GachaMenuMasterManager final : public MasterManager<GachaMenuMasterManager, GachaMenuMaster> {
+using GachaMenuMasterTable = MasterTable<GachaMenuMaster>;
+
+class GachaMenuMasterManager final : public MasterManager<GachaMenuMasterManager, GachaMenuMasterTable> {
 public:
     GachaMenuList GetListFromGachaMenuId(int menuId) const { return Where(&GachaMenuMaster::gacha_menu_id, menuId); }
 };
@@ -86,7 +90,9 @@ struct GachaLimitMaster {
     RECORD_FIELDS(limit_id, limit_count)
 };
 
-class GachaLimitMasterManager final : public MasterManager<GachaLimitMasterManager, GachaLimitMaster> {
+using GachaLimitMasterTable = MasterTable<GachaLimitMaster>;
+
+class GachaLimitMasterManager final : public MasterManager<GachaLimitMasterManager, GachaLimitMasterTable> {
 public:
     /// Null stands for no limit.
     const GachaLimitMaster* Get(int limitId) const { return Find(&GachaLimitMaster::limit_id, limitId); }

@@ -43,8 +43,12 @@ public:
                      .Straddle(Anchor::TopLeft, {theme.gapSmall, -theme.gapLarge}),
                  ui::Icon("Sprite/ui/info", theme.iconTiny).At(Anchor::TopRight, Vec2(-theme.gapSmall)));
 
-        With(art,
-             ui::Label(item.Name(), theme.outlined).FontSize(pickupNameSize).Wrap().At(Anchor::Bottom).FillWidth());
+        With(art, ui::Label(item.Name(), theme.outlined)
+                      .FontSize(pickupNameSize)
+                      .Wrap()
+                      .Padding(theme.gapSmall, 0) // apart from the name beside it when two stand side by side
+                      .At(Anchor::Bottom, {0, theme.gapSmall})
+                      .FillWidth());
         Size(pickupSize.x, pickupSize.y).Named("pickup").OnClick([item] {
             item.ShowDetail(true, Text("RANK_MAX_PREVIEW_NOTICE") + "\n" + Text("GACHA_PREVIEW_NOTICE"));
         });

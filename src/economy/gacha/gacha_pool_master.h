@@ -20,8 +20,10 @@ struct GachaProvideRateMaster {
 
 using GachaRates = std::vector<const GachaProvideRateMaster*>;
 
+using GachaProvideRateMasterTable = MasterTable<GachaProvideRateMaster>;
+
 class GachaProvideRateMasterManager final
-    : public MasterManager<GachaProvideRateMasterManager, GachaProvideRateMaster> {
+    : public MasterManager<GachaProvideRateMasterManager, GachaProvideRateMasterTable> {
 public:
     GachaRates GetList(int rateId) const { return Where(&GachaProvideRateMaster::gacha_provide_rate_id, rateId); }
 };
@@ -39,7 +41,9 @@ struct GachaContentsMaster {
 
 using GachaPool = std::vector<const GachaContentsMaster*>;
 
-class GachaContentsMasterManager final : public MasterManager<GachaContentsMasterManager, GachaContentsMaster> {
+using GachaContentsMasterTable = MasterTable<GachaContentsMaster>;
+
+class GachaContentsMasterManager final : public MasterManager<GachaContentsMasterManager, GachaContentsMasterTable> {
 public:
     GachaPool GetListFromGachaContentsId(int poolId) const {
         return Where(&GachaContentsMaster::gacha_contents_id, poolId);
@@ -57,7 +61,9 @@ struct GachaDisplayMaster {
     RECORD_FIELDS(gacha_id, display_type, display_type_id, scale)
 };
 
-class GachaDisplayMasterManager final : public MasterManager<GachaDisplayMasterManager, GachaDisplayMaster> {
+using GachaDisplayMasterTable = MasterTable<GachaDisplayMaster>;
+
+class GachaDisplayMasterManager final : public MasterManager<GachaDisplayMasterManager, GachaDisplayMasterTable> {
 public:
     std::vector<const GachaDisplayMaster*> GetList(int gachaId) const {
         return Where(&GachaDisplayMaster::gacha_id, gachaId);
@@ -75,8 +81,10 @@ struct GachaContentsCheckMaster {
     RECORD_FIELDS(gacha_name, contents_type, contents_id)
 };
 
+using GachaContentsCheckMasterTable = MasterTable<GachaContentsCheckMaster>;
+
 class GachaContentsCheckMasterManager final
-    : public MasterManager<GachaContentsCheckMasterManager, GachaContentsCheckMaster> {};
+    : public MasterManager<GachaContentsCheckMasterManager, GachaContentsCheckMasterTable> {};
 
 template <class Row>
 int TotalWeight(const std::vector<const Row*>& rows) {

@@ -17,7 +17,9 @@ struct LoginBonusMaster {
     RECORD_FIELDS(id, weight, force_time, resource_table_id)
 };
 
-class LoginBonusMasterManager final : public MasterManager<LoginBonusMasterManager, LoginBonusMaster> {
+using LoginBonusMasterTable = MasterTable<LoginBonusMaster>;
+
+class LoginBonusMasterManager final : public MasterManager<LoginBonusMasterManager, LoginBonusMasterTable> {
 public:
     const std::vector<LoginBonusMaster>& GetAll() const { return All(); }
     const LoginBonusMaster& GetRandomResult(int run) const { return DrawRoulette(Where(), Default(), run); }
@@ -34,7 +36,9 @@ struct LoginSheetMaster {
     RECORD_FIELDS(id, day, priority, resource_table_id)
 };
 
-class LoginSheetMasterManager final : public MasterManager<LoginSheetMasterManager, LoginSheetMaster> {
+using LoginSheetMasterTable = MasterTable<LoginSheetMaster>;
+
+class LoginSheetMasterManager final : public MasterManager<LoginSheetMasterManager, LoginSheetMasterTable> {
 public:
     using Sheet = std::vector<const LoginSheetMaster*>;
 

@@ -14,7 +14,6 @@
 #include "economy/vip/vip_manager.h"
 #include "engine/animation/figure_model.h"
 #include "foundation/assets/asset_bundle_cache.h"
-#include "foundation/assets/common_sprite_loader.h"
 #include "foundation/assets/sprite_loader.h"
 #include "foundation/master/string_master.h"
 #include "foundation/resources/resource_kind.h"
@@ -65,7 +64,8 @@ ResourceKind VipPoints() {
 ResourceKind Pack(std::string titleKey) {
     ResourceKind kind;
     kind.name = [titleKey = std::move(titleKey)] { return Text(titleKey); };
-    kind.icon = [] { return CommonSpriteLoader::Load(GameMoney::TYPE::IAP_ITEM); };
+    // A pack holds more than its crystals, so it has a picture of its own.
+    kind.icon = [] { return SpriteLoader::LoadResourceIcon("icon_pack_l"); };
     return kind;
 }
 

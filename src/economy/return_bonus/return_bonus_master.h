@@ -10,7 +10,9 @@ struct ReturnBonusMaster {
     RECORD_FIELDS(sec, coin)
 };
 
-class ReturnBonusMasterManager final : public MasterManager<ReturnBonusMasterManager, ReturnBonusMaster> {
+using ReturnBonusMasterTable = MasterTable<ReturnBonusMaster>;
+
+class ReturnBonusMasterManager final : public MasterManager<ReturnBonusMasterManager, ReturnBonusMasterTable> {
 public:
     struct Accrual {
         int coins = 0;

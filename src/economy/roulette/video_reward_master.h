@@ -23,7 +23,9 @@ struct VideoRewardMaster {
     RECORD_FIELDS(id, video_type, reward_type, reward_arg, weight, force_time, freebie_resource_table_id)
 };
 
-class VideoRewardMasterManager final : public MasterManager<VideoRewardMasterManager, VideoRewardMaster> {
+using VideoRewardMasterTable = MasterTable<VideoRewardMaster>;
+
+class VideoRewardMasterManager final : public MasterManager<VideoRewardMasterManager, VideoRewardMasterTable> {
 public:
     std::vector<const VideoRewardMaster*> Get(std::string_view videoType) const {
         return Where(&VideoRewardMaster::video_type, videoType);

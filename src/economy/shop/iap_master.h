@@ -19,7 +19,9 @@ struct IAPMaster {
     RECORD_FIELDS(iap_id, title_key, iap_type, iap_type_arg, image, pop_image, pop_text_key)
 };
 
-class IAPMasterManager final : public MasterManager<IAPMasterManager, IAPMaster> {
+using IAPMasterTable = MasterTable<IAPMaster>;
+
+class IAPMasterManager final : public MasterManager<IAPMasterManager, IAPMasterTable> {
 public:
     const IAPMaster& Get(int iapId) const { return FindOrFirst(&IAPMaster::iap_id, iapId); }
     const IAPMaster& GetMonthMaster() const { return FindOrFirst(&IAPMaster::iap_type, "month"); }

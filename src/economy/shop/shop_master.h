@@ -19,7 +19,9 @@ struct ShopMaster {
     RECORD_FIELDS(shop_id, type, type_id, tab_type, date_from, date_to)
 };
 
-class ShopMasterManager final : public MasterManager<ShopMasterManager, ShopMaster> {
+using ShopMasterTable = MasterTable<ShopMaster>;
+
+class ShopMasterManager final : public MasterManager<ShopMasterManager, ShopMasterTable> {
 public:
     const ShopMaster& Get(int shopId) const { return FindOrFirst(&ShopMaster::shop_id, shopId); }
     std::vector<const ShopMaster*> GetActiveList() const {
@@ -36,7 +38,9 @@ struct IAPSeasonPackMaster {
     RECORD_FIELDS(month, title_key, resource_table_id)
 };
 
-class IAPSeasonPackMasterManager final : public MasterManager<IAPSeasonPackMasterManager, IAPSeasonPackMaster> {
+using IAPSeasonPackMasterTable = MasterTable<IAPSeasonPackMaster>;
+
+class IAPSeasonPackMasterManager final : public MasterManager<IAPSeasonPackMasterManager, IAPSeasonPackMasterTable> {
 public:
     const IAPSeasonPackMaster* Get(int month) const { return Find(&IAPSeasonPackMaster::month, month); }
     const IAPSeasonPackMaster& GetCurrentMonthData() const {
@@ -55,7 +59,9 @@ struct SpecialPackMaster {
     RECORD_FIELDS(id, resource_id, gacha_id, title_key, text_key, image)
 };
 
-class SpecialPackMasterManager final : public MasterManager<SpecialPackMasterManager, SpecialPackMaster> {
+using SpecialPackMasterTable = MasterTable<SpecialPackMaster>;
+
+class SpecialPackMasterManager final : public MasterManager<SpecialPackMasterManager, SpecialPackMasterTable> {
 public:
     const SpecialPackMaster* GetById(int id) const { return Find(&SpecialPackMaster::id, id); }
 };

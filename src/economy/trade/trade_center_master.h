@@ -24,7 +24,9 @@ struct TradeCenterMaster {
 
 using TradeList = std::vector<const TradeCenterMaster*>;
 
-class TradeCenterMasterManager final : public MasterManager<TradeCenterMasterManager, TradeCenterMaster> {
+using TradeCenterMasterTable = MasterTable<TradeCenterMaster>;
+
+class TradeCenterMasterManager final : public MasterManager<TradeCenterMasterManager, TradeCenterMasterTable> {
 public:
     /// Both give only what is on offer now.
     TradeList GetAvailableList() const { return Where(&IsOffered); }

@@ -31,12 +31,12 @@ void VipManager::OnGameMoneyUsed(const ::OnGameMoneyUsed& spent) {
     const bool isRankChanged = AddVipPoint(spent.VALUE);
     const std::string points = spent.VALUE.ToString();
     AudioManager::Instance().PlaySe("se_good");
-    NotificationPanel::ShowCenter(Text("UI_VIP_PT_CRYSTAL_BONUS_TITLE", points), Text("UI_VIP_PT_GET_TEXT", points),
-                                  [isRankChanged, rank = currentRank] {
-                                      if (!isRankChanged) return;
-                                      AudioManager::Instance().PlaySe("lvup");
-                                      NotificationPanel::ShowCenter(Text("DIALOG_VIP_RANK_UP_TITLE", rank), "");
-                                  });
+    NotificationPanel::ShowCenterLow(Text("UI_VIP_PT_CRYSTAL_BONUS_TITLE", points), Text("UI_VIP_PT_GET_TEXT", points),
+                                     [isRankChanged, rank = currentRank] {
+                                         if (!isRankChanged) return;
+                                         AudioManager::Instance().PlaySe("lvup");
+                                         NotificationPanel::ShowCenterLow(Text("DIALOG_VIP_RANK_UP_TITLE", rank), "");
+                                     });
 }
 
 bool VipManager::AddVipPoint(const BigInt& points) {

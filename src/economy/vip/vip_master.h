@@ -18,7 +18,9 @@ struct VipMaster {
     RECORD_FIELDS(rank, vip_pt, desc_key, desc_all_key, comment_key, effect_id)
 };
 
-class VipMasterManager final : public MasterManager<VipMasterManager, VipMaster> {
+using VipMasterTable = MasterTable<VipMaster>;
+
+class VipMasterManager final : public MasterManager<VipMasterManager, VipMasterTable> {
 public:
     const std::vector<VipMaster>& GetAll() const { return All(); }
     const VipMaster& Get(int rank) const { return FindOrDefault(&VipMaster::rank, rank); }

@@ -66,6 +66,7 @@ void VipMenuPanel::SetVipPt(const BigInt& points, int currentRankPoints, int nex
     constexpr int full = 1000;
     const int span = nextRankPoints - currentRankPoints;
     const int filled = span > 0 ? ((points - currentRankPoints) * full / span).ToInt() : full;
+    // The top rank has no next one to count towards, so its bar shows the points alone.
     pointsBar->SetShare(static_cast<float>(filled) / full,
-                        Text("UI_CURRENT_SLASH_MAX", points.ToString(), nextRankPoints));
+                        span > 0 ? Text("UI_CURRENT_SLASH_MAX", points.ToString(), nextRankPoints) : points.ToString());
 }

@@ -38,6 +38,16 @@ std::string FindBreaks(const std::vector<TextLayout::Glyph>& glyphs) {
         const bool isDigit = characters[i] >= '0' && characters[i] <= '9';
         if (isDigit || syllableEnds.find(characters[i + 1]) != syllableEnds.npos) breaks[i] = LINEBREAK_NOBREAK;
     }
+    // Nor does a paragraph end on a line of one character and its closing marks ("倒|す", "ださ|い。"), which reads
+    // as a stray.
+    constexpr std::u32string_view closingMarks = U"。、！？」』）…!?.,)";
+    for (std::size_t end = 1; end <= characters.size(); ++end) {
+        if (end < characters.size() && characters[end] != '\n') continue;
+        std::size_t last = end - 1;
+        while (last > 0 && closingMarks.find(characters[last]) != closingMarks.npos) --last;
+        if (last > 0 && !IsSpace(characters[last]) && !IsSpace(characters[last - 1]))
+            breaks[last - 1] = LINEBREAK_NOBREAK;
+    }
     return breaks;
 }
 

@@ -29,6 +29,7 @@ public:
     bool IsSelected() const { return selected; }
     /// Looks disabled but still takes taps, so that it can say what is lacking.
     Button& SetGreyed(bool value);
+    bool IsGreyed() const { return greyed; }
     /// For a button whose action has a sound of its own.
     Button& Silent();
     /// Lower, for where room is short.

@@ -15,5 +15,5 @@ public:
 
     static Sprite Load(RESOURCE_TYPE resourceType, SIZE_TYPE sizeType = SIZE_TYPE::SMALL);
     /// A currency without an icon of its own has the coin.
-    static Sprite Load(GameMoney::TYPE currency, SIZE_TYPE sizeType = SIZE_TYPE::SMALL);
+    static Sprite Load(GameMoney::TYPE gameMoneyType, SIZE_TYPE sizeType = SIZE_TYPE::SMALL);
 };

@@ -17,8 +17,8 @@ bool AssetBundleData::HasPlainNames() const {
 }
 
 const AssetBundleData* UserAssetBundleData::Find(std::string_view name) const {
-    const auto found = std::ranges::find(stored._downloadedAssetBundles, name, &AssetBundleData::file_name);
-    return found == stored._downloadedAssetBundles.end() ? nullptr : &*found;
+    const auto found = _downloadedAssetBundleMap.find(name);
+    return found == _downloadedAssetBundleMap.end() ? nullptr : &stored._downloadedAssetBundles[found->second];
 }
 
 int UserAssetBundleData::GetAssetBundleVersion(std::string_view name) const {
@@ -51,14 +51,23 @@ void UserAssetBundleData::UpdateNewAssetBundles(const std::vector<AssetBundleDat
 void UserAssetBundleData::SetNewAssetBundleAsDownloaded(int index) {
     if (index < 0 || index >= std::ssize(pending)) return;
     std::vector<AssetBundleData>& downloaded = stored._downloadedAssetBundles;
-    const auto held = std::ranges::find(downloaded, pending[index].Name(), &AssetBundleData::file_name);
-    (held != downloaded.end() ? *held : downloaded.emplace_back()) = pending[index];
+    const auto held = _downloadedAssetBundleMap.find(pending[index].Name());
+    (held != _downloadedAssetBundleMap.end() ? downloaded[held->second] : downloaded.emplace_back()) = pending[index];
     pending.erase(pending.begin() + index);
+    UpdateMap();
 }
 
 void UserAssetBundleData::Clear() {
     stored = {};
     pending.clear();
+    UpdateMap();
+}
+
+void UserAssetBundleData::UpdateMap() {
+    _downloadedAssetBundleMap.clear();
+    for (std::size_t i = 0; i < stored._downloadedAssetBundles.size(); ++i) {
+        _downloadedAssetBundleMap.try_emplace(stored._downloadedAssetBundles[i].file_name, i);
+    }
 }
 
 std::filesystem::path UserAssetBundleData::SavePath() {
@@ -66,11 +75,12 @@ std::filesystem::path UserAssetBundleData::SavePath() {
 }
 
 void UserAssetBundleData::LoadFromFile() {
-    const std::optional<std::string> packed = ReadFile(SavePath());
-    if (!packed) return;
-    stored = ParseJson<Stored>(Gunzip(*packed).value_or("")).value_or(Stored());
-    std::erase_if(stored._downloadedAssetBundles,
-                  [](const AssetBundleData& bundle) { return !bundle.HasPlainNames(); });
+    if (const std::optional<std::string> packed = ReadFile(SavePath())) {
+        stored = ParseJson<Stored>(Gunzip(*packed).value_or("")).value_or(Stored());
+        std::erase_if(stored._downloadedAssetBundles,
+                      [](const AssetBundleData& bundle) { return !bundle.HasPlainNames(); });
+    }
+    UpdateMap();
 }
 
 void UserAssetBundleData::SaveToFile() const {

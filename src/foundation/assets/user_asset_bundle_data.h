@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +49,8 @@ public:
     /// Moves a due bundle into the record.
     void SetNewAssetBundleAsDownloaded(int index);
     void Clear();
+    /// Indexes the record by bundle name, the first entry of a name winning.
+    void UpdateMap();
 
     static std::filesystem::path SavePath();
     void LoadFromFile();
@@ -59,5 +63,7 @@ private:
     };
 
     Stored stored;
+    /// Positions in the record's list.
+    std::map<std::string, std::size_t, std::less<>> _downloadedAssetBundleMap;
     std::vector<AssetBundleData> pending;
 };

@@ -13,9 +13,11 @@ struct ConstMaster {
     RECORD_FIELDS(key, value, string_value)
 };
 
+using ConstMasterTable = MasterTable<ConstMaster>;
+
 /// The tunable numbers and texts, by name. A constant that is missing or does not parse gives the caller's default; a
 /// missing one is also reported to `Misses`.
-class ConstMasterManager final : public KeyedMasterManager<ConstMasterManager, ConstMaster> {
+class ConstMasterManager final : public KeyedMasterManager<ConstMasterManager, ConstMasterTable> {
 public:
     static const ConstMasterManager& Instance();
 

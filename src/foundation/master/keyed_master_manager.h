@@ -7,12 +7,14 @@
 
 /// The manager of a table that is read too often to scan: its rows are indexed by their text field `key`, and the first
 /// row of a key wins.
-template <class Manager, class Row>
-class KeyedMasterManager : public MasterManager<Manager, Row> {
+template <class TManager, class Table>
+class KeyedMasterManager : public MasterManager<TManager, Table> {
 public:
+    using Row = typename Table::Master;
+
     const Row* FindByKey(std::string_view key) const {
-        const auto found = rowsByKey.find(key);
-        return found == rowsByKey.end() ? nullptr : found->second;
+        const auto found = AllDict.find(key);
+        return found == AllDict.end() ? nullptr : found->second;
     }
 
     /// The default row when the key is absent.
@@ -22,10 +24,16 @@ public:
     }
 
 protected:
-    explicit KeyedMasterManager(UnevenLines uneven = UnevenLines::EndImport) : MasterManager<Manager, Row>(uneven) {
-        for (const Row& row : this->All()) rowsByKey.emplace(row.key, &row);
+    explicit KeyedMasterManager(UnevenLines uneven = UnevenLines::EndImport) : MasterManager<TManager, Table>(uneven) {
+        ConvertListToDict();
     }
 
 private:
-    std::unordered_map<std::string_view, const Row*> rowsByKey;
+    /// Indexes the rows in source order, so that a later row of a key that is already there is unreachable by key.
+    void ConvertListToDict() {
+        AllDict.clear();
+        for (const Row& row : this->All()) AllDict.emplace(row.key, &row);
+    }
+
+    std::unordered_map<std::string_view, const Row*> AllDict;
 };

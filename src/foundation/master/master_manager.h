@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "engine/core/record.h"
-#include "engine/core/type_name.h"
+#include "foundation/master/master_table.h"
 #include "foundation/master/master_tables.h"
 
-/// The base of every table's manager. It loads the table named after the row struct on first use, and a manager adds
-/// only its lookups:
+/// The base of every table's manager. It loads its table on first use, and a manager adds only its lookups:
 ///
-///     class BossMasterManager final : public MasterManager<BossMasterManager, BossMaster> {
+///     using BossMasterTable = MasterTable<BossMaster>;
+///
+///     class BossMasterManager final : public MasterManager<BossMasterManager, BossMasterTable> {
 ///     public:
 ///         const BossMaster& GetData(int stage) const { return FindOrDefault(&BossMaster::stage, stage); }
 ///     };
@@ -17,15 +17,17 @@
 /// A lookup takes either a test of a row, or one or more pairs of a field and the value it must have. It scans in
 /// source order, so the first row that matches wins. Rows stay valid until the game quits, but do not keep the manager:
 /// a download replaces it.
-template <class Manager, class Row>
+template <class TManager, class Table>
 class MasterManager {
 public:
-    static const Manager& Instance() { return MasterTables::Instance().GetManager<Manager>(); }
+    using Row = typename Table::Master;
 
-    const std::vector<Row>& All() const { return rows; }
+    static const TManager& Instance() { return MasterTables::Instance().GetManager<TManager>(); }
+
+    const std::vector<Row>& All() const { return table.All(); }
 
     /// The table's first row, or the default row when it has none.
-    const Row& First() const { return rows.empty() ? defaultRow : rows.front(); }
+    const Row& First() const { return All().empty() ? defaultRow : All().front(); }
 
     /// A row with every field at its default.
     const Row& Default() const { return defaultRow; }
@@ -33,7 +35,7 @@ public:
     /// The first row that matches, or null.
     template <class... Condition>
     const Row* Find(const Condition&... condition) const {
-        for (const Row& row : rows) {
+        for (const Row& row : All()) {
             if (Matches(row, condition...)) return &row;
         }
         return nullptr;
@@ -54,14 +56,14 @@ public:
     template <class... Condition>
     const Row& FindOrLast(const Condition&... condition) const {
         const Row* row = Find(condition...);
-        return row ? *row : rows.empty() ? defaultRow : rows.back();
+        return row ? *row : All().empty() ? defaultRow : All().back();
     }
 
     /// Every row that matches; with no condition, every row.
     template <class... Condition>
     std::vector<const Row*> Where(const Condition&... condition) const {
         std::vector<const Row*> found;
-        for (const Row& row : rows) {
+        for (const Row& row : All()) {
             if (Matches(row, condition...)) found.push_back(&row);
         }
         return found;
@@ -71,9 +73,7 @@ public:
     MasterManager& operator=(const MasterManager&) = delete;
 
 protected:
-    explicit MasterManager(UnevenLines uneven = UnevenLines::EndImport) {
-        MasterTables::Instance().Load(TypeName<Row>(), ValueRef::Of(rows), uneven);
-    }
+    explicit MasterManager(UnevenLines uneven = UnevenLines::EndImport) : table(uneven) {}
 
 private:
     static bool Matches(const Row&) { return true; }
@@ -88,6 +88,6 @@ private:
         return row.*field == value && Matches(row, rest...);
     }
 
-    std::vector<Row> rows;
+    const Table table;
     const Row defaultRow{};
 };

@@ -6,7 +6,7 @@
 void MasterTables::Load(std::string_view rowName, ValueRef rows, UnevenLines uneven) const {
     const std::string tableName = std::string(rowName) + "Table";
     const auto import = [&](std::string_view csv) {
-        if (const auto error = ImportTable(csv, rows, uneven)) Misses::Report("table", tableName + ", " + *error);
+        if (const auto error = Import(csv, rows, uneven)) Misses::Report("table", tableName + ", " + *error);
     };
 
     if (const auto found = overrides.find(rowName); found != overrides.end()) {

@@ -18,8 +18,10 @@ struct StringMaster {
     RECORD_FIELDS(key, ja, en, tc, sc, ko)
 };
 
+using StringMasterTable = MasterTable<StringMaster>;
+
 /// Every text that players see, and the language they see it in. Screens reach it through `Text(key, arguments...)`.
-class StringMasterManager final : public KeyedMasterManager<StringMasterManager, StringMaster> {
+class StringMasterManager final : public KeyedMasterManager<StringMasterManager, StringMasterTable> {
 public:
     NAMED_MEMBER_ENUM(Language, Japanese, English);
 

@@ -30,7 +30,7 @@ bool SetField(ValueRef field, std::string_view cell) {
     }
 }
 
-std::optional<std::string> ImportTable(std::string_view csv, ValueRef rows, UnevenLines uneven) {
+std::optional<std::string> Import(std::string_view csv, ValueRef rows, UnevenLines uneven) {
     const std::vector<CsvLine> lines = ParseCsv(csv);
     if (lines.empty()) return std::nullopt;
     const std::vector<std::string>& header = lines.front().cells;

@@ -15,5 +15,4 @@ enum class UnevenLines { EndImport, Taken };
 
 /// Appends a row to `rows`, a list of records, for each line after the header. Columns are matched to fields by name,
 /// and one without a field is ignored. Returns what ended the import early, if anything did; the rows before it stay.
-std::optional<std::string> ImportTable(std::string_view csv, ValueRef rows,
-                                       UnevenLines uneven = UnevenLines::EndImport);
+std::optional<std::string> Import(std::string_view csv, ValueRef rows, UnevenLines uneven = UnevenLines::EndImport);

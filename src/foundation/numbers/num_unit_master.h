@@ -25,7 +25,9 @@ struct NumUnitData {
     int underCharaNum = 0;
 };
 
-class NumUnitMasterManager final : public MasterManager<NumUnitMasterManager, NumUnitMaster> {
+using NumUnitMasterTable = MasterTable<NumUnitMaster>;
+
+class NumUnitMasterManager final : public MasterManager<NumUnitMasterManager, NumUnitMasterTable> {
 public:
     /// For a number's decimal text, in the current language. A number that no unit covers keeps all its digits, but
     /// one that is shorter than every row keeps none.

@@ -27,17 +27,17 @@ struct ResourceData {
     ResourceTableMaster AsRow() const { return {0, resource_type, resource_type_arg, count}; }
 };
 
-/// What a row is called and what it is for; empty for a type that has no such text.
-class ResourceTableMasterTable final {
+class ResourceTableMasterTable final : public MasterTable<ResourceTableMaster> {
 public:
-    ResourceTableMasterTable() = delete;
+    using MasterTable::MasterTable;
 
+    /// What a row is called and what it is for; empty for a type that has no such text.
     static std::string GetName(const ResourceTableMaster& row);
     static std::string GetDescription(const ResourceTableMaster& row);
 };
 
 /// Every reward and every cost of the game is a bundle of this table, and is granted, tested and spent here.
-class ResourceTableMasterManager final : public MasterManager<ResourceTableMasterManager, ResourceTableMaster> {
+class ResourceTableMasterManager final : public MasterManager<ResourceTableMasterManager, ResourceTableMasterTable> {
 public:
     using Rows = std::vector<ResourceTableMaster>;
     using Callback = std::function<void()>;

@@ -38,17 +38,53 @@ std::string KeyOf(std::string_view name) {
 SaveFolder::SaveFolder(const std::filesystem::path& dataFolder)
     : folder(dataFolder / FOLDER_PATH), temporaryFile(dataFolder / "entry.tmp") {}
 
+SaveFolder::~SaveFolder() {
+    WaitForWrites();
+}
+
+void SaveFolder::Hand(Change change) {
+    {
+        const std::lock_guard lock(changesMutex);
+        changes.push_back(std::move(change));
+    }
+    changed.notify_all();
+}
+
+void SaveFolder::WaitForWrites() const {
+    std::unique_lock lock(changesMutex);
+    changed.wait(lock, [this] { return changes.empty(); });
+}
+
+void SaveFolder::WriteChanges(const std::stop_token& stop) {
+    std::unique_lock lock(changesMutex);
+    while (changed.wait(lock, stop, [this] { return !changes.empty(); })) {
+        const Change& change = changes.front();
+        lock.unlock();
+        // A failure leaves the entry its old value, which the game reads back from its cache until the next start.
+        if (change.bytes) {
+            ReplaceFile(folder / change.name, *change.bytes, temporaryFile);
+        } else {
+            RemovePath(folder / change.name);
+        }
+        lock.lock();
+        changes.pop_front();
+        if (changes.empty()) changed.notify_all();
+    }
+}
+
 std::filesystem::path SaveFolder::PathOf(std::string_view key) const {
     return folder / FileName(key);
 }
 
 std::vector<std::string> SaveFolder::Keys() const {
+    WaitForWrites();
     std::vector<std::string> keys = ListFiles(folder);
     for (std::string& key : keys) key = KeyOf(key);
     return keys;
 }
 
 SaveFolder::Reading SaveFolder::Read(std::string_view key) const {
+    WaitForWrites();
     const std::filesystem::path path = PathOf(key);
     const std::optional<std::string> bytes = ReadFile(path);
     if (!bytes) {
@@ -70,19 +106,20 @@ bool SaveFolder::MayWrite() {
 }
 
 bool SaveFolder::Write(std::string_view key, const SaveValue& value) {
-    if (!MayWrite()) return false;
-    const std::string& name = *unsyncedNames.insert(FileName(key)).first;
-    return !key.empty() && ReplaceFile(folder / name, EncodeSaveValue(value), temporaryFile);
+    if (!MayWrite() || key.empty()) return false;
+    Hand({*unsyncedNames.insert(FileName(key)).first, EncodeSaveValue(value)});
+    return true;
 }
 
 bool SaveFolder::Delete(std::string_view key) {
-    if (!MayWrite()) return false;
-    const std::string& name = *unsyncedNames.insert(FileName(key)).first;
-    return !key.empty() && RemovePath(folder / name);
+    if (!MayWrite() || key.empty()) return false;
+    Hand({*unsyncedNames.insert(FileName(key)).first, std::nullopt});
+    return true;
 }
 
 bool SaveFolder::ReplaceAll(const SaveEntries& entries) {
     if (!MayWrite()) return false;
+    WaitForWrites();
     const std::filesystem::path aside = folder.native() + ".new";
     const auto writeAside = [&](const SaveEntries::value_type& entry) {
         const std::filesystem::path path = aside / FileName(entry.first);
@@ -99,6 +136,7 @@ bool SaveFolder::ReplaceAll(const SaveEntries& entries) {
 }
 
 void SaveFolder::Sync() {
+    WaitForWrites();
     if (unsyncedNames.empty()) return;
     for (const std::string& name : std::exchange(unsyncedNames, {})) SyncToDisk(folder / name);
     SyncToDisk(folder);

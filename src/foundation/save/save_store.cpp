@@ -68,8 +68,8 @@ void SaveStore::Store(std::string_view key, Entry entry, bool delayed) {
     if (!delayed) {
         Write(key, slot);
         Unregister(key);
-    } else if (std::ranges::none_of(delayedWrites, isRegistered)) {
-        delayedWrites.push_back({std::string(key)});
+    } else if (std::ranges::none_of(lazyActionDict, isRegistered)) {
+        lazyActionDict.push_back({std::string(key)});
     }
 }
 
@@ -79,30 +79,30 @@ void SaveStore::Write(std::string_view key, Entry& entry) {
 }
 
 void SaveStore::Unregister(std::string_view key) {
-    for (DelayedWrite& write : delayedWrites) {
+    for (DelayedWrite& write : lazyActionDict) {
         if (write.key == key) write.registered = false;
     }
 }
 
 void SaveStore::Delete(std::string_view key) {
-    std::erase_if(delayedWrites, [&](const DelayedWrite& write) { return write.key == key; });
+    std::erase_if(lazyActionDict, [&](const DelayedWrite& write) { return write.key == key; });
     folder.Delete(key);
     Slot(key) = {};
 }
 
 bool SaveStore::ReplaceAll(const SaveEntries& replacement) {
     if (!folder.ReplaceAll(replacement)) return false;
-    delayedWrites.clear();
+    lazyActionDict.clear();
     entries.clear();
     return true;
 }
 
 void SaveStore::Advance(Seconds elapsed) {
-    for (DelayedWrite& write : delayedWrites) {
+    for (DelayedWrite& write : lazyActionDict) {
         write.left -= elapsed;
         if (write.left <= 0s) Write(write.key, Slot(write.key));
     }
-    std::erase_if(delayedWrites, [](const DelayedWrite& write) { return write.left <= 0s; });
+    std::erase_if(lazyActionDict, [](const DelayedWrite& write) { return write.left <= 0s; });
 }
 
 void SaveStore::Flush() {

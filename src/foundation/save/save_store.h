@@ -63,5 +63,6 @@ private:
 
     SaveFolder folder;
     std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> entries;
-    std::vector<DelayedWrite> delayedWrites;
+    /// The pending delayed writes, with their timers.
+    std::vector<DelayedWrite> lazyActionDict;
 };

@@ -33,9 +33,10 @@ void GameMoneyText::Update() {
     if (count.IsEnd()) return;
     // It moves by one a frame at the least, so that a small change shows at once.
     const BigInt& target = count.Target();
+    const BigInt& lastCurrentNum = currentNum;
     BigInt next = count.Advance();
-    if (target > currentNum) next = std::max(next, currentNum + 1);
-    if (target < currentNum) next = std::min(next, currentNum - 1);
+    if (target > lastCurrentNum) next = std::max(next, lastCurrentNum + 1);
+    if (target < lastCurrentNum) next = std::min(next, lastCurrentNum - 1);
     if (next == target) count.End();
     Show(std::move(next));
 }

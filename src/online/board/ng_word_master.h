@@ -17,8 +17,10 @@ struct NgWordMaster {
     RECORD_FIELDS(type, lang, word)
 };
 
+using NgWordMasterTable = MasterTable<NgWordMaster>;
+
 /// The banned words of the player's language. A hit is reported as "UI_DIALOG_POST_NG_WORD", in a large dialog.
-class NgWordMasterManager final : public MasterManager<NgWordMasterManager, NgWordMaster> {
+class NgWordMasterManager final : public MasterManager<NgWordMasterManager, NgWordMasterTable> {
 public:
     /// Follows a change of language.
     void SetLang() const { lang = StringMasterManager::GetLangName(); }

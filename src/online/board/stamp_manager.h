@@ -19,7 +19,9 @@ struct StampMaster {
     RECORD_FIELDS(stamp_id, image_name, use_type, duplicate_reward_id)
 };
 
-class StampMasterManager final : public MasterManager<StampMasterManager, StampMaster> {
+using StampMasterTable = MasterTable<StampMaster>;
+
+class StampMasterManager final : public MasterManager<StampMasterManager, StampMasterTable> {
 public:
     /// Null when there is no such stamp.
     const StampMaster* Get(int stampId) const { return Find(&StampMaster::stamp_id, stampId); }

@@ -13,7 +13,9 @@ struct TitleMaster {
     RECORD_FIELDS(id, rarity, duplicate_reward_id)
 };
 
-class TitleMasterManager final : public MasterManager<TitleMasterManager, TitleMaster> {
+using TitleMasterTable = MasterTable<TitleMaster>;
+
+class TitleMasterManager final : public MasterManager<TitleMasterManager, TitleMasterTable> {
 public:
     /// Null when there is no such title.
     const TitleMaster* Get(int titleId) const { return Find(&TitleMaster::id, titleId); }

@@ -33,6 +33,8 @@ constexpr Seconds scrollToTopLength = 0.3s;
 
 constexpr std::int64_t SUPPORT_PRICE = 120;
 constexpr std::array writerServantIds{1, 9, 3, 18};
+/// This dialog lists everyone's questions; a player's own are for other callers.
+constexpr QuestionManager::LIST_TYPE currentListType = QuestionManager::LIST_TYPE::ALL;
 
 // Far above what an honest server sends.
 constexpr int mostRowsInAPage = 100;
@@ -94,16 +96,18 @@ QuestionMenuDialog::QuestionMenuDialog() : MenuDialog(SIZE::LARGE) {
     SetTitle(Text("UI_MENU_QUESTION_BOX"));
     SetClosable();
     UseFullHeight();
-    AddHelpButton([] { platform::UrlOpener::Instance().Open(Define::HELP_URL()); });
+    AddHelpButton(OnHelpButtonClick);
 
-    categoryDropDown = ui::Dropdown(FilterOptions({})).Named("category").OnChange([this](int) { Reload(); });
-    writerDropDown = ui::Dropdown(FilterOptions({})).Named("writer").OnChange([this](int) { Reload(); });
+    categoryDropDown =
+        ui::Dropdown(FilterOptions({})).Named("category").OnChange([this](int) { OnCategoryDropDownChanged(); });
+    writerDropDown =
+        ui::Dropdown(FilterOptions({})).Named("writer").OnChange([this](int) { OnWriterDropDownChanged(); });
     AddHeader(
         ui::Row(Captioned("UI_QUESTION_CATEGORY", *categoryDropDown), Captioned("UI_QUESTION_WRITER", *writerDropDown))
             .Equal(),
         ui::Row(ui::IconButton("Sprite/question/search").Named("search").OnClick([this] { OnSearchButtonClick(); }),
                 searchNote = ui::Label(theme.caption).Plain().Grow(),
-                ui::IconButton("Sprite/question/reload").Named("reload").OnClick([this] { Reload(); }),
+                ui::IconButton("Sprite/question/reload").Named("reload").OnClick([this] { OnReloadButtonClick(); }),
                 ui::IconButton("Sprite/ui/arrow_up").Named("to_top").OnClick([this] { OnScrollToTopButtonClick(); })));
     AddContent(entryArea = Make<PagedList>(Text("UI_QUESTION_EMPTY"), [this] { LoadData(); }));
     AddFooter(ui::Row(ui::Button(Text("UI_QUESTION_BUTTON_SUPPORT"), theme.secondary).Named("support").OnClick([this] {
@@ -116,6 +120,10 @@ QuestionMenuDialog::QuestionMenuDialog() : MenuDialog(SIZE::LARGE) {
                           OnPostButtonClick();
                       }))
                   .Equal());
+}
+
+void QuestionMenuDialog::OnHelpButtonClick() {
+    platform::UrlOpener::Instance().Open(Define::HELP_URL());
 }
 
 void QuestionMenuDialog::Init() {
@@ -147,10 +155,10 @@ void QuestionMenuDialog::StartOver(std::string word) {
 void QuestionMenuDialog::LoadData() {
     const auto add = Guard([this](const std::vector<QuestionData>& entries) { AddData(entries); });
     const int page = entryArea->Page();
-    const int category = categoryDropDown->Selected();
-    const int writer = writerDropDown->Selected();
-    if (searchWord.empty()) return QuestionManager::Get(QuestionManager::LIST_TYPE::ALL, page, category, writer, add);
-    QuestionManager::Search(searchWord, page, category, writer, add);
+    const int currentCategory = categoryDropDown->Selected();
+    const int currentWriter = writerDropDown->Selected();
+    if (searchWord.empty()) return QuestionManager::Get(currentListType, page, currentCategory, currentWriter, add);
+    QuestionManager::Search(searchWord, page, currentCategory, currentWriter, add);
 }
 
 void QuestionMenuDialog::AddData(const std::vector<QuestionData>& entries) {

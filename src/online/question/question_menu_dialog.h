@@ -29,6 +29,8 @@ private:
     void AddData(const std::vector<QuestionData>& entries);
     void ClearData();
 
+    void OnReloadButtonClick() { Reload(); }
+    static void OnHelpButtonClick();
     void OnSearchButtonClick();
     void OnScrollToTopButtonClick();
     void OnSupportRankingButtonClick();
@@ -36,6 +38,9 @@ private:
     void OnPostButtonClick() { ShowPostDialog(""); }
     void ShowPostDialog(const std::string& defaultText);
     void ConfirmPost(const std::string& text);
+    /// The drop-downs report only a choice that differs from the last.
+    void OnCategoryDropDownChanged() { Reload(); }
+    void OnWriterDropDownChanged() { Reload(); }
 
     Handle<Dropdown> categoryDropDown;
     Handle<Dropdown> writerDropDown;

@@ -44,7 +44,9 @@ Box& DeckIcons(const std::vector<UserEquipData>& equips) {
 class RankingMenuContainer final : public Widget {
 public:
     void SetData(const UserRankingData& entry, bool isDispTimeText, const std::string& scorePrefixKey,
-                 std::string_view buttonSprite, std::function<void()> onClick) {
+                 std::string_view buttonSprite, std::function<void(const UserRankingData&)> onClick) {
+        userRankingData = entry;
+        buttonClickCallback = std::move(onClick);
         const UserProfileData& user = entry.user_data;
         const RankingData result = entry.rank_data.value_or(RankingData());
         Box& standing =
@@ -66,24 +68,31 @@ public:
                 ui::Button(
                     theme.tile,
                     ui::Row(standing, player.Grow(), ui::Icon(buttonSprite, theme.iconTiny)).Gap(theme.gapSmall).Grow())
-                    .OnClick(std::move(onClick)));
+                    .OnClick([this] { OnDetailButtonClick(); }));
     }
 
     void Highlight() { button->SetSelected(true); }
 
 private:
+    void OnDetailButtonClick() const {
+        if (buttonClickCallback) buttonClickCallback(userRankingData);
+    }
+
     Handle<Button> button;
+    UserRankingData userRankingData;
+    std::function<void(const UserRankingData&)> buttonClickCallback;
 };
 
 } // namespace
 
-void Leaderboard::Open(RankingManager::RANKING_POS_TYPE posType) const {
-    const auto show = [board = *this, posType](const ServerRankingData& page) {
-        RankingListMenuDialog::CreateInstance().Show(board.title, board.subText, page, board.isDispTimeText, posType,
-                                                     board.scorePrefixKey, [board](auto tab) { board.Open(tab); });
+void Leaderboard::Open(RankingManager::RANKING_POS_TYPE rankPosType) const {
+    const auto show = [board = *this, rankPosType](const ServerRankingData& page) {
+        RankingListMenuDialog::CreateInstance().Show(board.title, board.subText, page, board.isDispTimeText,
+                                                     rankPosType, board.scorePrefixKey,
+                                                     [board](auto tab) { board.Open(tab); });
     };
-    if (year) return RankingManager::GetRankListAndSelfRankWithYear(rankingType, typeId, posType, *year, show);
-    RankingManager::GetRankListAndSelfRank(rankingType, typeId, posType, show);
+    if (year) return RankingManager::GetRankListAndSelfRankWithYear(rankingType, typeId, rankPosType, *year, show);
+    RankingManager::GetRankListAndSelfRank(rankingType, typeId, rankPosType, show);
 }
 
 RankingListMenuDialog::RankingListMenuDialog() : MenuDialog(SIZE::LARGE) {
@@ -111,8 +120,9 @@ void RankingListMenuDialog::AddRows(const ServerRankingData& page, bool isDispTi
     UseFullHeight();
     if (page.self_data) {
         RankingMenuContainer& own = Make<RankingMenuContainer>();
-        own.SetData(*page.self_data, isDispTimeText, scorePrefixKey, "Sprite/ranking/edit",
-                    [this] { ProfileEditMenuDialog::EditOwnProfile(Guard([this] { Reload(); })); });
+        own.SetData(
+            *page.self_data, isDispTimeText, scorePrefixKey, "Sprite/ranking/edit",
+            [this](const UserRankingData&) { ProfileEditMenuDialog::EditOwnProfile(Guard([this] { Reload(); })); });
         own.Highlight();
         AddHeader(own.Named("own_row"));
     }
@@ -127,7 +137,7 @@ void RankingListMenuDialog::AddRows(const ServerRankingData& page, bool isDispTi
     for (const UserRankingData& entry : page.rank_list) {
         RankingMenuContainer& row = Make<RankingMenuContainer>();
         row.SetData(entry, isDispTimeText, scorePrefixKey, "Sprite/ui/arrow_right",
-                    [entry] { RankingDetailMenuDialog::CreateInstance().Show(entry); });
+                    [](const UserRankingData& clicked) { RankingDetailMenuDialog::CreateInstance().Show(clicked); });
         AddContent(row.Named(fmt::format("row_{}", rows.size())));
         rows.push_back(&row);
         if (!page.self_data || entry.user_data.user_id != page.self_data->user_data.user_id) continue;
@@ -139,8 +149,8 @@ void RankingListMenuDialog::AddRows(const ServerRankingData& page, bool isDispTi
     Scroller().Reveal(*rows[std::min(*ownPlace + 1, rows.size() - 1)]);
 }
 
-void RankingListMenuDialog::OnTabButtonClick(RANKING_POS_TYPE tab) {
-    currentTab = tab;
+void RankingListMenuDialog::OnTabButtonClick(RANKING_POS_TYPE tabType) {
+    currentTab = tabType;
     Reload();
 }
 

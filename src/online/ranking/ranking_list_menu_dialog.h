@@ -10,7 +10,7 @@
 /// A leaderboard, and how it is presented.
 struct Leaderboard {
     /// Fetches it and shows it. The dialog's tabs and a profile edit fetch it again.
-    void Open(RankingManager::RANKING_POS_TYPE posType = RankingManager::RANKING_POS_TYPE::TOP) const;
+    void Open(RankingManager::RANKING_POS_TYPE rankPosType = RankingManager::RANKING_POS_TYPE::TOP) const;
 
     std::string rankingType;
     int typeId = 0;
@@ -39,7 +39,7 @@ public:
 
 private:
     void AddRows(const ServerRankingData& page, bool isDispTimeText, const std::string& scorePrefixKey);
-    void OnTabButtonClick(RANKING_POS_TYPE tab);
+    void OnTabButtonClick(RANKING_POS_TYPE tabType);
     void Reload();
 
     RANKING_POS_TYPE currentTab = RANKING_POS_TYPE::TOP;

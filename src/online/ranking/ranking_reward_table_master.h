@@ -16,8 +16,10 @@ struct RankingRewardTableMaster {
     RECORD_FIELDS(ranking_reward_table_id, rank_from, rank_to, reward_resource_table_id, score_for_reward)
 };
 
+using RankingRewardTableMasterTable = MasterTable<RankingRewardTableMaster>;
+
 class RankingRewardTableMasterManager final
-    : public MasterManager<RankingRewardTableMasterManager, RankingRewardTableMaster> {
+    : public MasterManager<RankingRewardTableMasterManager, RankingRewardTableMasterTable> {
 public:
     using Tier = RankingRewardTableMaster;
 

@@ -43,30 +43,29 @@ Label& ScoreLabel(std::string digits) {
     return ui::Message(std::move(lines));
 }
 
-Box& StockIcons(int count) {
+void AddStockIcons(Box& rows, int count) {
     const bool isCrowded = count > cellThreshold;
-    Box& rows = ui::Lines();
     Box* row = nullptr;
     for (int i = 0; i < std::min(count, mostStocksDrawn); ++i) {
         if (i % (2 * cellThreshold) == 0) row = &rows.Add(ui::Row().Gap(theme.gapTiny).Centered());
         row->Add(ui::Icon("Sprite/ui/star", isCrowded ? theme.iconTiny : theme.compactHeight));
     }
-    return rows.Active(count > 0);
+    rows.SetActive(count > 0);
 }
 
 } // namespace
 
 void TournamentSelectMagusDialog::Show(int roundId, int servantId, std::function<void()> onJoin) {
-    ServantSelectButton& icon = Make<ServantSelectButton>(leaderSide);
-    icon.SetServantImages(ServantMasterManager::Instance().Get(servantId));
-    icon.attributeImage->SetActive(false);
-    icon.text->SetActive(false);
-
     SetTitle(TournamentManager::GetRoundText(roundId));
     SetClosable();
-    AddContent(icon.Interactable(false).AlignX(Align::Center),
-               ui::Label(TournamentManager::GetTeamText(servantId), theme.title).Ink(theme.gold),
-               ui::Message(Text("UI_TOURNAMENT_ENTRY_CONFIRM", TournamentManager::GetRoundText(roundId))));
+    _icon = Make<ServantSelectButton>(leaderSide);
+    AddContent(_icon->Interactable(false).AlignX(Align::Center), _teamTitle = ui::Label(theme.title).Ink(theme.gold),
+               _descriptionText = ui::Message());
+    _icon->SetServantImages(ServantMasterManager::Instance().Get(servantId));
+    _icon->attributeImage->SetActive(false);
+    _icon->text->SetActive(false);
+    _teamTitle->SetText(TournamentManager::GetTeamText(servantId));
+    _descriptionText->SetText(Text("UI_TOURNAMENT_ENTRY_CONFIRM", TournamentManager::GetRoundText(roundId)));
     AddCancelButton();
     AddButton(Text("UI_TOURNAMENT_JOIN"));
     MenuDialog::Show([onJoin](int pressed) {
@@ -89,8 +88,8 @@ void TournamentStatusDialog::Show(int tournamentId, int roundId, const std::vect
 
 void TournamentPrepareDialog::Show(int magicCount, int boosterLimit, int boostersHeld, int baseDps,
                                    std::function<void(int, int)> onOk) {
-    magic.most = magicCount;
-    booster.most = std::min(boosterLimit, boostersHeld);
+    _maxMagic = magicCount;
+    _maxBooster = std::min(boosterLimit, boostersHeld);
     const Sprite flask =
         AssetBundleCache::Instance().LoadMaterialIcon(fmt::format("material_{}", MaterialManager::MATRIAL_BOOSTER_ID));
     const char* timeBonusKey =
@@ -98,49 +97,63 @@ void TournamentPrepareDialog::Show(int magicCount, int boosterLimit, int booster
 
     SetTitle(Text("UI_TOURNAMENT_PREPARE_TITLE"));
     SetClosable();
+    _magicContainer = Make<MagicIcons>(smallOrbSide);
     AddContent(
-        StepperCard(magic, "magic", Text("UI_TOURNAMENT_MAGIC"), Make<MagicIcons>(smallOrbSide).SetCount(magicCount)),
-        StepperCard(booster, "booster", Text("UI_TOURNAMENT_BOOSTER"),
-                    ui::Row(ui::Icon(flask, theme.iconSmall), ui::Label(CountText(boostersHeld), theme.heading))
-                        .Gap(theme.gapSmall)),
-        ui::Inset(
-            ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_DPS"),
-                         Text("UI_NUM_COUNT", NumStringConverter::NumConvertToDispString(baseDps))),
-            ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_MATCH_BONUS"), RateText(bonus.CalculateTeamMatchBonusRate())),
-            ui::KeyValue(Text(timeBonusKey), RateText(bonus.CalculateTimeBonusRate())),
-            _magicBonus = ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_MAGIC_BONUS")),
-            _boosterBonus = ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_BOOSTER_BONUS"))));
+        StepperCard("magic", Text("UI_TOURNAMENT_MAGIC"), *_magicContainer, _magicMinus, _magicCount, _magicPlus,
+                    &TournamentPrepareDialog::StepPower),
+        StepperCard(
+            "booster", Text("UI_TOURNAMENT_BOOSTER"),
+            ui::Row(ui::Icon(flask, theme.iconSmall), _boosterCurrent = ui::Label(theme.heading)).Gap(theme.gapSmall),
+            _boosterMinus, _boosterCount, _boosterPlus, &TournamentPrepareDialog::StepBooster),
+        ui::Inset(_dpsValue = ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_DPS")),
+                  _matchBonus = ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_MATCH_BONUS")),
+                  _timeBonus = ui::KeyValue(Text(timeBonusKey)),
+                  _magicBonus = ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_MAGIC_BONUS")),
+                  _boosterBonus = ui::KeyValue(Text("UI_TOURNAMENT_PREPARE_BOOSTER_BONUS"))));
+    _magicContainer->SetCount(magicCount);
+    _boosterCurrent->SetText(CountText(boostersHeld));
+    _dpsValue->SetValue(Text("UI_NUM_COUNT", NumStringConverter::NumConvertToDispString(baseDps)));
+    _matchBonus->SetValue(RateText(bonus.CalculateTeamMatchBonusRate()));
+    _timeBonus->SetValue(RateText(bonus.CalculateTimeBonusRate()));
     AddCancelButton();
     AddButton(Text("UI_TOURNAMENT_PREPARE_START"));
     UpdateUI();
     MenuDialog::Show([this, onOk](int pressed) {
-        if (pressed == ok) onOk(magic.value, booster.value);
+        if (pressed == ok) onOk(_consumePower, _consumeBooster);
     });
 }
 
-Widget& TournamentPrepareDialog::StepperCard(Stepper& stepper, const std::string& id, std::string heading,
-                                             Widget& stock) {
-    const auto button = [&](const std::string& sign, int step) -> Button& {
-        return ui::IconButton("Sprite/ui/" + sign)
-            .Named(fmt::format("{}_{}", id, sign))
-            .OnClick([this, &stepper, step] {
-                stepper.value = std::max(std::min(stepper.value + step, stepper.most), stepper.least);
-                UpdateUI();
-            });
+Widget& TournamentPrepareDialog::StepperCard(const std::string& id, std::string heading, Widget& stock,
+                                             Handle<Button>& minus, Handle<Label>& count, Handle<Button>& plus,
+                                             void (TournamentPrepareDialog::*step)(int)) {
+    const auto button = [&](const std::string& sign, int by) -> Button& {
+        return ui::IconButton("Sprite/ui/" + sign).Named(fmt::format("{}_{}", id, sign)).OnClick([this, step, by] {
+            (this->*step)(by);
+            UpdateUI();
+        });
     };
-    return ui::Card(ui::Row(
-        ui::Lines(ui::Label(std::move(heading), theme.heading), stock).Grow(), stepper.minus = button("minus", -1),
-        stepper.count = ui::Label(theme.title).Width(theme.icon), stepper.plus = button("plus", 1)));
+    return ui::Card(ui::Row(ui::Lines(ui::Label(std::move(heading), theme.heading), stock).Grow(),
+                            minus = button("minus", -1), count = ui::Label(theme.title).Width(theme.icon),
+                            plus = button("plus", 1)));
+}
+
+void TournamentPrepareDialog::StepPower(int step) {
+    _consumePower = std::max(std::min(_consumePower + step, _maxMagic), 1);
+}
+
+void TournamentPrepareDialog::StepBooster(int step) {
+    _consumeBooster = std::max(std::min(_consumeBooster + step, _maxBooster), 0);
 }
 
 void TournamentPrepareDialog::UpdateUI() {
-    for (const Stepper* stepper : {&magic, &booster}) {
-        stepper->count->SetText(CountText(stepper->value));
-        stepper->minus->visible = stepper->value != stepper->least;
-        stepper->plus->visible = stepper->value == stepper->least || stepper->value < stepper->most;
-    }
-    _magicBonus->SetValue(RateText(bonus.CalculateMagicBonusRate(magic.value)));
-    _boosterBonus->SetValue(RateText(bonus.CalculateBoosterBonusRate(booster.value)));
+    _magicMinus->visible = _consumePower != 1;
+    _magicPlus->visible = _consumePower == 1 || _consumePower < _maxMagic;
+    _boosterMinus->visible = _consumeBooster > 0;
+    _boosterPlus->visible = _consumeBooster == 0 || _consumeBooster < _maxBooster;
+    _magicCount->SetText(CountText(_consumePower));
+    _boosterCount->SetText(CountText(_consumeBooster));
+    _magicBonus->SetValue(RateText(bonus.CalculateMagicBonusRate(_consumePower)));
+    _boosterBonus->SetValue(RateText(bonus.CalculateBoosterBonusRate(_consumeBooster)));
 }
 
 void TournamentRoundResultDialog::Show(int tournamentId, int myTeamId, const Bracket::Match& match,
@@ -148,23 +161,22 @@ void TournamentRoundResultDialog::Show(int tournamentId, int myTeamId, const Bra
     const bool hasWon = match.GetWinner() == myTeamId;
     const int winnerId =
         TournamentBlockMasterManager::Instance().GetByTournament(tournamentId, match.GetWinner()).servant_id;
-    TournamentVsView& vsView = Make<TournamentVsView>(theme.display);
-    vsView.SetMatch(tournamentId, match, myTeamId, true, {hasWon ? "WIN" : "LOSE", hasWon ? "LOSE" : "WIN"});
-
     SetTitle(TournamentManager::GetRoundText(match.roundId));
-    AddContent(vsView,
-               ui::Message(Text("UI_TOURNAMENT_ROUND_RESULT_WIN", StringMasterManager::GetServantName(winnerId))));
+    AddContent(_vsView = Make<TournamentVsView>(theme.display), _teamText = ui::Message());
+    _vsView->SetMatch(tournamentId, match, myTeamId, true, {hasWon ? "WIN" : "LOSE", hasWon ? "LOSE" : "WIN"});
+    _teamText->SetText(Text("UI_TOURNAMENT_ROUND_RESULT_WIN", StringMasterManager::GetServantName(winnerId)));
     AddButton(Text("UI_BUTTON_OK"));
     MenuDialog::Show([callback](int) { callback(); });
 }
 
 void TournamentBattleResultDialog::Show(int servantId, std::string score, int stockCount,
                                         std::function<void()> callback) {
-    SdCharacterIcon& leader = Make<SdCharacterIcon>();
     SetTitle(Text("UI_TOURNAMENT_BATTLE_RESULT"));
-    AddContent(leader, StockIcons(stockCount),
-               ui::Inset(ui::Note(Text("UI_TOURNAMENT_BATTLE_SCORE")), ScoreLabel(std::move(score)).Ink(theme.gold)));
-    leader.AddData(servantId, true);
+    AddContent(_sdParent = Make<SdCharacterIcon>(), _container = ui::Lines(),
+               ui::Inset(ui::Note(Text("UI_TOURNAMENT_BATTLE_SCORE")), _score = ScoreLabel(std::move(score))));
+    _sdParent->AddData(servantId, true);
+    AddStockIcons(*_container, stockCount);
+    _score->Ink(theme.gold);
     AddButton(Text("UI_BUTTON_OK"));
     MenuDialog::Show([callback](int) { callback(); });
 }

@@ -152,13 +152,17 @@ TournamentManager::Callback TournamentManager::WhileOnShow(Callback callback) {
         });
 }
 
+std::string TournamentManager::BuildUrlQuery(std::string baseUrl, int tournamentId, int roundId, int blockId) {
+    return WithQuery(std::move(baseUrl), {{"typeid", GetTypeId(tournamentId, roundId, blockId)}});
+}
+
 void TournamentManager::GetTournamentSchedule(int tournamentId, Callback callback) {
     const auto store = [=, this](const TournamentData::Schedule& schedule) {
         Records().SetRoundSchedule(tournamentId, schedule);
         Records().GetTournamentData(tournamentId).HasRoundSchedule() ? callback() : OnUnusableAnswer();
     };
-    covered::Fetch<TournamentData::Schedule>(
-        WithQuery(Define::SERVER_TOURNAMENT_SCHEDULE_URL(), {{"typeid", GetTypeId(tournamentId)}}), Guard(store));
+    covered::Fetch<TournamentData::Schedule>(BuildUrlQuery(Define::SERVER_TOURNAMENT_SCHEDULE_URL(), tournamentId),
+                                             Guard(store));
 }
 
 void TournamentManager::GetTournamentStatus(int tournamentId, int roundId, bool isFixed, Callback callback) {
@@ -169,10 +173,9 @@ void TournamentManager::GetTournamentStatus(int tournamentId, int roundId, bool 
                 : Records().SetRoundStatus(tournamentId, roundId, *scores);
         callback();
     };
-    const RequestFields query = {{"typeid", GetTypeId(tournamentId, roundId, 1)},
-                                 {"year", Records().GetTournamentData(tournamentId).Year()}};
-    NetworkHelper(*this).GetJsonArray<Scores>(WithQuery(Define::SERVER_TOURNAMENT_STATUS_URL(), query),
-                                              covered::Until<std::optional<Scores>>(store));
+    const std::string url = WithQuery(BuildUrlQuery(Define::SERVER_TOURNAMENT_STATUS_URL(), tournamentId, roundId, 1),
+                                      {{"year", Records().GetTournamentData(tournamentId).Year()}});
+    NetworkHelper(*this).GetJsonArray<Scores>(url, covered::Until<std::optional<Scores>>(store));
 }
 
 void TournamentManager::GetRoundResult(int tournamentId, int roundId, int targetRoundId, Callback callback) {

@@ -69,6 +69,9 @@ private:
 
     // Requests. An unusable answer brings up the retry dialog in place of the callback.
 
+    /// The address with the type id of that leaderboard or board added.
+    static std::string BuildUrlQuery(std::string baseUrl, int tournamentId, int roundId = 0, int blockId = 0);
+
     void GetTournamentSchedule(int tournamentId, Callback callback);
     void GetTournamentStatus(int tournamentId, int roundId, bool isFixed, Callback callback);
     /// Fixes, one after another, the rounds that have ended from `roundId` up to but not including the target.

@@ -34,8 +34,10 @@ struct TournamentMaster {
                   booster_liimt, booster_bonus)
 };
 
+using TournamentMasterTable = MasterTable<TournamentMaster>;
+
 /// The year's tournaments, in the order of their dates. A lookup gives null when there is no such row.
-class TournamentMasterManager final : public MasterManager<TournamentMasterManager, TournamentMaster> {
+class TournamentMasterManager final : public MasterManager<TournamentMasterManager, TournamentMasterTable> {
 public:
     const TournamentMaster* GetById(int tournamentId) const { return Find(&TournamentMaster::id, tournamentId); }
     const TournamentMaster* GetAvailableMaster(int beforeMinuts = 0) const {
@@ -56,8 +58,11 @@ struct TournamentBlockMaster {
     RECORD_FIELDS(id, servant_id, block_id)
 };
 
+using TournamentBlockMasterTable = MasterTable<TournamentBlockMaster>;
+
 /// The draws of the tournaments: the rows that share an id fill one bracket.
-class TournamentBlockMasterManager final : public MasterManager<TournamentBlockMasterManager, TournamentBlockMaster> {
+class TournamentBlockMasterManager final
+    : public MasterManager<TournamentBlockMasterManager, TournamentBlockMasterTable> {
 public:
     using Block = TournamentBlockMaster;
 

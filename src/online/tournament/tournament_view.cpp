@@ -42,7 +42,7 @@ TournamentView::TournamentView() : MenuPanel(Text("UI_TOURNAMENT_NAME")) {
 }
 
 Widget& TournamentView::Banner() {
-    Box& caption = ui::Column(bannerText = ui::Label(theme.outlined).FontSize(theme.title.size).Wrap(),
+    Box& caption = ui::Column(_titleText = ui::Label(theme.outlined).FontSize(theme.title.size).Wrap(),
                               _dateText = ui::Label(theme.small).Ink(theme.gold).Centered());
     return ui::Stack(_titleBanner = ui::Image(),
                      caption.Gap(theme.gapSmall).Width(captionWidth).At(Anchor::Left, {theme.gap, 0}));
@@ -55,7 +55,7 @@ Widget& TournamentView::BracketSection() {
 
 Widget& TournamentView::RoundSection() {
     Box& magic =
-        ui::Row(ui::Label(Text("UI_TOURNAMENT_MAGIC")).OneLine(), magicIcons = Make<MagicIcons>(theme.iconSmall),
+        ui::Row(ui::Label(Text("UI_TOURNAMENT_MAGIC")).OneLine(), _magicContainer = Make<MagicIcons>(theme.iconSmall),
                 _timeToRecvoer = ui::Label(theme.small).Ink(theme.inkMuted).AlignText(TextAlign::Right).Grow());
     return ui::Column(_vsStatusView = Make<TournamentVsView>(), ui::Inset(bonus = ui::KeyValue(""), magic),
                       ui::Button(Text("UI_TOURNAMENT_ENTER"), theme.primary).Named("enter").Compact().OnClick([] {
@@ -102,7 +102,7 @@ void TournamentView::ResetView(const TournamentMaster& master, int roundId) {
 }
 
 void TournamentView::SetTitleText(const TournamentMaster& master, int roundId) {
-    bannerText->SetText(fmt::format("{}\n{}", Text(master.name_key), TournamentManager::GetRoundText(roundId)));
+    _titleText->SetText(fmt::format("{}\n{}", Text(master.name_key), TournamentManager::GetRoundText(roundId)));
 }
 
 void TournamentView::SetBlockSelectView(const TournamentMaster& master, int roundId) {
@@ -146,7 +146,7 @@ void TournamentView::UpdatePower(int tournamentId, int roundId) {
     if (tournamentId == 0 || roundId == 0) return;
     TournamentDataManager& records = TournamentDataManager::Instance();
     const int seconds = records.GetTimeToRecover(tournamentId, roundId);
-    magicIcons->SetCount(records.GetCurrentPower(tournamentId, roundId));
+    _magicContainer->SetCount(records.GetCurrentPower(tournamentId, roundId));
     _timeToRecvoer->SetText(seconds == 0 ? ""
                                          : Text("UI_TOURNAMENT_MAGIC_REMAINING_TIME",
                                                 DispTimeString::GetRemainTimeDispStringFromRemainSec(seconds)));

@@ -40,7 +40,7 @@ private:
     Handle<Widget> tournamentButtons;
 
     Handle<Image> _titleBanner;
-    Handle<Label> bannerText;
+    Handle<Label> _titleText;
     Handle<Label> _dateText;
 
     Handle<Widget> _bracketContainer;
@@ -50,7 +50,7 @@ private:
     Handle<Widget> _statusContainer;
     Handle<TournamentVsView> _vsStatusView;
     Handle<HeadBodyTextContainer> bonus;
-    Handle<MagicIcons> magicIcons;
+    Handle<MagicIcons> _magicContainer;
     Handle<Label> _timeToRecvoer;
 
     Handle<Button> _tournamentStatusButton;

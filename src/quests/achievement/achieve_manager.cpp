@@ -23,13 +23,21 @@ std::string ClaimedKey(const AchieveMaster& row) {
     return fmt::format("ACHIEVE_STATE_SAVE_KEY{}_{}", row.achieve_group_id, row.rank);
 }
 
-Widget& ClearCountRow() {
+Widget& ClearCountRow(int clearCount) {
     return ui::Inset(ui::Row(
         ui::Icon("Sprite/ui/star", theme.iconSmall), ui::Label(Text("UI_ACHIEVE_CLEAR_COUNT_TITLE"), theme.heading),
-        ui::Label(std::to_string(AchieveManager::GetAchieveClearCount()), theme.title).Ink(theme.gold), ui::Spacer(),
+        ui::Label(std::to_string(clearCount), theme.title).Ink(theme.gold), ui::Spacer(),
         ui::Button(Text("UI_ACHIEVE_RANKING"), theme.accent).Compact().Named("ranking").OnClick([] {
             AchieveManager::Instance().OnRankingButtonClick();
         })));
+}
+
+void ShowClearCountRanking(RankingManager::RANKING_POS_TYPE position) {
+    Leaderboard{.rankingType = AchieveManager::RANKING_TYPE,
+                .year = allTime,
+                .title = Text("UI_ACHIEVE_CLEAR_COUNT_TITLE"),
+                .scorePrefixKey = "UI_UP_NUM_PIECE"}
+        .Open(position);
 }
 
 Widget& AchievementRow(const GoalCounter::Goal& goal) {
@@ -88,16 +96,12 @@ void AchieveManager::SendClearCount() {
 }
 
 void AchieveManager::OnRankingButtonClick() {
-    Leaderboard{.rankingType = RANKING_TYPE,
-                .year = allTime,
-                .title = Text("UI_ACHIEVE_CLEAR_COUNT_TITLE"),
-                .scorePrefixKey = "UI_UP_NUM_PIECE"}
-        .Open();
+    ShowClearCountRanking(RankingManager::RANKING_POS_TYPE::TOP);
 }
 
 std::vector<Widget*> AchieveManager::GetScrollMenuDispObjList() {
     UpdateCurrentAchieveDataList();
-    std::vector<Widget*> rows{&ClearCountRow()};
+    std::vector<Widget*> rows{&ClearCountRow(GetAchieveClearCount())};
     for (const Goal& goal : Goals()) rows.push_back(&AchievementRow(goal));
     return rows;
 }

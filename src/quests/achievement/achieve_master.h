@@ -24,7 +24,9 @@ struct AchieveMaster {
                   reward_resource_table_id)
 };
 
-class AchieveMasterManager final : public MasterManager<AchieveMasterManager, AchieveMaster> {
+using AchieveMasterTable = MasterTable<AchieveMaster>;
+
+class AchieveMasterManager final : public MasterManager<AchieveMasterManager, AchieveMasterTable> {
 public:
     const AchieveMaster& Get(int orderId) const { return FindOrDefault(&AchieveMaster::order_id, orderId); }
 };

@@ -27,7 +27,10 @@ struct BeginnerMissionMaster {
                   reward_gacha_id)
 };
 
-class BeginnerMissionMasterManager final : public MasterManager<BeginnerMissionMasterManager, BeginnerMissionMaster> {
+using BeginnerMissionMasterTable = MasterTable<BeginnerMissionMaster>;
+
+class BeginnerMissionMasterManager final
+    : public MasterManager<BeginnerMissionMasterManager, BeginnerMissionMasterTable> {
 public:
     const BeginnerMissionMaster& Get(int missionId) const {
         return FindOrDefault(&BeginnerMissionMaster::mission_id, missionId);

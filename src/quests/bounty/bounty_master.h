@@ -36,7 +36,9 @@ struct BountyMaster {
                   team_score_reward_table_id, team_score_reward_get_under_defeat_num, is_available)
 };
 
-class BountyMasterManager final : public MasterManager<BountyMasterManager, BountyMaster> {
+using BountyMasterTable = MasterTable<BountyMaster>;
+
+class BountyMasterManager final : public MasterManager<BountyMasterManager, BountyMasterTable> {
 public:
     const std::vector<BountyMaster>& GetAll() const { return All(); }
     const BountyMaster& Get(int bountyId) const { return FindOrDefault(&BountyMaster::bounty_id, bountyId); }
@@ -61,7 +63,9 @@ struct BountyRankMaster {
     RECORD_FIELDS(group_id, hp, rank, base_point)
 };
 
-class BountyRankMasterManager final : public MasterManager<BountyRankMasterManager, BountyRankMaster> {
+using BountyRankMasterTable = MasterTable<BountyRankMaster>;
+
+class BountyRankMasterManager final : public MasterManager<BountyRankMasterManager, BountyRankMasterTable> {
 public:
     const std::vector<BountyRankMaster>& GetAll() const { return All(); }
     const BountyRankMaster& Get(int groupId, int rank) const {
@@ -78,7 +82,9 @@ struct BountyRankUpMaster {
     RECORD_FIELDS(group_id, battle_sec, up_rank)
 };
 
-class BountyRankUpMasterManager final : public MasterManager<BountyRankUpMasterManager, BountyRankUpMaster> {
+using BountyRankUpMasterTable = MasterTable<BountyRankUpMaster>;
+
+class BountyRankUpMasterManager final : public MasterManager<BountyRankUpMasterManager, BountyRankUpMasterTable> {
 public:
     const std::vector<BountyRankUpMaster>& GetAll() const { return All(); }
     int GetUpRank(int groupId, float battleSec) const;
@@ -112,8 +118,10 @@ struct BountyEnemyMaster {
                   sub_reward_category_list, effect_id)
 };
 
+using BountyEnemyMasterTable = MasterTable<BountyEnemyMaster>;
+
 /// Here and for looks and texts, the table's first row stands in when no row suits, so no list is empty.
-class BountyEnemyMasterManager final : public MasterManager<BountyEnemyMasterManager, BountyEnemyMaster> {
+class BountyEnemyMasterManager final : public MasterManager<BountyEnemyMasterManager, BountyEnemyMasterTable> {
 public:
     const std::vector<BountyEnemyMaster>& GetAll() const { return All(); }
     const BountyEnemyMaster& Get(int groupId, int enemyId) const {
@@ -136,8 +144,10 @@ struct BountyEnemyAssetGroupMaster {
     RECORD_FIELDS(group_id, enemy_type, enemy_type_arg, weight)
 };
 
+using BountyEnemyAssetGroupMasterTable = MasterTable<BountyEnemyAssetGroupMaster>;
+
 class BountyEnemyAssetGroupMasterManager final
-    : public MasterManager<BountyEnemyAssetGroupMasterManager, BountyEnemyAssetGroupMaster> {
+    : public MasterManager<BountyEnemyAssetGroupMasterManager, BountyEnemyAssetGroupMasterTable> {
 public:
     const std::vector<BountyEnemyAssetGroupMaster>& GetAll() const { return All(); }
     std::vector<const BountyEnemyAssetGroupMaster*> GetListFromGroupId(int groupId) const;
@@ -151,7 +161,10 @@ struct BountyTextGroupMaster {
     RECORD_FIELDS(group_id, text_type, text_key)
 };
 
-class BountyTextGroupMasterManager final : public MasterManager<BountyTextGroupMasterManager, BountyTextGroupMaster> {
+using BountyTextGroupMasterTable = MasterTable<BountyTextGroupMaster>;
+
+class BountyTextGroupMasterManager final
+    : public MasterManager<BountyTextGroupMasterManager, BountyTextGroupMasterTable> {
 public:
     const std::vector<BountyTextGroupMaster>& GetAll() const { return All(); }
     std::vector<const BountyTextGroupMaster*> GetListFromTypeAndGroupId(std::string_view type, int groupId) const;
@@ -170,8 +183,10 @@ struct BountyRewardGroupMaster {
     RECORD_FIELDS(group_id, category, rank_min, rank_max, resource_type, resource_type_arg, count)
 };
 
+using BountyRewardGroupMasterTable = MasterTable<BountyRewardGroupMaster>;
+
 class BountyRewardGroupMasterManager final
-    : public MasterManager<BountyRewardGroupMasterManager, BountyRewardGroupMaster> {
+    : public MasterManager<BountyRewardGroupMasterManager, BountyRewardGroupMasterTable> {
 public:
     const std::vector<BountyRewardGroupMaster>& GetAll() const { return All(); }
     std::vector<const BountyRewardGroupMaster*> GetListFromCategoryAndRank(int groupId,

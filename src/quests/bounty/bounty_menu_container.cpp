@@ -28,9 +28,9 @@ Widget& Tally(std::string_view headingKey, Label& value) {
 /// A wanted enemy: the poster, what is known of it, and the way into battle.
 class BountyEnemyMenuContainer final : public Widget {
 public:
-    explicit BountyEnemyMenuContainer(const BountyUserMasterData& enemy) {
-        WantedPoster& poster = Make<WantedPoster>(enemy, 1.f);
-        if (enemy.userData.is_new) poster.Add(ui::NewTag());
+    explicit BountyEnemyMenuContainer(const BountyUserMasterData& enemy) : userMasterData(enemy) {
+        WantedPoster& enemyImage = Make<WantedPoster>(enemy, 1.f);
+        if (enemy.userData.is_new) enemyImage.Add(ui::NewTag());
         Label& timerText = ui::Countdown()
                                .Worded(DispTimeString::GetRemainTimeDispStringFromRemainSec)
                                .CountTo(enemy.userData.end_date);
@@ -40,25 +40,28 @@ public:
             ui::Label(Text("UI_BOUNTY_EFFECT", effects.empty() ? Text("UI_EFFECT_NOTHING") : effects), theme.caption)
                 .Ink(effects.empty() ? theme.inkMuted : theme.sky);
         Gauge& hpBar = ui::Gauge(theme.bad).SetValue(enemy.HpShare(enemy.currentHp));
-        hpBar.Add(ui::Label(NumStringConverter::NumConvertToDispString(enemy.currentHp), theme.outlined)
-                      .FontSize(theme.small.size));
+        Label& hpText = ui::Label(NumStringConverter::NumConvertToDispString(enemy.currentHp), theme.outlined);
+        hpBar.Add(hpText.FontSize(theme.small.size));
 
-        Box& spoils = ui::Row().Gap(theme.gapTiny);
+        Box& rewardContainerNode = ui::Row().Gap(theme.gapTiny);
         for (const ResourceData& reward : enemy.userData.reward_list)
-            spoils.Add(ResourceContainer::CreateInstance().SetResourceData(reward));
+            rewardContainerNode.Add(ResourceContainer::CreateInstance().SetResourceData(reward));
         battleButton = ui::Button(Text("UI_BUTTON_BATTLE"), theme.primary)
                            .Named("battle")
                            .Width(theme.rowButtonWidth)
-                           .OnClick([enemy] { BountyManager::Instance().OnBattleStartButtonClick(enemy); });
-        spoils.With(ui::Spacer(), battleButton);
+                           .OnClick([this] { OnBattleButtonClick(); });
+        rewardContainerNode.With(ui::Spacer(), battleButton);
         LateUpdate();
 
-        Box& details = ui::Lines(ui::Label(enemy.name, theme.heading).FontSize(theme.body.size).Wrap(),
-                                 ui::Label(Text(enemy.userData.crime_key), theme.caption), hpBar, effectText, spoils);
-        Add(ui::Card(ui::Row(ui::Lines(poster, timerText.Centered()), details.Grow())));
+        Label& crimeText = ui::Label(Text(enemy.userData.crime_key), theme.caption);
+        Box& details = ui::Lines(ui::Label(enemy.name, theme.heading).FontSize(theme.body.size).Wrap(), crimeText,
+                                 hpBar, effectText, rewardContainerNode);
+        Add(ui::Card(ui::Row(ui::Lines(enemyImage, timerText.Centered()), details.Grow())));
     }
 
 private:
+    void OnBattleButtonClick() const { BountyManager::Instance().OnBattleStartButtonClick(userMasterData); }
+
     void LateUpdate() override {
         const bool isLifeExist = life.Current() > 0;
         if (std::exchange(showsBattle, isLifeExist) == isLifeExist) return;
@@ -66,6 +69,7 @@ private:
         battleButton->SetText(Text(isLifeExist ? "UI_BUTTON_BATTLE" : "UI_BUTTON_HARD_QUEST_LIFE_RECOVER"));
     }
 
+    const BountyUserMasterData userMasterData;
     const Stamina life = BountyHunt::GetStamina();
     Handle<Button> battleButton;
     bool showsBattle = true;
@@ -79,7 +83,8 @@ BountyMenuContainer::BountyMenuContainer(const BountyMaster& event) : bountyMast
 }
 
 Widget& BountyMenuContainer::Banner() {
-    return ui::Stack(ui::Image(SpriteLoader::LoadBounty(bountyMaster.image)),
+    Image& bannerImage = ui::Image(SpriteLoader::LoadBounty(bountyMaster.image));
+    return ui::Stack(bannerImage,
                      ui::Lines(ui::Label(Text(bountyMaster.title_key), theme.outlined).FontSize(bannerTitleSize),
                                ui::Label(BountyTeam::GetDateText(bountyMaster), theme.outlined),
                                currentTeamText = ui::Label(theme.outlined).Wrap().Ink(theme.gold))
@@ -106,8 +111,9 @@ Widget& BountyMenuContainer::Buttons() {
                            .OnClick([this, action] { action(bountyMaster); }));
     };
     rankingButton = add("ranking", "UI_BOUNTY_BUTTON_RANKING", BountyTeam::OnRankingButtonClick);
-    add("ranking_reward", "UI_BOUNTY_BUTTON_RANKING_REWARD", BountyTeam::OnRankingRewardButtonClick)
-        .SetActive(bountyMaster.ranking_reward_table_id != 0);
+    Button& rankingRewardButton =
+        add("ranking_reward", "UI_BOUNTY_BUTTON_RANKING_REWARD", BountyTeam::OnRankingRewardButtonClick);
+    rankingRewardButton.SetActive(bountyMaster.ranking_reward_table_id != 0);
     teamScoreRewardButton =
         add("team_reward", "UI_BOUNTY_BUTTON_TEAM_REWARD", BountyTeam::OnTeamScoreRewardButtonClick).Active(false);
     bbsButton = add("board", "UI_BOUNTY_BUTTON_BBS", BountyTeam::OnBbsButtonClick);
@@ -122,7 +128,10 @@ void BountyMenuContainer::SetAvailableState(const std::vector<BountyUserMasterDa
     teamScoreContainer->SetActive(bountyMaster.team_score_reward_table_id != 0);
     teamScoreRewardButton->SetActive(bountyMaster.team_score_reward_table_id != 0);
 
-    for (const std::string& key : hourEnemyNoticeKeyList) listContentNode->Add(ui::Message(Text(key)).Ink(theme.pink));
+    for (const std::string& key : hourEnemyNoticeKeyList) {
+        Label& hourEnemyNoticeText = ui::Message(Text(key)).Ink(theme.pink);
+        listContentNode->Add(hourEnemyNoticeText);
+    }
     for (int place = 0; const BountyUserMasterData& enemy : enemies)
         listContentNode->Add(Make<BountyEnemyMenuContainer>(enemy)).Named("wanted_" + std::to_string(place++));
     ExecShowAddDialog(enemies, 0);

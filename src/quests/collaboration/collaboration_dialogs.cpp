@@ -153,8 +153,8 @@ void CollaborationOtherDialog::Fill(bool isJoined) {
     // One who joined by the campaign's banner, or restored an older save, has no button left to accept with.
     if (isJoined) CollaborationOrderManager::Instance().Activate(master.event_id);
 
-    AddContent(Period(master.date_to), ui::Section(Text("COLLABORATION_STEP1")),
-               ui::Label(Text("COLLABOLATION_OTHER_STEP1_TEXT", Text(master.application_short_name_key))),
+    Label& step1Text = ui::Label(Text("COLLABOLATION_OTHER_STEP1_TEXT", Text(master.application_short_name_key)));
+    AddContent(Period(master.date_to), ui::Section(Text("COLLABORATION_STEP1")), step1Text,
                MakeAcceptButton(isJoined, [this] { OnAcceptButton(); }), ui::Section(Text("COLLABORATION_STEP2")),
                orderList = ui::Column().Gap(theme.gapSmall), ui::Label(Text(master.notice_text_key), theme.caption));
     ListOrders();
@@ -195,15 +195,16 @@ void CollaborationServerDialog::OrderUpdate() {
 }
 
 void CollaborationServerDialog::Fill(const CroproGetRewardsRespons& answer) {
-    AddContent(Picture(campaign, "top_banner"), Picture(campaign, "description"), Period(campaign.finished_at),
-               ui::Section(Text("COLLABORATION_STEP1")));
+    Image& topBanner = Picture(campaign, "top_banner");
+    Image& mainImage = Picture(campaign, "description");
+    AddContent(topBanner, mainImage, Period(campaign.finished_at), ui::Section(Text("COLLABORATION_STEP1")));
     if (campaign.closed) {
         AddContent(ui::Inset(ui::Message(Text("COLLABORATION_CLOSED"))));
     } else {
         AddContent(MakeAcceptButton(answer.cropro_result->succeed, [this] { OnAcceptButton(); }));
     }
-    AddContent(
-        ui::Button(theme.bare, Picture(campaign, "install")).Named("install").OnClick([this] { OnInstallBanner(); }));
+    Image& installBannerImage = Picture(campaign, "install");
+    AddContent(ui::Button(theme.bare, installBannerImage).Named("install").OnClick([this] { OnInstallBanner(); }));
 
     AddContent(ui::Section(Text("COLLABORATION_STEP2")));
     for (const CroproGetRewardsRespons::Mission& mission : answer.missions) AddContent(MissionRow(mission));

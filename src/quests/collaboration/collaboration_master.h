@@ -30,8 +30,10 @@ struct CollaborationEventMaster {
     int GetServerSideId() const { return android_server_side_id; }
 };
 
+using CollaborationEventMasterTable = MasterTable<CollaborationEventMaster>;
+
 class CollaborationEventMasterManager final
-    : public MasterManager<CollaborationEventMasterManager, CollaborationEventMaster> {
+    : public MasterManager<CollaborationEventMasterManager, CollaborationEventMasterTable> {
 public:
     const CollaborationEventMaster* Get(std::string_view eventId) const {
         return Find(&CollaborationEventMaster::event_id, eventId);
@@ -59,8 +61,10 @@ struct CollaborationEventOrderMaster {
                   reward_name_key, reward_quantity)
 };
 
+using CollaborationEventOrderMasterTable = MasterTable<CollaborationEventOrderMaster>;
+
 class CollaborationEventOrderMasterManager final
-    : public MasterManager<CollaborationEventOrderMasterManager, CollaborationEventOrderMaster> {
+    : public MasterManager<CollaborationEventOrderMasterManager, CollaborationEventOrderMasterTable> {
 public:
     const CollaborationEventOrderMaster* Get(std::string_view orderId) const {
         return Find(&CollaborationEventOrderMaster::order_id, orderId);

@@ -23,7 +23,9 @@ struct DailyOrderMaster {
                   is_active)
 };
 
-class DailyOrderMasterManager final : public MasterManager<DailyOrderMasterManager, DailyOrderMaster> {
+using DailyOrderMasterTable = MasterTable<DailyOrderMaster>;
+
+class DailyOrderMasterManager final : public MasterManager<DailyOrderMasterManager, DailyOrderMasterTable> {
 public:
     const DailyOrderMaster& Get(int orderId) const { return FindOrDefault(&DailyOrderMaster::order_id, orderId); }
     std::vector<const DailyOrderMaster*> GetActiveList() const { return Where(&DailyOrderMaster::is_active, true); }

@@ -26,8 +26,10 @@ struct EventMaster {
 
 using EventList = std::vector<const EventMaster*>;
 
+using EventMasterTable = MasterTable<EventMaster>;
+
 /// Which events there are, and which are on now.
-class EventMasterManager final : public MasterManager<EventMasterManager, EventMaster> {
+class EventMasterManager final : public MasterManager<EventMasterManager, EventMasterTable> {
 public:
     const EventMaster& Get(int eventId) const { return FindOrDefault(&EventMaster::event_id, eventId); }
     EventList GetAvailableEventList() const;
@@ -56,7 +58,9 @@ struct EventOrderMaster {
                   reward_resource_table_id)
 };
 
-class EventOrderMasterManager final : public MasterManager<EventOrderMasterManager, EventOrderMaster> {
+using EventOrderMasterTable = MasterTable<EventOrderMaster>;
+
+class EventOrderMasterManager final : public MasterManager<EventOrderMasterManager, EventOrderMasterTable> {
 public:
     std::vector<const EventOrderMaster*> GetList(int groupId) const {
         return Where(&EventOrderMaster::group_id, groupId);

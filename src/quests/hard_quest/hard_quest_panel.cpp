@@ -112,8 +112,10 @@ private:
         PriceButton& reset = ui::PriceButton(Text("UI_HARD_QUEST_FLOOR_RESET"), theme.secondary);
         reset.SetPrice(HardQuestRecord::GetCurrentFloorResetCost(quest.quest_id), GameMoney::TYPE::IAP_ITEM);
         if (floor == 0 || !isOpen) reset.Frozen().Interactable(false);
-        return reset.Named("reset").OnClick([this] { HardQuestManager::Instance().OnFloorResetButtonClick(quest); });
+        return reset.Named("reset").OnClick([this] { OnResetButtonClick(); });
     }
+
+    void OnResetButtonClick() const { HardQuestManager::Instance().OnFloorResetButtonClick(quest); }
 
     Button& EnterButton() const {
         return ui::Button(EnterText(), theme.primary)
@@ -179,15 +181,20 @@ HardQuestPanel::HardQuestPanel() : ScrollMenuPanel(Text("UI_LABO_QUEST_HARD")) {
                                           OmamoriManager::IsAnyAffordable);
     Button& gacha = Make<MaterialButton>(ticketId, Text("UI_GLOBAL_MENU_GACHA"),
                                          [] { return TicketGachaPanel::IsAnyAffordable(championGacha, ticketId); });
-    AddHeader(Make<StaminaBar>(HardQuestManager::Life()),
-              ui::Row(charms.Named("charms").OnClick([] { OmamoriManager::Instance().ShowMenuPanel(); }),
-                      gacha.Named("champion_gacha").OnClick([this] { OnChampionGachaButtonClick(); }))
-                  .Equal());
+    AddHeader(
+        Make<StaminaBar>(HardQuestManager::Life()),
+        ui::Row(charms.Named("charms").OnClick(OnOmamoriButtonClick), gacha.Named("champion_gacha").OnClick([this] {
+            OnChampionGachaButtonClick();
+        })).Equal());
     AddFooter(ui::Row(PreviousQuestButton("last_ranking", "UI_HARD_QUEST_RANKING_BEFORE", OnRankingButtonClick),
                       PreviousQuestButton("last_board", "UI_HARD_QUEST_BBS_BEFORE", OnBbsButtonClick))
                   .Equal());
     Rows().EmptyText(fmt::format("{}\n\n{}", Text("UI_HARD_QUEST_NOTHING"),
                                  Text("UI_HARD_QUEST_NEXT_DATE", Text("UI_DATE_NOT_DECIDED"))));
+}
+
+void HardQuestPanel::OnOmamoriButtonClick() {
+    OmamoriManager::Instance().ShowMenuPanel();
 }
 
 void HardQuestPanel::Refresh() {

@@ -22,6 +22,7 @@ public:
     bool HideChampionGacha();
 
 private:
+    static void OnOmamoriButtonClick();
     void OnChampionGachaButtonClick();
 
     Handle<HelpDialogButton> help;

@@ -45,7 +45,7 @@ public:
 private:
     void UpdateEnterButtonStatus(bool isToday) {
         enterButton->SetInteractable(isToday);
-        enterText->SetText(isToday ? Text("UI_BUTTON_DUNGEON_ENTER") : "");
+        enterText->SetText(Text(isToday ? "UI_BUTTON_DUNGEON_ENTER" : "UI_QUEST_CLOSED_TODAY"));
         door->Tint(isToday ? theme.white : shutDoorTint);
         bubble->Tint(isToday ? theme.white : shutBubbleTint);
     }

@@ -46,8 +46,10 @@ struct QuestMaster {
 
 using QuestList = std::vector<const QuestMaster*>;
 
+using QuestMasterTable = MasterTable<QuestMaster>;
+
 /// The lists hold only rows that are `is_available`.
-class QuestMasterManager final : public MasterManager<QuestMasterManager, QuestMaster> {
+class QuestMasterManager final : public MasterManager<QuestMasterManager, QuestMasterTable> {
 public:
     const QuestMaster& Get(int questId) const { return FindOrDefault(&QuestMaster::quest_id, questId); }
     QuestList GetListFromType(std::string_view type) const;
@@ -81,7 +83,9 @@ struct QuestLevelMaster {
     RECORD_FIELDS(quest_id, level, disp_level, dungeon_id, reward_resource_table_id)
 };
 
-class QuestLevelMasterManager final : public MasterManager<QuestLevelMasterManager, QuestLevelMaster> {
+using QuestLevelMasterTable = MasterTable<QuestLevelMaster>;
+
+class QuestLevelMasterManager final : public MasterManager<QuestLevelMasterManager, QuestLevelMasterTable> {
 public:
     using List = std::vector<const QuestLevelMaster*>;
 
@@ -104,7 +108,10 @@ struct QuestDateEffectMaster {
     RECORD_FIELDS(date_effect_id, effect_id, date_from_offset_h, date_to_offset_h)
 };
 
-class QuestDateEffectMasterManager final : public MasterManager<QuestDateEffectMasterManager, QuestDateEffectMaster> {
+using QuestDateEffectMasterTable = MasterTable<QuestDateEffectMaster>;
+
+class QuestDateEffectMasterManager final
+    : public MasterManager<QuestDateEffectMasterManager, QuestDateEffectMasterTable> {
 public:
     using Span = QuestDateEffectMaster;
 

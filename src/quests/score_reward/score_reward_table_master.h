@@ -12,8 +12,10 @@ struct ScoreRewardTableMaster {
     RECORD_FIELDS(score_reward_table_id, score, reward_resource_table_id)
 };
 
+using ScoreRewardTableMasterTable = MasterTable<ScoreRewardTableMaster>;
+
 class ScoreRewardTableMasterManager final
-    : public MasterManager<ScoreRewardTableMasterManager, ScoreRewardTableMaster> {
+    : public MasterManager<ScoreRewardTableMasterManager, ScoreRewardTableMasterTable> {
 public:
     std::vector<const ScoreRewardTableMaster*> GetList(int tableId) const {
         return Where(&ScoreRewardTableMaster::score_reward_table_id, tableId);

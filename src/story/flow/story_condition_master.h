@@ -19,7 +19,9 @@ struct StoryConditionMaster {
     RECORD_FIELDS(group_id, story_id, condition_type, condition_arg)
 };
 
-class StoryConditionMasterManager final : public MasterManager<StoryConditionMasterManager, StoryConditionMaster> {
+using StoryConditionMasterTable = MasterTable<StoryConditionMaster>;
+
+class StoryConditionMasterManager final : public MasterManager<StoryConditionMasterManager, StoryConditionMasterTable> {
 public:
     const StoryConditionMaster& Get(int storyId) const {
         return FindOrDefault(&StoryConditionMaster::story_id, storyId);

@@ -2,22 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/core/type_name.h"
 #include "foundation/master/master_tables.h"
 #include "foundation/master/string_master.h"
 
 namespace {
 
-template <class Row>
-std::vector<StoryMaster> LoadTable() {
-    std::vector<StoryMaster> rows;
-    MasterTables::Instance().Load(TypeName<Row>(), ValueRef::Of(rows), UnevenLines::EndImport);
-    return rows;
-}
-
-std::vector<StoryData> LinesOf(const std::vector<StoryMaster>& rows, int storyId) {
+template <class Table>
+std::vector<StoryData> LinesOf(const Table& table, int storyId) {
     std::vector<StoryData> lines;
-    for (const StoryMaster& row : rows) {
+    for (const StoryMaster& row : table.All()) {
         if (row.story_id == storyId) lines.push_back(StoryMasterManager::ConvertStoryData(row));
     }
     return lines;
@@ -25,30 +18,25 @@ std::vector<StoryData> LinesOf(const std::vector<StoryMaster>& rows, int storyId
 
 } // namespace
 
-StoryMasterManager::StoryMasterManager()
-    : mainRows(LoadTable<StoryMaster>()),
-      characterRows(LoadTable<CharacterStoryMaster>()),
-      specialRows(LoadTable<SpecialStoryMaster>()) {}
-
 const StoryMasterManager& StoryMasterManager::Instance() {
     return MasterTables::Instance().GetManager<StoryMasterManager>();
 }
 
 std::vector<StoryData> StoryMasterManager::GetStoryData(int storyId) const {
-    return LinesOf(mainRows, storyId);
+    return LinesOf(mainTable, storyId);
 }
 
 std::vector<StoryData> StoryMasterManager::GetCharacterData(int storyId) const {
-    return LinesOf(characterRows, storyId);
+    return LinesOf(characterTable, storyId);
 }
 
 std::vector<StoryData> StoryMasterManager::GetSpecialData(int storyId) const {
-    return LinesOf(specialRows, storyId);
+    return LinesOf(specialTable, storyId);
 }
 
 std::vector<int> StoryMasterManager::GetSpecialStoryIdList() const {
     std::vector<int> ids;
-    for (const StoryMaster& row : specialRows) {
+    for (const StoryMaster& row : specialTable.All()) {
         if (std::ranges::find(ids, row.story_id) == ids.end()) ids.push_back(row.story_id);
     }
     return ids;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/master/master_table.h"
 #include "story/script/story_data.h"
 
 /// One line of a story. The content build makes these rows from content/stories.
@@ -27,23 +28,26 @@ struct StoryMaster {
 struct CharacterStoryMaster : StoryMaster {};
 struct SpecialStoryMaster : StoryMaster {};
 
+using StoryMasterTable = MasterTable<StoryMaster>;
+using CharacterStoryMasterTable = MasterTable<CharacterStoryMaster>;
+using SpecialStoryMasterTable = MasterTable<SpecialStoryMaster>;
+
 /// The main, character and special stories, in the language of the moment. An unknown id has no lines.
 class StoryMasterManager final {
 public:
-    StoryMasterManager();
     static const StoryMasterManager& Instance();
 
     std::vector<StoryData> GetStoryData(int storyId) const;
     std::vector<StoryData> GetCharacterData(int storyId) const;
     std::vector<StoryData> GetSpecialData(int storyId) const;
     std::vector<int> GetSpecialStoryIdList() const;
-    int GetFirstStoryId() const { return mainRows.empty() ? 0 : mainRows.front().story_id; }
+    int GetFirstStoryId() const { return mainTable.All().empty() ? 0 : mainTable.All().front().story_id; }
 
     static StoryData ConvertStoryData(const StoryMaster& row);
     static const std::string& GetBodyByLang(const StoryMaster& row);
 
 private:
-    std::vector<StoryMaster> mainRows;
-    std::vector<StoryMaster> characterRows;
-    std::vector<StoryMaster> specialRows;
+    const StoryMasterTable mainTable;
+    const CharacterStoryMasterTable characterTable;
+    const SpecialStoryMasterTable specialTable;
 };

@@ -18,8 +18,11 @@ struct StoryMakerAssetMaster {
     RECORD_FIELDS(type, name_key, master_value, sp_value, is_available)
 };
 
+using StoryMakerAssetMasterTable = MasterTable<StoryMakerAssetMaster>;
+
 /// What the story maker offers. A new page has the first music, and a new story the third.
-class StoryMakerAssetMasterManager final : public MasterManager<StoryMakerAssetMasterManager, StoryMakerAssetMaster> {
+class StoryMakerAssetMasterManager final
+    : public MasterManager<StoryMakerAssetMasterManager, StoryMakerAssetMasterTable> {
 public:
     std::vector<const StoryMakerAssetMaster*> GetListFromType(std::string_view type) const {
         return Where(&StoryMakerAssetMaster::type, type, &StoryMakerAssetMaster::is_available, true);

@@ -25,6 +25,9 @@ constexpr int longestName = 40;
 constexpr int previewLength = 200;
 constexpr float previewHeight = 68;
 
+/// What a row's play or share button does with its story.
+using StoryAction = std::function<void(const ServerUserStoryData& server, const UserStoryData& story)>;
+
 /// A story in a list: how it begins, its code, and what can be done with it. Journeys find it as "#story_<code>".
 class UserStoryMenuContainer final : public Widget {
 public:
@@ -39,6 +42,9 @@ public:
         deleteButton = ui::Button(Text("UI_BUTTON_STORY_MAKER_DELETE"), theme.danger).Compact().Named("delete");
         shareButton = ui::IconButton("Sprite/ui/share").Named("share");
         playButton = ui::Button(Text("UI_BUTTON_STORY_MAKER_READ"), theme.primary).Compact().Named("play");
+        deleteButton->OnClick([this] { OnDeleteButtonClick(); });
+        shareButton->OnClick([this] { OnShareButtonClick(); });
+        playButton->OnClick([this] { OnPlayButtonClick(); });
         Add(ui::Card(userInfoContainer, bodyText = ui::Label(preview).Plain().Height(previewHeight),
                      ui::Row(ui::Lines(likeContainer, codeText = ui::Label(theme.small).Plain()).Grow(), deleteButton,
                              shareButton, playButton)
@@ -65,32 +71,37 @@ public:
 
     void HideDeleteButton() { deleteButton->SetActive(false); }
 
-    void SetPlayable(bool withAfterPlayMenu) {
-        playButton->OnClick([this, withAfterPlayMenu] {
-            StoryMakerManager& maker = StoryMakerManager::Instance();
-            withAfterPlayMenu ? maker.PlayOtherPlayerStory(serverData, storyData) : maker.PlayStory(storyData);
-        });
-    }
-
-    void SetShareable(bool isSelf) {
-        shareButton->OnClick(
-            [this, isSelf] { StoryMakerManager::OnStoryMenuPanelShare(serverData, storyData, isSelf); });
-    }
-
+    void SetPlayButtonClickCallback(StoryAction callback) { playButtonClickCallback = std::move(callback); }
     /// It is called once the player has confirmed.
     void SetDeleteButtonClickCallback(std::function<void(int id)> callback) {
-        deleteButton->OnClick([this, callback = std::move(callback)] {
-            MenuDialog::Confirm("", Text("UI_DIALOG_STORY_MAKER_USER_DATA_DEL_BODY"),
-                                [callback, id = serverData.id] { callback(id); });
-        });
+        deleteButtonClickCallback = std::move(callback);
     }
+    void SetShareButtonClickCallback(StoryAction callback) { shareButtonClickCallback = std::move(callback); }
 
 private:
+    void OnPlayButtonClick() const {
+        if (playButtonClickCallback) playButtonClickCallback(serverData, storyData);
+    }
+
+    void OnDeleteButtonClick() const {
+        if (!deleteButtonClickCallback) return;
+        MenuDialog::Confirm("", Text("UI_DIALOG_STORY_MAKER_USER_DATA_DEL_BODY"),
+                            [callback = deleteButtonClickCallback, id = serverData.id] { callback(id); });
+    }
+
+    void OnShareButtonClick() const {
+        if (shareButtonClickCallback) shareButtonClickCallback(serverData, storyData);
+    }
+
+    Handle<Label> bodyText, codeText, likeCountText;
+    Handle<Widget> likeContainer, userInfoContainer;
+    Handle<Label> userNameText, userIdText;
+    Handle<Button> playButton, deleteButton, shareButton;
+    StoryAction playButtonClickCallback;
+    std::function<void(int id)> deleteButtonClickCallback;
+    StoryAction shareButtonClickCallback;
     ServerUserStoryData serverData;
     UserStoryData storyData;
-    Handle<Label> bodyText, codeText, likeCountText, userNameText, userIdText;
-    Handle<Widget> likeContainer, userInfoContainer;
-    Handle<Button> playButton, deleteButton, shareButton;
 };
 
 /// A row for each of the first so many stories that can be read.
@@ -162,8 +173,12 @@ void WatchListPanel::AddPage(const std::vector<ServerUserStoryData>& stories) {
     for (UserStoryMenuContainer* row : AddRows(Rows(), stories, mostRowsInAPage)) {
         row->DispUserInfo();
         row->HideDeleteButton();
-        row->SetPlayable(true);
-        row->SetShareable(false);
+        row->SetPlayButtonClickCallback([](const ServerUserStoryData& server, const UserStoryData& story) {
+            StoryMakerManager::Instance().PlayOtherPlayerStory(server, story);
+        });
+        row->SetShareButtonClickCallback([](const ServerUserStoryData& server, const UserStoryData& story) {
+            StoryMakerManager::OnStoryMenuPanelShare(server, story, false);
+        });
     }
     nextPageRow = ui::Button(Text("UI_BBS_NEXT_PAGE")).Named("next_page").OnClick([this] {
         ++currentWatchPage;
@@ -176,11 +191,20 @@ void UserStoryPanel::UpdateUserStoryMenuPanel() {
     StoryMakerClient::GetUserStoryDataList(Guard([this](const std::vector<ServerUserStoryData>& stories) {
         Rows().EmptyText(Text("UI_STORY_MAKER_MY_DATA_EMPTY")).DeleteAllMenuItemObjs();
         for (UserStoryMenuContainer* row : AddRows(Rows(), stories, mostOwnRows)) {
-            row->SetPlayable(false);
-            row->SetShareable(true);
+            row->SetPlayButtonClickCallback(OnUserStoryContainerPlayButtonClick);
             row->SetDeleteButtonClickCallback(Guard([this](int id) { OnUserStoryContainerDeleteButtonClick(id); }));
+            row->SetShareButtonClickCallback(OnUserStoryContainerShareButtonClick);
         }
     }));
+}
+
+void UserStoryPanel::OnUserStoryContainerPlayButtonClick(const ServerUserStoryData&, const UserStoryData& story) {
+    StoryMakerManager::Instance().PlayStory(story);
+}
+
+void UserStoryPanel::OnUserStoryContainerShareButtonClick(const ServerUserStoryData& server,
+                                                          const UserStoryData& story) {
+    StoryMakerManager::OnStoryMenuPanelShare(server, story, true);
 }
 
 void UserStoryPanel::OnUserStoryContainerDeleteButtonClick(int id) {
@@ -202,10 +226,19 @@ void LikedStoryPanel::UpdateLikedStoryMenuPanel() {
     for (const UserStoryDataForSave& entry : Backwards(liked.list)) {
         auto& row = Rows().CreateMenuItemAndGet<UserStoryMenuContainer>();
         row.SetData({.id = entry.id, .code = entry.code}, {entry.storyData}, false);
-        row.SetPlayable(false);
-        row.SetShareable(false);
+        row.SetPlayButtonClickCallback(OnLikedStoryContainerPlayButtonClick);
         row.SetDeleteButtonClickCallback(Guard([this](int id) { OnLikedStoryContainerDeleteButtonClick(id); }));
+        row.SetShareButtonClickCallback(OnLikedStoryContainerShareButtonClick);
     }
+}
+
+void LikedStoryPanel::OnLikedStoryContainerPlayButtonClick(const ServerUserStoryData&, const UserStoryData& story) {
+    StoryMakerManager::Instance().PlayStory(story);
+}
+
+void LikedStoryPanel::OnLikedStoryContainerShareButtonClick(const ServerUserStoryData& server,
+                                                            const UserStoryData& story) {
+    StoryMakerManager::OnStoryMenuPanelShare(server, story, false);
 }
 
 void LikedStoryPanel::OnLikedStoryContainerDeleteButtonClick(int id) {

@@ -41,7 +41,9 @@ public:
 
 private:
     void UpdateUserStoryMenuPanel();
+    static void OnUserStoryContainerPlayButtonClick(const ServerUserStoryData& server, const UserStoryData& story);
     void OnUserStoryContainerDeleteButtonClick(int id);
+    static void OnUserStoryContainerShareButtonClick(const ServerUserStoryData& server, const UserStoryData& story);
 };
 
 /// The liked stories that are kept on the device, newest first.
@@ -53,7 +55,9 @@ public:
 
 private:
     void UpdateLikedStoryMenuPanel();
+    static void OnLikedStoryContainerPlayButtonClick(const ServerUserStoryData& server, const UserStoryData& story);
     void OnLikedStoryContainerDeleteButtonClick(int id);
+    static void OnLikedStoryContainerShareButtonClick(const ServerUserStoryData& server, const UserStoryData& story);
 
     Handle<Label> countText;
 };

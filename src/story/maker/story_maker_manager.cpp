@@ -127,7 +127,9 @@ void StoryMakerManager::OnTitleModeButtonClick(std::string_view buttonName) {
     if (buttonName == "watch_list_show") return ShowList(Spawn<WatchListPanel>());
     if (buttonName == "my_data_show") return ShowList(Spawn<UserStoryPanel>());
     if (buttonName == "like_list_show") return ShowList(Spawn<LikedStoryPanel>());
-    if (buttonName.ends_with("_hide")) return HideList();
+    for (const char* hide : {"watch_list_hide", "my_data_hide", "like_list_hide"}) {
+        if (buttonName == hide) return HideList();
+    }
     if (buttonName == "code_input") return AskForCode();
     if (buttonName == "back") return Leave();
     if (buttonName != "make") return;

@@ -103,8 +103,11 @@ Routine StoryManager::StartTitle(TitleCommand command, STATE backState) {
     const Handle card = screen->overlays->Create<StoryTitleCanvas>();
     card->Show(command);
     co_await Seconds(command.Duration);
-    ShowMessageFrame(true);
+    // The window waits for the card to be gone, when its first words begin at once: an empty window beneath a fading
+    // card reads as a game that has stuck.
+    screen->skipButton->SetActive(true);
     co_await card->Hide(Seconds(command.FadeDuration));
+    ShowMessageFrame(true);
     state = backState;
 }
 

@@ -11,11 +11,11 @@ CharacterStoryDialog::CharacterStoryDialog() : MenuDialog(SIZE::LARGE) {
     SetActive(false);
 }
 
-void CharacterStoryDialog::Show(const ServantMaster& servant, int servantLv) {
+void CharacterStoryDialog::Show(const ServantMaster& servantMaster, int servantLv) {
     rows->DeleteAllMenuItemObjs();
-    for (std::size_t i = 0; i < std::min(servant.story_ids.size(), servant.story_levels.size()); ++i) {
+    for (std::size_t i = 0; i < std::min(servantMaster.story_ids.size(), servantMaster.story_levels.size()); ++i) {
         auto& row = rows->CreateMenuItemAndGet<CharacterStoryMenuContainer>();
-        row.SetData(servant, i, servantLv >= servant.story_levels[i]);
+        row.SetData(servantMaster, i, servantLv >= servantMaster.story_levels[i]);
         row.SetPlayButtonClickCallback(OnStoryPlay);
     }
     MenuDialog::Show();

@@ -10,7 +10,7 @@ class CharacterStoryDialog final : public MenuDialog {
 public:
     CharacterStoryDialog();
 
-    void Show(const ServantMaster& servant, int servantLv);
+    void Show(const ServantMaster& servantMaster, int servantLv);
     bool Hide() override;
 
     std::function<void(int storyId)> OnStoryPlay;

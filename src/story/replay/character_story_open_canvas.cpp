@@ -38,16 +38,16 @@ CharacterStoryOpenCanvas::CharacterStoryOpenCanvas()
             .Tint(theme.backdrop.WithAlpha(shadeAlpha)));
 }
 
-void CharacterStoryOpenCanvas::SetData(const ServantMaster& servant, std::size_t storyIndex) {
-    const int level = storyIndex < servant.story_levels.size() ? servant.story_levels[storyIndex] : 0;
-    illust->UpdateIllust(servant);
-    servantName->SetText(StringMasterManager::GetServantName(servant.servant_id));
+void CharacterStoryOpenCanvas::SetData(const ServantMaster& servantMaster, std::size_t storyIndex) {
+    const int level = storyIndex < servantMaster.story_levels.size() ? servantMaster.story_levels[storyIndex] : 0;
+    illust->UpdateIllust(servantMaster);
+    servantName->SetText(StringMasterManager::GetServantName(servantMaster.servant_id));
     storyDescription->SetText(Text("UI_STORY_CHARACTER_OPEN_DESC", level));
 }
 
-void CharacterStoryOpenCanvas::Show(const ServantMaster& servant, std::size_t storyIndex,
+void CharacterStoryOpenCanvas::Show(const ServantMaster& servantMaster, std::size_t storyIndex,
                                     std::function<void()> callback) {
-    SetData(servant, storyIndex);
+    SetData(servantMaster, storyIndex);
     nextButtonClickCallback = std::move(callback);
     AudioManager::Instance().PlaySe("unlock");
     ParticleEffect::PlayOnce(*this, "confetti").scale = Vec2(canvasUnitsPerWorldUnit);

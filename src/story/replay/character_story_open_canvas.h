@@ -14,8 +14,8 @@ public:
     CharacterStoryOpenCanvas();
 
     /// The callback hears the first press of the button.
-    void Show(const ServantMaster& servant, std::size_t storyIndex, std::function<void()> callback);
-    void SetData(const ServantMaster& servant, std::size_t storyIndex);
+    void Show(const ServantMaster& servantMaster, std::size_t storyIndex, std::function<void()> callback);
+    void SetData(const ServantMaster& servantMaster, std::size_t storyIndex);
     void ShowButtonBox();
     void OnButtonClick();
     /// Removes it, and then calls back.

@@ -27,9 +27,10 @@ StoryReplayMenuContainer::StoryReplayMenuContainer() {
                          playButton->Width(theme.rowButtonWidth).OnClick([this] { OnPlayButtonClick(); }))));
 }
 
-void StoryReplayMenuContainer::SetData(const StoryConditionMaster& condition, const std::vector<StoryData>& lines) {
-    const int stage = condition.condition_arg;
-    SetStoryData(condition.story_id, lines,
+void StoryReplayMenuContainer::SetData(const StoryConditionMaster& storyConditionMaster,
+                                       const std::vector<StoryData>& lines) {
+    const int stage = storyConditionMaster.condition_arg;
+    SetStoryData(storyConditionMaster.story_id, lines,
                  stage > 1 ? Text("UI_STORY_REPLAY_SUBTITLE_NO", stage) : ChapterName(lines));
 }
 
@@ -74,10 +75,10 @@ std::string StoryReplayMenuContainer::GetDispBodyText(const std::vector<StoryDat
     return words;
 }
 
-void CharacterStoryMenuContainer::SetData(const ServantMaster& servant, std::size_t storyIndex, bool isUnlocked) {
-    const int characterStoryId = servant.story_ids[storyIndex];
+void CharacterStoryMenuContainer::SetData(const ServantMaster& servantMaster, std::size_t storyIndex, bool isUnlocked) {
+    const int characterStoryId = servantMaster.story_ids[storyIndex];
     SetStoryData(characterStoryId, StoryMasterManager::Instance().GetCharacterData(characterStoryId),
-                 fmt::format("{} {}{}", StringMasterManager::GetServantName(servant.servant_id),
-                             Text("UI_SERVANT_DETAIL_LV"), servant.story_levels[storyIndex]));
+                 fmt::format("{} {}{}", StringMasterManager::GetServantName(servantMaster.servant_id),
+                             Text("UI_SERVANT_DETAIL_LV"), servantMaster.story_levels[storyIndex]));
     if (!isUnlocked) Lock();
 }

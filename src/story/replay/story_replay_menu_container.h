@@ -18,7 +18,7 @@ public:
     StoryReplayMenuContainer();
 
     /// A main story, titled by its stage, or by its chapter when it plays before the first one.
-    void SetData(const StoryConditionMaster& condition, const std::vector<StoryData>& lines);
+    void SetData(const StoryConditionMaster& storyConditionMaster, const std::vector<StoryData>& lines);
     void SetStoryData(int id, const std::vector<StoryData>& lines, std::string title);
     void SetPlayButtonClickCallback(std::function<void(int storyId)> callback) { onPlay = std::move(callback); }
     void OnPlayButtonClick();
@@ -42,5 +42,5 @@ private:
 /// One of a servant's stories, which is locked until the servant has reached its level.
 class CharacterStoryMenuContainer final : public StoryReplayMenuContainer {
 public:
-    void SetData(const ServantMaster& servant, std::size_t storyIndex, bool isUnlocked);
+    void SetData(const ServantMaster& servantMaster, std::size_t storyIndex, bool isUnlocked);
 };

@@ -65,13 +65,21 @@ std::string Read(const StoryCommand& command, Target main, std::initializer_list
     return ignored;
 }
 
-/// The position word in a character tag's name.
+/// A character tag's name, with the position word that it stands for.
+struct CharacterTag {
+    std::string_view name;
+    std::string_view place;
+};
+
+constexpr CharacterTag characterTags[] = {
+    {"chara", "c"},   {"chara_c", "c"},   {"c_chara", "c"},   {"chara_l", "l"},   {"l_chara", "l"},   {"chara_r", "r"},
+    {"r_chara", "r"}, {"chara_lo", "lo"}, {"lo_chara", "lo"}, {"chara_ro", "ro"}, {"ro_chara", "ro"},
+};
+
 std::optional<std::string_view> PlaceOf(std::string_view tag) {
-    if (tag == "chara") return "c";
-    for (const char* place : {"c", "l", "r", "lo", "ro"}) {
-        if (tag == std::string("chara_") + place || tag == place + std::string("_chara")) return place;
-    }
-    return std::nullopt;
+    const auto* found = std::ranges::find(characterTags, tag, &CharacterTag::name);
+    if (found == std::end(characterTags)) return std::nullopt;
+    return found->place;
 }
 
 } // namespace

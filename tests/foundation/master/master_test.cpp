@@ -26,7 +26,9 @@ struct LampMaster {
     RECORD_FIELDS(id, name, lit, price, oils, tags)
 };
 
-class LampMasterManager final : public MasterManager<LampMasterManager, LampMaster> {};
+using LampMasterTable = MasterTable<LampMaster>;
+
+class LampMasterManager final : public MasterManager<LampMasterManager, LampMasterTable> {};
 
 const LampMasterManager& Lamps() {
     return LampMasterManager::Instance();

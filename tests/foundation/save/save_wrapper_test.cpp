@@ -7,6 +7,7 @@
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_events.h"
 #include "foundation/save/save_folder.h"
+#include "foundation/save/save_store.h"
 #include "foundation/save/whole_save.h"
 #include "support/rules_fixture.h"
 
@@ -23,12 +24,19 @@ struct Pouch {
 
 class Save : public RulesFixture {
 protected:
-    /// What a crash at this moment would leave; -1 for nothing.
+    /// The folder as a crash would leave it once the writes asked for so far are done.
+    SaveFolder& Disk() {
+        SaveStore::Instance().Folder().WaitForWrites();
+        return disk;
+    }
+
+    /// -1 for nothing.
     int IntOnDisk(std::string_view key) {
-        const SaveFolder::Reading reading = disk.Read(key);
+        const SaveFolder::Reading reading = Disk().Read(key);
         return reading.status == SaveFolder::Status::Found ? std::get<int>(reading.value) : -1;
     }
 
+private:
     SaveFolder disk{dataFolder.Path()};
 };
 
@@ -90,23 +98,23 @@ TEST_F(Save, DeletingCancelsOnlyItsOwnDelayedWrite) {
     SaveWrapper::SetInt("deleted", 2, true);
     SaveWrapper::DeleteKey("deleted");
     Pass(4s);
-    EXPECT_THAT(disk.Keys(), ElementsAre("kept"));
+    EXPECT_THAT(Disk().Keys(), ElementsAre("kept"));
     EXPECT_EQ(IntOnDisk("kept"), 1);
 
     SaveWrapper::SetInt("kept", 3, true);
     SaveWrapper::DeleteAll();
     Pass(4s);
-    EXPECT_THAT(disk.Keys(), ElementsAre());
+    EXPECT_THAT(Disk().Keys(), ElementsAre());
     EXPECT_FALSE(SaveWrapper::HasKey("kept"));
 }
 
 TEST_F(Save, ADamagedEntryCostsThatEntryAlone) {
     for (const char* key : {"SERVANT_LV_SAVE_KEY_3", "torn", "sound"}) SaveWrapper::SetInt(key, 40);
     for (const char* key : {"other kind", "big", "record"}) SaveWrapper::SetString(key, "x");
-    std::string flipped = ReadFile(disk.PathOf("sound")).value();
+    std::string flipped = ReadFile(Disk().PathOf("sound")).value();
     flipped[1] ^= 1;
-    WriteFile(disk.PathOf("SERVANT_LV_SAVE_KEY_3"), flipped);
-    WriteFile(disk.PathOf("torn"), "");
+    WriteFile(Disk().PathOf("SERVANT_LV_SAVE_KEY_3"), flipped);
+    WriteFile(Disk().PathOf("torn"), "");
     Restart();
 
     EXPECT_EQ(SaveWrapper::GetInt("SERVANT_LV_SAVE_KEY_3"), 1);
@@ -115,13 +123,13 @@ TEST_F(Save, ADamagedEntryCostsThatEntryAlone) {
     EXPECT_EQ(SaveWrapper::GetBigInteger("big"), 0);
     EXPECT_EQ(SaveWrapper::GetClass<Pouch>("record"), nullptr);
     EXPECT_EQ(SaveWrapper::GetInt("sound"), 40);
-    EXPECT_THAT(disk.Keys(), ElementsAre("SERVANT_LV_SAVE_KEY_3", "sound"));
+    EXPECT_THAT(Disk().Keys(), ElementsAre("SERVANT_LV_SAVE_KEY_3", "sound"));
 }
 
 TEST_F(Save, APassingReadErrorNeitherDeletesNorOverwrites) {
     SaveWrapper::SetInt("wallet", 500);
     Restart();
-    const fs::path file = disk.PathOf("wallet");
+    const fs::path file = Disk().PathOf("wallet");
     const fs::path aside = dataFolder.Path() / "aside";
     fs::rename(file, aside);
     fs::create_symlink(file, file); // it can be deleted or replaced, but not read
