@@ -42,7 +42,7 @@ void ChangeScene(SceneManager::FROM_TYPE from) {
 
 void ChooseNews() {
     ButtonMenuDialog::CreateInstance()
-        .SetData({Text("UI_NEWS_TAB_EVENT"), Text("UI_SERVER_NEWS_TITLE")}, true)
+        .SetData(Text("UI_CONFIG_NEWS"), {Text("UI_NEWS_TAB_EVENT"), Text("UI_SERVER_NEWS_TITLE")}, true)
         .Show([](int pressed) {
             if (pressed == 1) NewsManager::Instance().ShowConfigNews();
             if (pressed == 2) ServerNewsManager::Instance().ShowConfigNews();

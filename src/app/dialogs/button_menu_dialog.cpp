@@ -14,6 +14,12 @@ ButtonMenuDialog& ButtonMenuDialog::SetData(const std::vector<std::string>& titl
     return *this;
 }
 
+ButtonMenuDialog& ButtonMenuDialog::SetData(std::string heading, const std::vector<std::string>& titles,
+                                            bool isCanClose) {
+    SetTitle(std::move(heading));
+    return SetData(titles, isCanClose);
+}
+
 void ButtonMenuDialog::HideButton(int index) {
     if (index >= 0 && index < TotalButtonCount()) GetButton(index + 1).SetActive(false);
 }

@@ -8,6 +8,8 @@ public:
     static ButtonMenuDialog& CreateInstance() { return Spawn<ButtonMenuDialog>(); }
 
     ButtonMenuDialog& SetData(const std::vector<std::string>& titles, bool isCanClose);
+    /// The same under a heading.
+    ButtonMenuDialog& SetData(std::string heading, const std::vector<std::string>& titles, bool isCanClose);
     /// By its place in the list, from 0. The others keep their numbers.
     void HideButton(int index);
 };

@@ -10,10 +10,10 @@ constexpr int longestTitle = 16;
 enum EditChoice { Rename = 1, UnequipAll, Copy };
 
 /// The titles of the decks in order, less one deck if it is named.
-MenuDialog& DeckChooser(const DeckSet& decks, int leftOut = 0) {
+MenuDialog& DeckChooser(const DeckSet& decks, std::string heading, int leftOut = 0) {
     std::vector<std::string> titles;
     for (int deckId = 1; deckId <= decks.GetMaxDeckNum(); ++deckId) titles.push_back(decks.GetDeckTitle(deckId));
-    ButtonMenuDialog& dialog = ButtonScrollMenuDialog::CreateInstance().SetData(titles, true);
+    ButtonMenuDialog& dialog = ButtonScrollMenuDialog::CreateInstance().SetData(std::move(heading), titles, true);
     for (int number = 1; number <= dialog.TotalButtonCount(); ++number) {
         dialog.GetButton(number).GetInChildren<Label>()->Plain();
     }
@@ -65,14 +65,15 @@ void DeckBar::OnDeckMinusButtonClick() {
 }
 
 Routine DeckBar::OnDeckNoChangeButtonClick() {
-    const int deckId = co_await DeckChooser(decks).Ask();
+    const int deckId = co_await DeckChooser(decks, Text("UI_TITLE_DECK_CHOOSE")).Ask();
     if (deckId != 0) actions.changeDeck(deckId);
 }
 
 Routine DeckBar::OnDeckEditButtonClick() {
     const std::vector<std::string> choices = {Text("UI_BUTTON_DECK_NAME_CHANGE"), Text("UI_BUTTON_UNEQUIP_ALL"),
                                               Text("UI_BUTTON_DECK_COPY")};
-    const int choice = co_await ButtonMenuDialog::CreateInstance().SetData(choices, true).Ask();
+    const int choice =
+        co_await ButtonMenuDialog::CreateInstance().SetData(Text("UI_TITLE_DECK_EDIT"), choices, true).Ask();
     if (choice == Rename) OnDeckNameChangeButtonClick();
     if (choice == UnequipAll) actions.unequipAll();
     if (choice == Copy) ExecDeckCopy();
@@ -93,7 +94,7 @@ void DeckBar::OnDeckNameChangeButtonClick() {
 Routine DeckBar::ExecDeckCopy() {
     MenuDialog& explanation = MenuDialog::CreateInstance().SetData(Text("UI_DIALOG_DECK_COPY_DESC"));
     co_await explanation.Ask();
-    const int deckId = co_await DeckChooser(decks, decks.GetCurrentDeckId()).Ask();
+    const int deckId = co_await DeckChooser(decks, Text("UI_TITLE_DECK_COPY_TO"), decks.GetCurrentDeckId()).Ask();
     if (deckId == 0) co_return;
     MenuDialog& question = CopyQuestion(decks.GetDeckTitle(), decks.GetDeckTitle(deckId));
     const int answer = co_await question.Ask();

@@ -85,7 +85,7 @@ Widget& DetailDialog::BuildLvUpArea() {
 
     lvUpButton = NamedButton(ui::Button(Text("UI_DETAIL_LV_UP"), theme.primary), "lvup");
     limitBreakButton = NamedButton(ui::Button(Text("UI_DETAIL_LIMIT_BREAK"), theme.danger), "limitBreak");
-    return ui::Card(ui::Row(lvUpResourceContainer = ui::Row().Gap(theme.gapTiny).Centered().Grow(),
+    return ui::Card(ui::Row(lvUpResourceContainer = ui::Row().Gap(theme.gapSmall).Centered().Grow(),
                             perContainer->Width(perColumnWidth),
                             ui::Stack(lvUpButton, limitBreakButton).Size(lvUpButtonWidth, lvUpButtonHeight))
                         .Gap(theme.gapSmall)

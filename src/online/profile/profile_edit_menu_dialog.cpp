@@ -63,6 +63,7 @@ void UserTitleEditDialog::OnSelect(int titleId) {
 }
 
 ProfileEditMenuDialog::ProfileEditMenuDialog() {
+    SetTitle(Text("UI_PROFILE_EDIT_TITLE"));
     SetClosable();
     Button& editTitle = ui::Button(Text("UI_PROFILE_BUTTON_TITLE"), theme.accent)
                             .Compact()

@@ -141,17 +141,20 @@ void StoryMakerEditor::ShowMenu() {
     enum { save = 1, deletePage, deleteAll };
     const std::vector<std::string> choices{Text("UI_BUTTON_STORY_MAKER_SAVE"), Text("UI_BUTTON_STORY_MAKER_PAGE_DEL"),
                                            Text("UI_BUTTON_STORY_MAKER_ALL_DEL")};
-    ButtonMenuDialog::CreateInstance().SetData(choices, true).Show(Guard([this](int pressed) {
-        if (pressed == save) {
-            StoryMakerSave::SaveEditingData(userStoryData);
-            MenuDialog::SimpleShow(Text("UI_DIALOG_STORY_MAKER_SAVE_BODY"));
-        } else if (pressed == deletePage) {
-            MenuDialog::Confirm("", Text("UI_DIALOG_STORY_MAKER_PAGE_DEL_BODY", currentPageNum + 1),
-                                Guard([this] { DeleteCurrentPage(); }));
-        } else if (pressed == deleteAll) {
-            MenuDialog::Confirm("", Text("UI_DIALOG_STORY_MAKER_PAGE_ALL_BODY"), Guard([this] { DeleteAllPage(); }));
-        }
-    }));
+    ButtonMenuDialog::CreateInstance()
+        .SetData(Text("UI_BUTTON_STORY_MAKER_MENU"), choices, true)
+        .Show(Guard([this](int pressed) {
+            if (pressed == save) {
+                StoryMakerSave::SaveEditingData(userStoryData);
+                MenuDialog::SimpleShow(Text("UI_DIALOG_STORY_MAKER_SAVE_BODY"));
+            } else if (pressed == deletePage) {
+                MenuDialog::Confirm("", Text("UI_DIALOG_STORY_MAKER_PAGE_DEL_BODY", currentPageNum + 1),
+                                    Guard([this] { DeleteCurrentPage(); }));
+            } else if (pressed == deleteAll) {
+                MenuDialog::Confirm("", Text("UI_DIALOG_STORY_MAKER_PAGE_ALL_BODY"),
+                                    Guard([this] { DeleteAllPage(); }));
+            }
+        }));
 }
 
 void StoryMakerEditor::DeleteCurrentPage() {
@@ -170,10 +173,12 @@ void StoryMakerEditor::AskToLeave() {
     enum { stay, withSave };
     const std::vector<std::string> choices{Text("UI_BUTTON_STORY_MAKER_EDIT_END_WITH_SAVE"),
                                            Text("UI_BUTTON_STORY_MAKER_EDIT_END_WITHOUT_SAVE")};
-    ButtonMenuDialog::CreateInstance().SetData(choices, true).Show(Guard([this](int pressed) {
-        if (pressed == withSave) StoryMakerSave::SaveEditingData(userStoryData);
-        if (pressed != stay) StoryMakerManager::Instance().InitTitleMode();
-    }));
+    ButtonMenuDialog::CreateInstance()
+        .SetData(Text("UI_TITLE_STORY_MAKER_LEAVE"), choices, true)
+        .Show(Guard([this](int pressed) {
+            if (pressed == withSave) StoryMakerSave::SaveEditingData(userStoryData);
+            if (pressed != stay) StoryMakerManager::Instance().InitTitleMode();
+        }));
 }
 
 void StoryMakerEditor::ExecPost() {

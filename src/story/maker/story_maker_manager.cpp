@@ -251,9 +251,11 @@ void StoryMakerManager::Report() {
 void StoryMakerManager::OnStoryMenuPanelShare(const ServerUserStoryData& server, const UserStoryData& story,
                                               bool isSelf) {
     const std::vector<std::string> ways{Text("UI_BUTTON_STORY_MAKER_SHARE_TEXT")};
-    ButtonMenuDialog::CreateInstance().SetData(ways, true).Show([code = server.code, story, isSelf](int pressed) {
-        if (pressed == 1) ExecTextShare(code, story, isSelf);
-    });
+    ButtonMenuDialog::CreateInstance()
+        .SetData(Text("UI_BUTTON_STORY_MAKER_SHARE"), ways, true)
+        .Show([code = server.code, story, isSelf](int pressed) {
+            if (pressed == 1) ExecTextShare(code, story, isSelf);
+        });
 }
 
 void StoryMakerManager::ExecTextShare(std::string_view code, const UserStoryData& story, bool isSelf) {
