@@ -104,7 +104,8 @@ def main():
         for seed, hours, best, prestiges in read(path):
             curves.setdefault(seed, []).append((hours, best, prestiges))
     longest = max(hours for curve in curves.values() for hours, _, _ in curve)
-    most_hours = max(6, math.ceil(longest))
+    # Wide enough for the last milestone, so that every square can be seen beside the curves.
+    most_hours = max(max(hours for _, hours, _ in TARGETS), math.ceil(longest))
     most_stage = max(400, math.ceil(max(best for curve in curves.values() for _, best, _ in curve) / 100) * 100)
 
     def at(hours, stage):
@@ -120,7 +121,7 @@ def main():
     parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}" '
              f'viewBox="0 0 {WIDTH} {HEIGHT}" font-family="sans-serif">',
              f'<rect width="{WIDTH}" height="{HEIGHT}" fill="{PAPER}"/>']
-    for hours in [0.25, 0.5, 1, 2, 3, 4, 6, 8, 10, 15, 20, 30]:
+    for hours in [0.25, 1, 2, 3, 4, 6, 8, 10, 15, 20, 30]:
         if hours > most_hours:
             continue
         x, _ = at(hours, 0)
@@ -135,7 +136,9 @@ def main():
         x, y = at(hours, stage)
         parts.append(f'<rect x="{x - 6:.1f}" y="{y - 6:.1f}" width="12" height="12" fill="none" stroke="{GOAL}" '
                      'stroke-width="3"/>')
-        parts.append(text(x - 10, y - 12, label, colour=GOAL, anchor="end"))
+        # Beside the square, on the side with room.
+        left = x - LEFT > (WIDTH - LEFT - RIGHT) / 4
+        parts.append(text(x - 10 if left else x + 12, y - 12, label, colour=GOAL, anchor="end" if left else "start"))
     for index, (seed, curve) in enumerate(sorted(curves.items())):
         colour = SEED_COLOURS[index % len(SEED_COLOURS)]
         points, rebirths, best, last_prestiges = [], [], 0, 0
