@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Draws the curves that lanterndeep-balance prints, as an SVG: best stage against hours of active play, a line a seed.
 It also prints the milestones of each seed as a Markdown table (for a run that stopped short of stage 1000, the hours
-that it would take if the climb kept the pace of its last two hours), and the walls: each best stage at which a seed
-was reborn more than once.
+that it would take if the climb kept the pace of its last two hours), and the walls: the rebirths that followed one
+another within a block of best stages.
 
     build/lanterndeep-balance --seed 1 --hours 40 --until-stage 1000 > seed1.txt   (and so on)
     bench/balance/plot.py seed1.txt seed2.txt seed3.txt docs/balance.svg
@@ -33,6 +33,7 @@ def read(path):
 
 MILESTONES = ["the first boss", "the first servant", "the first prestige", "stage 150", "stage 300", "stage 1000"]
 PROJECTION_HOURS = 2
+BLOCK = 10
 
 
 def milestones(path):
@@ -67,15 +68,18 @@ def shown(name, reached, curve):
 
 
 def walls(curve):
-    """The best stages at which the seed was reborn more than once, with how many times."""
-    reborn_at, last_prestiges = {}, 0
-    best = 0
+    """The walls: rebirths that followed one another within a block of best stages, as (the first best stage, the last,
+    how many rebirths)."""
+    held, last_prestiges, best = [], 0, 0
     for _, stage, prestiges in sorted(curve):
         if prestiges > last_prestiges:
-            reborn_at[best] = reborn_at.get(best, 0) + prestiges - last_prestiges
+            if held and best - held[-1][0] < BLOCK:
+                held[-1][1:] = [best, held[-1][2] + prestiges - last_prestiges]
+            else:
+                held.append([best, best, prestiges - last_prestiges])
             last_prestiges = prestiges
         best = max(best, stage)
-    return {stage: count for stage, count in reborn_at.items() if count > 1}
+    return [tuple(wall) for wall in held if wall[2] > 1]
 
 
 def print_table(inputs, curves):
@@ -88,8 +92,9 @@ def print_table(inputs, curves):
         print(f"| {seed} | " + " | ".join(cells) + " |")
     for seed, curve in sorted(curves.items()):
         prestiges = max(prestiges for _, _, prestiges in curve)
-        held = ", ".join(f"{count} at {stage}" for stage, count in sorted(walls(curve).items())) or "none"
-        print(f"seed {seed}: {prestiges} rebirths; reborn more than once at the same best stage: {held}")
+        held = ", ".join(f"{count} at {first}" + (f" to {last}" if last > first else "")
+                         for first, last, count in walls(curve)) or "none"
+        print(f"seed {seed}: {prestiges} rebirths; more than one within a block of best stages: {held}")
 
 
 def main():
@@ -99,7 +104,8 @@ def main():
         for seed, hours, best, prestiges in read(path):
             curves.setdefault(seed, []).append((hours, best, prestiges))
     longest = max(hours for curve in curves.values() for hours, _, _ in curve)
-    most_hours = max(6, math.ceil(longest))
+    # Wide enough for the last milestone, so that every square can be seen beside the curves.
+    most_hours = max(max(hours for _, hours, _ in TARGETS), math.ceil(longest))
     most_stage = max(400, math.ceil(max(best for curve in curves.values() for _, best, _ in curve) / 100) * 100)
 
     def at(hours, stage):
@@ -115,7 +121,7 @@ def main():
     parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}" '
              f'viewBox="0 0 {WIDTH} {HEIGHT}" font-family="sans-serif">',
              f'<rect width="{WIDTH}" height="{HEIGHT}" fill="{PAPER}"/>']
-    for hours in [0.25, 0.5, 1, 2, 3, 4, 6, 8, 10, 15, 20, 30]:
+    for hours in [0.25, 1, 2, 3, 4, 6, 8, 10, 15, 20, 30]:
         if hours > most_hours:
             continue
         x, _ = at(hours, 0)
@@ -130,7 +136,9 @@ def main():
         x, y = at(hours, stage)
         parts.append(f'<rect x="{x - 6:.1f}" y="{y - 6:.1f}" width="12" height="12" fill="none" stroke="{GOAL}" '
                      'stroke-width="3"/>')
-        parts.append(text(x - 10, y - 12, label, colour=GOAL, anchor="end"))
+        # Beside the square, on the side with room.
+        left = x - LEFT > (WIDTH - LEFT - RIGHT) / 4
+        parts.append(text(x - 10 if left else x + 12, y - 12, label, colour=GOAL, anchor="end" if left else "start"))
     for index, (seed, curve) in enumerate(sorted(curves.items())):
         colour = SEED_COLOURS[index % len(SEED_COLOURS)]
         points, rebirths, best, last_prestiges = [], [], 0, 0
