@@ -15,7 +15,7 @@ OPENING_ENEMY_HP = 0.375
 ENEMY_HP = 0.25
 
 # The prestige reward is RELIC_SCALE * block ** RELIC_POWER, and a boss drops a share of it.
-RELIC_SCALE = 10
+RELIC_SCALE = 14
 RELIC_POWER = 1.8
 BOSS_RELIC_SHARE = 0.03
 GREAT_BOSS_EVERY = 50
