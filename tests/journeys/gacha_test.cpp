@@ -1,3 +1,5 @@
+#include <random>
+
 #include "app/global_menu/global_menu_manager.h"
 #include "app/panels/scroll_menu_panel.h"
 #include "app/widgets/marks.h"
@@ -10,6 +12,7 @@
 #include "foundation/save/user_basic_data.h"
 #include "foundation/settings.h"
 #include "server/family.h"
+#include "support/battle_goes_on.h"
 #include "support/battle_journey.h"
 #include "support/tables.h"
 
@@ -205,6 +208,20 @@ TEST_P(GachaJourney, ThePreviewGivesNothingReplaysForAnHourAndReturnsOnTheTwenty
     EXPECT_FALSE(IsMarked());
     RestartIntoBattle(6 * 24h);
     EXPECT_TRUE(IsMarked());
+}
+
+TEST_P(GachaJourney, BackingOutGivesUpAPreviewsResultWhenItAsks) {
+    OpenGachaAt(33, 0);
+    Draw("#gacha_3/draw_0");
+    Tap("#skip");
+    AwaitReveal();
+    Tap("#credit_cancel");
+    Expect(Text("UI_CREDIT_GACHA_CANCEL_CONFIRM"));
+
+    std::mt19937 random(1);
+    CloseSomething(*this, 0, random);
+    ExpectGone("#credit_cancel");
+    ExpectTheBattleGoesOn(*this);
 }
 
 TEST_P(GachaJourney, ThePreviewMarksTheButtonOnlyWhileItIsOnOffer) {

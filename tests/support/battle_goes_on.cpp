@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/widget.h"
+#include "foundation/master/text.h"
 
 namespace {
 
@@ -79,6 +80,9 @@ void CloseSomething(Driver& driver, int tries, std::mt19937& random) {
     // Now and then, before the ways out and at random: a way out and its way back (a button that asks, and the answer
     // no) can take turns for ever, and a tap at any fixed spacing may always find the same screen of the two.
     if (tries > 0 && std::bernoulli_distribution(1.0 / 3)(random)) return TapSomething(driver, random);
+    // Giving up a preview draw's result asks first, and the answer no only leads back to the result, whose close button
+    // asks again: say yes.
+    if (driver.Sees(Text("UI_CREDIT_GACHA_CANCEL_CONFIRM")) && driver.CanTap("#2")) return driver.Tap("#2");
     // A preview draw's result closes only by its own button, which the back key does not reach.
     for (const char* way : {"#close", "#credit_cancel", "#leave", "#no", "#1", "#ok", "#next", "#screen"}) {
         if (driver.CanTap(way)) return driver.Tap(way);
