@@ -11,19 +11,19 @@ namespace {
 /// Every command that the player builds from a tag, built from this one whatever its name.
 void BuildEveryCommand(const StoryCommand& command) {
     CharacterCommand::IsCharacterTag(command.MainTag.Tag);
-    CharacterCommand{command};
-    FaceCommand{command};
-    PoseCommand{command};
-    MoveCommand{command};
-    ScaleCommand{command};
-    ShakeCommand{command};
-    OrderCommand{command};
-    TintCommand{command};
-    AlphaCommand{command};
-    VoiceCommand{command};
-    CameraShakeCommand{command};
-    FadeCommand{command};
-    TitleCommand{command};
+    [[maybe_unused]] const CharacterCommand characterCommand{command};
+    [[maybe_unused]] const FaceCommand faceCommand{command};
+    [[maybe_unused]] const PoseCommand poseCommand{command};
+    [[maybe_unused]] const MoveCommand moveCommand{command};
+    [[maybe_unused]] const ScaleCommand scaleCommand{command};
+    [[maybe_unused]] const ShakeCommand shakeCommand{command};
+    [[maybe_unused]] const OrderCommand orderCommand{command};
+    [[maybe_unused]] const TintCommand tintCommand{command};
+    [[maybe_unused]] const AlphaCommand alphaCommand{command};
+    [[maybe_unused]] const VoiceCommand voiceCommand{command};
+    [[maybe_unused]] const CameraShakeCommand cameraShakeCommand{command};
+    [[maybe_unused]] const FadeCommand fadeCommand{command};
+    [[maybe_unused]] const TitleCommand titleCommand{command};
     story_assets::ChoiceCount(command.MainTag.Parameter);
     StoryTagParser::ParseList(command.MainTag.Parameter);
 }

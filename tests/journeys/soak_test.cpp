@@ -30,7 +30,7 @@ constexpr Seconds shortRun = 6min;
 /// Caches fill during the first part of a run: the first hour of a long one.
 constexpr double warmUpShare = 1.0 / 8;
 constexpr double nodeGrowthAllowed = 0.10;
-constexpr long memoryGrowthAllowedKb = 24 * 1024;
+constexpr long memoryGrowthAllowedKb = 24L * 1024;
 
 long ResidentKilobytes() {
     std::ifstream statm("/proc/self/statm");

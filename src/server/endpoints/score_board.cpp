@@ -148,6 +148,7 @@ Json ScoreBoard::Entry(const Json& place, std::int64_t rank, Json profile) const
 
 Json ScoreBoard::Entries(const std::vector<Json>& places, std::string_view language) const {
     std::vector<int> userIds;
+    userIds.reserve(places.size());
     for (const Json& place : places) userIds.push_back(place["user_id"].AsInt());
     std::map<int, Json> profiles = ProfilesOf(userIds, language);
     Json entries = Json::Array();
