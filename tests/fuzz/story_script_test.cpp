@@ -1,5 +1,7 @@
 // Bad bytes for the reader of a story's tags. Players write stories for each other, so any text may arrive.
 
+#include <type_traits>
+
 #include <gtest/gtest.h>
 
 #include "story/script/story_assets.h"
@@ -8,22 +10,20 @@
 
 namespace {
 
+/// Builds each of the commands from the one tag, and lets it go.
+template <class... Commands>
+void BuildEach(const StoryCommand& command) {
+    const auto build = [&command]<class Command>(std::type_identity<Command>) {
+        [[maybe_unused]] const Command built{command};
+    };
+    (build(std::type_identity<Commands>{}), ...);
+}
+
 /// Every command that the player builds from a tag, built from this one whatever its name.
 void BuildEveryCommand(const StoryCommand& command) {
     CharacterCommand::IsCharacterTag(command.MainTag.Tag);
-    [[maybe_unused]] const CharacterCommand characterCommand{command};
-    [[maybe_unused]] const FaceCommand faceCommand{command};
-    [[maybe_unused]] const PoseCommand poseCommand{command};
-    [[maybe_unused]] const MoveCommand moveCommand{command};
-    [[maybe_unused]] const ScaleCommand scaleCommand{command};
-    [[maybe_unused]] const ShakeCommand shakeCommand{command};
-    [[maybe_unused]] const OrderCommand orderCommand{command};
-    [[maybe_unused]] const TintCommand tintCommand{command};
-    [[maybe_unused]] const AlphaCommand alphaCommand{command};
-    [[maybe_unused]] const VoiceCommand voiceCommand{command};
-    [[maybe_unused]] const CameraShakeCommand cameraShakeCommand{command};
-    [[maybe_unused]] const FadeCommand fadeCommand{command};
-    [[maybe_unused]] const TitleCommand titleCommand{command};
+    BuildEach<CharacterCommand, FaceCommand, PoseCommand, MoveCommand, ScaleCommand, ShakeCommand, OrderCommand,
+              TintCommand, AlphaCommand, VoiceCommand, CameraShakeCommand, FadeCommand, TitleCommand>(command);
     story_assets::ChoiceCount(command.MainTag.Parameter);
     StoryTagParser::ParseList(command.MainTag.Parameter);
 }
