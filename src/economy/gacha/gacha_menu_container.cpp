@@ -256,7 +256,13 @@ Widget& GachaMenuContainer::DrawButtons() {
 Widget& GachaMenuContainer::DrawButton(const GachaMenuMaster& menu) {
     PriceButton& button = ui::PriceButton(ButtonTitle(gachaMaster, menu)).TappableWhenShort();
     const std::string price = PriceText(gachaMaster, menu);
-    if (!price.empty()) button.SetPrice(CostIcon(gachaMaster), price, GachaLedger::IsHaveGachaCost(gachaMaster, menu));
+    // A price in crystals follows the wallet, as crystals can arrive while the list is up.
+    const bool costsCrystals = !GachaLedger::IsFreeKind(gachaMaster) && !GachaLedger::CostMaterialId(gachaMaster);
+    if (costsCrystals && menu.price > 0) {
+        button.SetPrice(menu.price, GameMoney::TYPE::IAP_ITEM);
+    } else if (!price.empty()) {
+        button.SetPrice(CostIcon(gachaMaster), price, GachaLedger::IsHaveGachaCost(gachaMaster, menu));
+    }
     if (!menu.image.empty())
         button.Add(
             ui::Icon(SpriteLoader::LoadResourceIcon(menu.image), rarityMarkSide).At(Anchor::Left, {theme.gapSmall, 0}));
