@@ -145,8 +145,8 @@ int BountyHunt::GetLifeRecoverCost() {
     return DoubledPrice(BountyTunables::Read().LIFE_RECOVER_CRYSTAL_COST_BASE, GetLifeRecoverCount());
 }
 
-double BountyHunt::GetRemainSec(DateTime timeLimit) {
-    return (timeLimit - Clock::Instance().Now()).count();
+double BountyHunt::GetRemainSec(DateTime timeLimitDateTime) {
+    return (timeLimitDateTime - Clock::Instance().Now()).count();
 }
 
 void BountyHunt::UpdateCurrentBountyDataList(int bountyId) {

@@ -68,7 +68,7 @@ public:
     static void UseLife(int useNum);
     static double GetLifeRecoverRemainSec();
     static int GetLifeRecoverCost();
-    static double GetRemainSec(DateTime timeLimit);
+    static double GetRemainSec(DateTime timeLimitDateTime);
 
     /// Replaces the expired and tops the list up, or empties it when the event is not open.
     static void UpdateCurrentBountyDataList(const BountyMaster& event);
