@@ -108,15 +108,14 @@ std::vector<ResourceTableMaster> BountyUserMasterData::Rewards() const {
 
 BountyTunables BountyTunables::Read() {
     BountyTunables tunables;
-    for (auto [key, value] : {std::pair{"BOUNTY_QUEST_MAX_LIFE", &tunables.MAX_LIFE},
-                              {"BOUNTY_QUEST_LIFE_RECOVER_CRYSTAL_COST_BASE", &tunables.LIFE_RECOVER_CRYSTAL_COST_BASE},
-                              {"BOUNTY_QUEST_BOUNTY_LIMIT_MIN", &tunables.BOUNTY_LIMIT_MIN},
-                              {"BOUNTY_QUEST_MAX_ACTIVE_BOUNTY_DATA_NUM", &tunables.MAX_ACTIVE_BOUNTY_DATA_NUM},
-                              {"BOUNTY_QUEST_DEFAULT_BATTLE_SEC", &tunables.DEFAULT_BATTLE_SEC},
-                              {"BOUNTY_QUEST_RANK_RANDOM_OFFSET", &tunables.RANK_RANDOM_OFFSET},
-                              {"AVAILABLE_BOUNTY_STAGE", &tunables.availableBountyProgress}}) {
-        *value = Constant(key, *value);
-    }
+    ConstMasterManager::Instance().ReadInts(
+        {{"BOUNTY_QUEST_MAX_LIFE", &tunables.MAX_LIFE},
+         {"BOUNTY_QUEST_LIFE_RECOVER_CRYSTAL_COST_BASE", &tunables.LIFE_RECOVER_CRYSTAL_COST_BASE},
+         {"BOUNTY_QUEST_BOUNTY_LIMIT_MIN", &tunables.BOUNTY_LIMIT_MIN},
+         {"BOUNTY_QUEST_MAX_ACTIVE_BOUNTY_DATA_NUM", &tunables.MAX_ACTIVE_BOUNTY_DATA_NUM},
+         {"BOUNTY_QUEST_DEFAULT_BATTLE_SEC", &tunables.DEFAULT_BATTLE_SEC},
+         {"BOUNTY_QUEST_RANK_RANDOM_OFFSET", &tunables.RANK_RANDOM_OFFSET},
+         {"AVAILABLE_BOUNTY_STAGE", &tunables.availableBountyProgress}});
     return tunables;
 }
 

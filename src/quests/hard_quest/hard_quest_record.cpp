@@ -21,13 +21,13 @@ void Append(int id) {
 } // namespace
 
 HardQuestTunables HardQuestTunables::Read() {
-    const ConstMasterManager& constants = ConstMasterManager::Instance();
     HardQuestTunables tunables;
-    tunables.MAX_LIFE = constants.GetInt("HARD_QUEST_MAX_LIFE", tunables.MAX_LIFE);
-    tunables.LIFE_RECOVER_CRYSTAL_COST_BASE =
-        constants.GetInt("HARD_QUEST_LIFE_RECOVER_CRYSTAL_COST_BASE", tunables.LIFE_RECOVER_CRYSTAL_COST_BASE);
-    tunables.QUEST_SEC =
-        static_cast<float>(constants.GetInt("HARD_QUEST_QUEST_SEC", static_cast<int>(tunables.QUEST_SEC)));
+    int questSec = static_cast<int>(tunables.QUEST_SEC);
+    ConstMasterManager::Instance().ReadInts(
+        {{"HARD_QUEST_MAX_LIFE", &tunables.MAX_LIFE},
+         {"HARD_QUEST_LIFE_RECOVER_CRYSTAL_COST_BASE", &tunables.LIFE_RECOVER_CRYSTAL_COST_BASE},
+         {"HARD_QUEST_QUEST_SEC", &questSec}});
+    tunables.QUEST_SEC = static_cast<float>(questSec);
     return tunables;
 }
 

@@ -28,12 +28,11 @@ void NormalQuestManager::OnStart() {
 }
 
 NormalQuestTunables NormalQuestTunables::Read() {
-    const ConstMasterManager& constants = ConstMasterManager::Instance();
     NormalQuestTunables tunables;
-    tunables.MAX_LIFE = constants.GetInt("NORMAL_QUEST_MAX_LIFE", tunables.MAX_LIFE);
-    tunables.LIFE_RECOVER_INTERVAL_MIN =
-        constants.GetInt("NORMAL_QUEST_LIFE_RECOVER_INTERVAL_MIN", tunables.LIFE_RECOVER_INTERVAL_MIN);
-    tunables.LIFE_RECOVER_COST = constants.GetInt("NORMAL_QUEST_LIFE_RECOVER_COST", tunables.LIFE_RECOVER_COST);
+    ConstMasterManager::Instance().ReadInts(
+        {{"NORMAL_QUEST_MAX_LIFE", &tunables.MAX_LIFE},
+         {"NORMAL_QUEST_LIFE_RECOVER_INTERVAL_MIN", &tunables.LIFE_RECOVER_INTERVAL_MIN},
+         {"NORMAL_QUEST_LIFE_RECOVER_COST", &tunables.LIFE_RECOVER_COST}});
     return tunables;
 }
 
