@@ -128,6 +128,7 @@ TEST_P(StoryJourney, ThePrologueRestartsUntilItIsFinishedAndIsThenOnlyInTheRepla
     GlobalSaveDataManager::SetStoryFlag(90, true);
     OpenReplay();
     Shot("story_replay");
+    EXPECT_TRUE(Sees("-")); // the prologue comes before any stage that could title it
     EXPECT_FALSE(Sees("BOSS TALE"));
     Tap("#prestage");
     Expect(Text("UI_STORY_REPLAY_EMPTY_PRESTAGE"));
