@@ -12,7 +12,7 @@
 namespace {
 
 // A Japanese battle type is five full-width letters of the small text.
-constexpr float attributeWidth = 52;
+constexpr float attributeWidth = 60;
 constexpr float battleTypeWidth = 104;
 
 Widget& GachaContentsDetailCell(const GachaItem& item, bool isPickup) {
