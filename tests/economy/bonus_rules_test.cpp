@@ -12,6 +12,7 @@
 #include "economy/roulette/video_reward_master.h"
 #include "economy/vip/vip_master.h"
 #include "foundation/master/text.h"
+#include "foundation/numbers/num_string_converter.h"
 #include "foundation/wallet/game_money.h"
 #include "support/rules_fixture.h"
 #include "support/tables.h"
@@ -70,6 +71,11 @@ TEST_F(BonusRules, APresentTypeIsMatchedExactly) {
     EXPECT_EQ(GameMoney::Get(GameMoney::TYPE::VIP_PT), 0);
     EXPECT_EQ(CommonRewardManager::GetRewardDispText("god_ball", 0, 3), Text("DEFINE_GOD_BALL") + "×3");
     EXPECT_EQ(CommonRewardManager::GetRewardDispText("TITLE", 1, 3), "×3");
+    // A currency's large count is shortened as the header shortens it; a count of things is written out.
+    EXPECT_EQ(CommonRewardManager::GetRewardDispText("relic", 0, 123456789),
+              Text("DEFINE_RELIC") + "×" + NumStringConverter::NumConvertToDispString2(BigInt(123456789)));
+    EXPECT_NE(NumStringConverter::NumConvertToDispString2(BigInt(123456789)), "123456789");
+    EXPECT_THAT(CommonRewardManager::GetRewardDispText("material", 1, 12345), testing::EndsWith("×12345"));
     EXPECT_FALSE(CommonRewardManager::GetRewardSprite("TITLE", 1));
 }
 
