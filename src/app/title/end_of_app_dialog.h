@@ -11,7 +11,7 @@ private:
     void OnMainButtonDown();
 
     Handle<Widget> notice;
-    Handle<Widget> refundExplanation;
+    Handle<Widget> scrollMenuPanel;
     Handle<Button> mainButton;
     int count = 0;
 };
