@@ -192,7 +192,7 @@ TEST_P(KitJourney, ThePiecesFitAPanel) {
     tabs.Initialize(0, Record());
     int id = 0;
     AssetBundleCache& pictures = AssetBundleCache::Instance();
-    const std::vector portraits = panel.AddSection(Text("DEFINE_STAMP"), 5).CreateMenuItemsAndGet<SelectButton>(5);
+    const std::vector portraits = panel.AddSection(Text("DEFINE_STAMP"), 5).CreateMenuItems<SelectButton>(5);
     for (SelectButton* portrait : portraits) {
         portrait->SetBgImage(pictures.LoadCharacterIconBackground(++id));
         portrait->SetFrameImage(pictures.LoadCharacterIconFrame(id));

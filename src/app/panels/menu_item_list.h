@@ -23,7 +23,7 @@ public:
     template <std::derived_from<Widget> Row, std::ranges::sized_range Items, class FillRow>
     void SetItems(const Items& items, FillRow fill) {
         Truncate(std::ranges::size(items));
-        CreateMenuItemsAndGet<Row>(static_cast<int>(std::ranges::size(items)) - GetMenuItemObjCount());
+        CreateMenuItems<Row>(static_cast<int>(std::ranges::size(items)) - GetMenuItemObjCount());
         const std::vector<Row*> rows = GetMenuItemObjList<Row>();
         std::size_t next = 0;
         for (const auto& item : items) fill(*rows.at(next++), item);
@@ -40,7 +40,7 @@ public:
     }
     /// Returns the new rows.
     template <std::derived_from<Widget> Row>
-    std::vector<Row*> CreateMenuItemsAndGet(int count) {
+    std::vector<Row*> CreateMenuItems(int count) {
         std::vector<Row*> rows;
         rows.reserve(std::max(count, 0));
         for (int i = 0; i < count; ++i) rows.push_back(&CreateMenuItemAndGet<Row>());

@@ -114,7 +114,7 @@ PlayerMenuPanel::PlayerMenuPanel() : ScrollMenuPanel(Text("UI_PLAYER_MENU_TITLE"
 void PlayerMenuPanel::Refresh() {
     const std::vector<SkillData> skills = SkillManager::GetShowSkillDataList();
     const std::size_t count = skills.size() + 2;
-    Rows().CreateMenuItemsAndGet<MenuItemContainer>(static_cast<int>(count) - Rows().GetMenuItemObjCount());
+    Rows().CreateMenuItems<MenuItemContainer>(static_cast<int>(count) - Rows().GetMenuItemObjCount());
     const std::vector<MenuItemContainer*> rows = Rows().GetMenuItemObjList<MenuItemContainer>();
 
     FillAttackRow(*rows.front());
