@@ -15,14 +15,14 @@ EndOfAppDialog::EndOfAppDialog() : MenuDialog(SIZE::LARGE) {
 
     notice->Add(ui::Inset(ui::Label(Text("REFUND_DIALOG_USER_ID", GlobalSaveDataManager::GetUserId())).Centered()));
     AddContent(scrollMenuPanel = ui::Label(Text("REFUND_DIALOG_EXPLANATION")).Active(false));
-    mainButton = AddButton(Text("REFUND_DIALOG_BUTTON")).OnClick([this] { OnMainButtonDown(); });
+    buttonText = AddButton(Text("REFUND_DIALOG_BUTTON")).OnClick([this] { OnMainButtonDown(); }).Caption();
 }
 
 void EndOfAppDialog::OnMainButtonDown() {
     if (count++ == 0) {
         notice->SetActive(false);
         scrollMenuPanel->SetActive(true);
-        mainButton->SetText(Text("REFUND_DIALOG_APPLY_BUTTON"));
+        buttonText->SetText(Text("REFUND_DIALOG_APPLY_BUTTON"));
         return;
     }
     const Settings& settings = Settings::Instance();

@@ -12,6 +12,7 @@ private:
 
     Handle<Widget> notice;
     Handle<Widget> scrollMenuPanel;
-    Handle<Button> mainButton;
+    /// The label of the one button.
+    Handle<Label> buttonText;
     int count = 0;
 };

@@ -25,8 +25,8 @@ public:
 protected:
     /// A second instance stays alive, but unregistered.
     SingletonComponent() {
-        Handle<SingletonComponent>& current = Shared<Slot>()._instance;
-        if (!current) current = *this;
+        Handle<SingletonComponent>& instance = Shared<Slot>()._instance;
+        if (!instance) instance = *this;
     }
 
 private:

@@ -80,9 +80,11 @@ void ScrollView::SetScroll(float normalized) {
     }
 }
 
-void ScrollView::Reveal(Widget& widget) {
+void ScrollView::Reveal(Widget& widget, float margin) {
     ForceLayout();
-    const Rect place = (WorldTransform().Inverse() * widget.WorldTransform()).Bounds(widget.Bounds());
+    Rect place = (WorldTransform().Inverse() * widget.WorldTransform()).Bounds(widget.Bounds());
+    place.min -= Vec2(margin);
+    place.max += Vec2(margin);
     const Rect room = ContentRect();
     const bool isVertical = scrollAxis == Axis::Vertical;
     const float pastEnd = isVertical ? room.min.y - place.min.y : place.max.x - room.max.x;

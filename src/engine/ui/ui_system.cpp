@@ -5,7 +5,7 @@
 #include "engine/core/ranges.h"
 #include "engine/core/registry.h"
 #include "engine/input/input.h"
-#include "engine/render/viewport.h"
+#include "engine/render/aspect_camera.h"
 #include "engine/scene/draw_order.h"
 #include "engine/scene/time.h"
 #include "engine/ui/widget.h"
@@ -122,7 +122,7 @@ void UiSystem::PointerDown(Vec2 point) {
 void UiSystem::PointerMove(Vec2 point) {
     if (!touch.isDown || point == touch.last) return;
     if (!touch.dragged) {
-        const float pixels = glm::distance(point, touch.start) * Viewport::Instance().PixelsPerUnit();
+        const float pixels = glm::distance(point, touch.start) * AspectCamera::Instance().PixelsPerUnit();
         if (pixels > static_cast<float>(dragThreshold)) BeginDrag(point - touch.start);
         if (touch.dragged) touch.last = touch.start;
     }
