@@ -89,6 +89,7 @@ class Test final : public Canvas {
 public:
     Test() : Canvas({layers::stage_ui}) {
         for (Handle<Label>* word : {&aText, &bText, &cText}) *word = ui::Label("?", theme.heading).Centered();
+        utScaleList = {aText, bText, cText};
         startButton = ui::Button("Start", theme.primary).OnClick([this] { Roll(); });
         Add(ui::Panel(aText, bText, cText, startButton).Width(theme.dialogWidth));
     }
@@ -106,7 +107,7 @@ private:
             co_await 0.05s;
         }
         AudioManager::Instance().PlaySe("ko1");
-        for (const Handle<Label>& word : {aText, bText, cText}) {
+        for (const Handle<Label>& word : utScaleList) {
             word->scale = Vec2(0);
             Tween(word).ScaleTo(1, 0.5s);
         }
@@ -118,6 +119,8 @@ private:
     Handle<Label> aText;
     Handle<Label> bText;
     Handle<Label> cText;
+    /// The words that pop up when the draw ends.
+    std::vector<Handle<Label>> utScaleList;
     Handle<Button> startButton;
 };
 

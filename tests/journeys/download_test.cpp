@@ -1,8 +1,11 @@
 #include "app/download/download_plan.h"
+#include "app/download/download_progress.h"
 #include "app/pop_ups/special_dialog_manager.h"
 #include "app/pop_ups/special_dialog_master.h"
+#include "app/scenes/scene_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/world.h"
+#include "foundation/master/string_master.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/save/save_wrapper.h"
 #include "support/journey.h"
@@ -75,6 +78,41 @@ TEST_P(DownloadJourney, NewTablesArriveOnceAndGoWithTheCache) {
     Tap(Text("UI_BUTTON_OK"));
     Expect(Text("UI_ASSET_DOWNLOAD_FINISH"));
     Shot("download_pictures");
+}
+
+TEST_P(DownloadJourney, TheArrowsGoThroughEveryTipOnceAndRoundAgain) {
+    PrepareVeteran();
+    UseConstant("ASSETDOWNLOAD_TIPS_RATE", 100);
+    Launch();
+    SceneManager::LoadScene("asset_download");
+    WaitForScene("asset_download");
+    World::Instance().Find<DownloadProgress>()->ShowDownloading();
+
+    std::vector<std::string> tips;
+    for (int number = 1;; ++number) {
+        const std::string key = fmt::format("ASSET_DOWNLOAD_TIPS_{:04}", number);
+        if (!StringMasterManager::Instance().Has(key)) break;
+        tips.push_back(Text(key));
+    }
+    ASSERT_GT(tips.size(), 2u);
+    const auto shown = [&] {
+        std::vector<std::string> visible;
+        std::ranges::copy_if(tips, std::back_inserter(visible), [&](const std::string& tip) { return Sees(tip); });
+        EXPECT_EQ(visible.size(), 1u);
+        return visible.empty() ? "" : visible.front();
+    };
+
+    const std::string first = shown();
+    std::set<std::string> seen;
+    for (std::size_t turn = 0; turn < tips.size(); ++turn) {
+        seen.insert(shown());
+        Tap("#next");
+    }
+    EXPECT_EQ(seen.size(), tips.size());
+    EXPECT_EQ(shown(), first);
+    Tap("#previous");
+    Tap("#next");
+    EXPECT_EQ(shown(), first);
 }
 
 TEST_P(DownloadJourney, AFailedDownloadAsksOnlyForWhatIsLeftAndThenReturnsToTheBattle) {

@@ -13,9 +13,11 @@
 #include "economy/shop/shop_master.h"
 #include "economy/trade/trade_center_manager.h"
 #include "foundation/master/const_master.h"
+#include "foundation/net/define.h"
 #include "foundation/resources/resource_table_master.h"
 #include "foundation/time/disp_time_string.h"
 #include "platform/analytics.h"
+#include "platform/url_opener.h"
 #include "support/battle_journey.h"
 
 namespace {
@@ -77,6 +79,10 @@ TEST_P(ShopJourney, WithoutCrystalsYesLeadsToTheShopWhereTheBattleGoesOn) {
     EXPECT_FALSE(Sees(Text("UI_SHOP_TAB_SALE")));
     EXPECT_FALSE(Sees("#reward_gacha"));
     EXPECT_EQ(ShopManager::GetShopList(ShopManager::TAB_TYPE::Sale).size(), 1);
+    Tap("#law_01");
+    Tap("#law_02");
+    const std::vector<std::string> notices = {Define::HELP_URL_LAW_01(), Define::HELP_URL_LAW_02()};
+    EXPECT_EQ(platform::UrlOpener::Instance().Opened(), notices);
     Back();
     EXPECT_FALSE(ShopManager::Instance().IsOpened());
 }

@@ -1,8 +1,11 @@
 #include "app/download/download_pages.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/ui/ui.h"
 #include "foundation/master/string_master.h"
+#include "foundation/master/text.h"
 
 namespace {
 
@@ -14,49 +17,78 @@ std::string TipKey(int number) {
     return fmt::format("{}{:04}", AssetDownloadTipsScroll::TIPS_TEXT_KEY_HEAD, number);
 }
 
-Widget& Tip(std::string tip) {
-    return ui::Column(ui::Image("Sprite/servant_illust/servant_illust_1").Height(pictureHeight),
-                      ui::Inset(ui::Label(std::move(tip)).Centered().Grow()).Grow());
-}
-
-std::vector<Handle<Widget>> Tips() {
-    std::vector<Handle<Widget>> tips;
-    for (int number = 1; StringMasterManager::Instance().Has(TipKey(number)); ++number) {
-        tips.emplace_back(Tip(Text(TipKey(number))));
-    }
-    if (tips.empty()) tips.emplace_back(Tip("テキストなし"));
-    return tips;
-}
-
-std::vector<Handle<Widget>> Pictures() {
-    std::vector<Handle<Widget>> pictures;
-    for (int number = 1; number <= pictureCount; ++number) {
-        pictures.emplace_back(ui::Image(fmt::format("Sprite/download/picture_{}", number)));
-    }
-    return pictures;
+/// Each item draws a key from 1 to 9999 and they are sorted by it; items with equal keys keep their order.
+std::vector<std::string> Shuffled(const std::vector<std::string>& items) {
+    std::vector<std::pair<int, std::string>> keyed;
+    for (const std::string& item : items) keyed.emplace_back(Random::Instance().Range(1, 10000), item);
+    std::ranges::stable_sort(keyed, {}, &std::pair<int, std::string>::first);
+    std::vector<std::string> shuffled;
+    for (auto& [key, item] : keyed) shuffled.push_back(std::move(item));
+    return shuffled;
 }
 
 } // namespace
 
-ShuffledPages::ShuffledPages(std::vector<Handle<Widget>> unshuffled) : pages(std::move(unshuffled)) {
-    Random::Instance().Shuffle(pages);
+ShuffledScroll::ShuffledScroll() {
     Height(pageHeight);
-    for (const Handle<Widget>& page : pages) Add(page);
-    Add(ui::IconButton("Sprite/ui/arrow_left").Named("previous").At(Anchor::Left).OnClick([this] { Turn(-1); }));
-    Add(ui::IconButton("Sprite/ui/arrow_right").Named("next").At(Anchor::Right).OnClick([this] { Turn(1); }));
+}
+
+void ShuffledScroll::AddArrows() {
+    Add(_previousButton =
+            ui::IconButton("Sprite/ui/arrow_left").Named("previous").At(Anchor::Left).OnClick([this] { Turn(-1); }));
+    Add(_nextButton =
+            ui::IconButton("Sprite/ui/arrow_right").Named("next").At(Anchor::Right).OnClick([this] { Turn(1); }));
+}
+
+void ShuffledScroll::Start(int count) {
+    itemCount = count;
+    _currentIndex = 0;
     Turn(0);
 }
 
-void ShuffledPages::Turn(int by) {
-    const int count = static_cast<int>(pages.size());
-    _currentIndex = (_currentIndex + by + count) % count;
-    for (int i = 0; i < count; ++i) pages[i]->SetActive(i == _currentIndex);
+void ShuffledScroll::Turn(int by) {
+    if (itemCount == 0) return;
+    _currentIndex = (_currentIndex + by + itemCount) % itemCount;
+    ShowItem(_currentIndex);
 }
 
-AssetDownloadTipsScroll::AssetDownloadTipsScroll() : ShuffledPages(Tips()) {}
+AssetDownloadTipsScroll::AssetDownloadTipsScroll() {
+    Add(ui::Column(ui::Image("Sprite/servant_illust/servant_illust_1").Height(pictureHeight),
+                   ui::Inset(_text = ui::Label().Centered().Grow()).Grow()));
+    AddArrows();
+}
 
 bool AssetDownloadTipsScroll::HasTips() {
     return StringMasterManager::Instance().Has(TipKey(1));
 }
 
-AssetDownloadImageScroll::AssetDownloadImageScroll() : ShuffledPages(Pictures()) {}
+void AssetDownloadTipsScroll::StartScroll() {
+    _tips.clear();
+    for (int number = 1; StringMasterManager::Instance().Has(TipKey(number)); ++number) {
+        _tips.push_back(Text(TipKey(number)));
+    }
+    if (_tips.empty()) _tips.emplace_back("テキストなし");
+    _shuffledTips = Shuffled(_tips);
+    Start(static_cast<int>(_shuffledTips.size()));
+}
+
+void AssetDownloadTipsScroll::ShowItem(int index) {
+    _text->SetText(_shuffledTips[index]);
+}
+
+AssetDownloadImageScroll::AssetDownloadImageScroll() {
+    Add(_image = ui::Image());
+    AddArrows();
+    for (int number = 1; number <= pictureCount; ++number) {
+        _sprites.push_back(fmt::format("Sprite/download/picture_{}", number));
+    }
+}
+
+void AssetDownloadImageScroll::StartScroll() {
+    _shuffledSprites = Shuffled(_sprites);
+    Start(static_cast<int>(_shuffledSprites.size()));
+}
+
+void AssetDownloadImageScroll::ShowItem(int index) {
+    _image->SetSprite(std::string_view(_shuffledSprites[index]));
+}

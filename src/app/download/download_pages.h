@@ -1,32 +1,62 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/ui/widget.h"
 
-/// Shows one of its pages at a time, in a shuffled order, with arrows that wrap around.
-class ShuffledPages : public Widget {
+class Button;
+class Image;
+class Label;
+
+/// Leafs through a shuffled list with arrows that wrap around.
+class ShuffledScroll : public Widget {
 protected:
-    explicit ShuffledPages(std::vector<Handle<Widget>> unshuffled);
+    ShuffledScroll();
+
+    /// Over what the scroll shows.
+    void AddArrows();
+    /// Shows the first of `count` items.
+    void Start(int count);
+    virtual void ShowItem(int index) = 0;
+
+    Handle<Button> _nextButton;
+    Handle<Button> _previousButton;
 
 private:
     void Turn(int by);
 
-    std::vector<Handle<Widget>> pages;
+    int itemCount = 0;
     int _currentIndex = 0;
 };
 
 /// Hints on playing, told by the guide.
-class AssetDownloadTipsScroll final : public ShuffledPages {
+class AssetDownloadTipsScroll final : public ShuffledScroll {
 public:
     static constexpr std::string_view TIPS_TEXT_KEY_HEAD = "ASSET_DOWNLOAD_TIPS_";
 
     AssetDownloadTipsScroll();
     static bool HasTips();
+    void StartScroll();
+
+private:
+    void ShowItem(int index) override;
+
+    Handle<Label> _text;
+    std::vector<std::string> _tips;
+    std::vector<std::string> _shuffledTips;
 };
 
 /// Views of the caverns.
-class AssetDownloadImageScroll final : public ShuffledPages {
+class AssetDownloadImageScroll final : public ShuffledScroll {
 public:
     AssetDownloadImageScroll();
+    void StartScroll();
+
+private:
+    void ShowItem(int index) override;
+
+    Handle<Image> _image;
+    std::vector<std::string> _sprites;
+    std::vector<std::string> _shuffledSprites;
 };

@@ -8,26 +8,25 @@
 #include "foundation/master/const_master.h"
 #include "foundation/master/text.h"
 
-namespace {
-
-Widget& SomethingToLookAt() {
-    const int tipsRate = ConstMasterManager::Instance().GetInt("ASSETDOWNLOAD_TIPS_RATE", 0);
-    if (Random::Instance().Range(1, 101) <= tipsRate && AssetDownloadTipsScroll::HasTips()) {
-        return Make<AssetDownloadTipsScroll>();
-    }
-    return Make<AssetDownloadImageScroll>();
-}
-
-} // namespace
-
 DownloadProgress::DownloadProgress() : Canvas({layers::stage_ui}) {
     Add(ui::Image("Sprite/title/background").Tint(theme.dimmed));
-    Add(_root = ui::Panel(SomethingToLookAt(), _progressBar = ui::Gauge(),
+    Add(_root = ui::Panel(_assetDownloadImageScroll = Make<AssetDownloadImageScroll>(),
+                          _assetDownloadTipsScroll = Make<AssetDownloadTipsScroll>(), _progressBar = ui::Gauge(),
                           _text = ui::Label(Text("UI_ASSET_DOWNLOADING"), theme.heading).Centered())
                     .Width(theme.sheetWidth));
     Add(_screenButton =
             ui::Cover().Tint(theme.clear).Named("screen").Active(false).OnClick([this] { OnScreenTouched(); }));
     HideDownloading();
+
+    const int tipsRate = ConstMasterManager::Instance().GetInt("ASSETDOWNLOAD_TIPS_RATE", 0);
+    const bool showTips = Random::Instance().Range(1, 101) <= tipsRate && AssetDownloadTipsScroll::HasTips();
+    _assetDownloadImageScroll->SetActive(!showTips);
+    _assetDownloadTipsScroll->SetActive(showTips);
+    if (showTips) {
+        _assetDownloadTipsScroll->StartScroll();
+    } else {
+        _assetDownloadImageScroll->StartScroll();
+    }
 }
 
 void DownloadProgress::ShowDownloading() {

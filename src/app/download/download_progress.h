@@ -4,6 +4,8 @@
 
 #include "engine/ui/canvas.h"
 
+class AssetDownloadImageScroll;
+class AssetDownloadTipsScroll;
 class Gauge;
 class Label;
 
@@ -27,5 +29,7 @@ private:
     Handle<Label> _text;
     /// Covers the whole screen, once the download is over.
     Handle<Widget> _screenButton;
+    Handle<AssetDownloadImageScroll> _assetDownloadImageScroll;
+    Handle<AssetDownloadTipsScroll> _assetDownloadTipsScroll;
     std::function<void()> screenTouchedCallback;
 };

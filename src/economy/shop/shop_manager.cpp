@@ -8,6 +8,8 @@
 #include "app/widgets/text_lines.h"
 #include "economy/gacha/gacha_manager.h"
 #include "economy/shop/shop_master.h"
+#include "foundation/net/define.h"
+#include "platform/url_opener.h"
 
 /// The shuttered stall. It is low, as the battle goes on behind it.
 class ShopPanel final : public ScrollMenuPanel {
@@ -20,6 +22,8 @@ public:
                       .Active(false));
         AddContent(ui::Image("Sprite/shop/stall").AlignX(Align::Center), ui::Message(Text("UI_SHOP_EMPTY")),
                    ui::Note(Text("UI_SHOP_EMPTY_NOTE")));
+        AddFooter(ui::Row(NoticeButton("law_01", "UI_SHOP_COMMERCIAL_NOTICE", Define::HELP_URL_LAW_01),
+                          NoticeButton("law_02", "UI_SHOP_PAYMENT_NOTICE", Define::HELP_URL_LAW_02)));
     }
 
     void UpdateTab(Tab current) {
@@ -27,6 +31,13 @@ public:
     }
 
 private:
+    /// The notices that the law asks of a shop, on the web pages.
+    static Button& NoticeButton(const char* name, const char* titleKey, std::string (*url)()) {
+        return ui::Button(Text(titleKey), theme.secondary).Compact().Grow().Named(name).OnClick([url] {
+            platform::UrlOpener::Instance().Open(url());
+        });
+    }
+
     Button& TabButton(Tab tab, const char* titleKey) {
         tabs[tab] = ui::Button(Text(titleKey), theme.tab).Grow();
         return tabs[tab]->OnClick([tab] { ShopManager::Instance().OnSelectTab(tab); });
