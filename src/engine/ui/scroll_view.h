@@ -22,7 +22,7 @@ public:
     void SetScroll(float normalized);
     void ScrollToStart() { SetScroll(scrollAxis == Axis::Vertical ? 1 : 0); }
     void ScrollToEnd() { SetScroll(scrollAxis == Axis::Vertical ? 0 : 1); }
-    /// Scrolls as little as will show the whole of something in it, and as much beside it when it can.
+    /// Scrolls as little as will show the whole of something in it, and then the margin beyond it as well.
     void Reveal(Widget& widget, float margin = 0);
     /// Whether the player may scroll it.
     void SetScrollable(bool value) { isCanScroll = value; }
