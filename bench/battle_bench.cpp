@@ -22,9 +22,9 @@
 #include "drive/driver.h"
 #include "engine/assets/resources.h"
 #include "engine/input/input.h"
+#include "engine/render/aspect_camera.h"
 #include "engine/render/render_device.h"
 #include "engine/render/renderer.h"
-#include "engine/render/viewport.h"
 #include "engine/scene/world.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "null_device.h"
@@ -133,7 +133,7 @@ void BusiestBattleFrame(benchmark::State& state) {
     BusyBattle battle;
     NullDevice device;
     const auto update = [&] { battle.driver.Step(); };
-    const auto draw = [&] { Renderer::Instance().DrawFrame(device, Viewport::Instance()); };
+    const auto draw = [&] { Renderer::Instance().DrawFrame(device, AspectCamera::Instance()); };
     for (int i = 0; i < warmUpFrames; ++i) {
         battle.PrepareFrame();
         update();
@@ -173,7 +173,7 @@ void BattleSceneReload(benchmark::State& state) {
         World::Instance().LoadScene("stage");
         battle.driver.WaitForScene("stage");
         battle.driver.WaitUntil([] { return EnemyManager::Instance().IsEnemyExist(); });
-        Renderer::Instance().DrawFrame(device, Viewport::Instance());
+        Renderer::Instance().DrawFrame(device, AspectCamera::Instance());
     }
 }
 BENCHMARK(BattleSceneReload)->Iterations(20)->Unit(benchmark::kMillisecond);

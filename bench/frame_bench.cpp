@@ -8,8 +8,8 @@
 #include "engine/assets/resources.h"
 #include "engine/core/registry.h"
 #include "engine/physics/physics.h"
+#include "engine/render/aspect_camera.h"
 #include "engine/render/sprite_node.h"
-#include "engine/render/viewport.h"
 #include "engine/render/window.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -110,7 +110,7 @@ void BareFrame(benchmark::State& state) {
     SDL_UpdateTexture(texture, nullptr, white.data(), textureSide * sizeof(Uint32));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    const auto draw = [&, toScreen = Viewport::Instance().ToScreen()](Vec2 center, Vec2 size, float degrees) {
+    const auto draw = [&, toScreen = AspectCamera::Instance().ToScreen()](Vec2 center, Vec2 size, float degrees) {
         const Rect pixels = toScreen.Bounds(Rect::Around(center, size));
         const SDL_FRect target{pixels.min.x, pixels.min.y, pixels.Size().x, pixels.Size().y};
         SDL_RenderCopyExF(renderer, texture, nullptr, &target, degrees, nullptr, SDL_FLIP_NONE);

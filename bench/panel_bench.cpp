@@ -17,10 +17,10 @@
 #include "engine/core/files.h"
 #include "engine/input/input.h"
 #include "engine/net/http_client.h"
+#include "engine/render/aspect_camera.h"
 #include "engine/render/render_device.h"
 #include "engine/render/renderer.h"
 #include "engine/render/software_device.h"
-#include "engine/render/viewport.h"
 #include "engine/scene/world.h"
 #include "null_device.h"
 #include "stopwatch.h"
@@ -59,7 +59,7 @@ public:
         HttpClient::Instance().WaitUntilIdle();
         return Time([&] {
             driver.Step();
-            Renderer::Instance().DrawFrame(device, Viewport::Instance());
+            Renderer::Instance().DrawFrame(device, AspectCamera::Instance());
         });
     }
 

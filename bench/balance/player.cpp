@@ -325,6 +325,8 @@ void BalancePlayer::PrestigeIfStalled() {
 bool BalancePlayer::ClearPopUps() {
     if (CanTap("#PLAYER")) return false;
     if (Sees(Text("UI_SHOP_CRYSTAL_SHORTAGE_1")) && PressNamed("1")) return true;
+    // A pack's bonus draw is free, and until it is drawn the next pack among the presents only offers it again.
+    if (Sees(Text("UI_SHOP_REWARD_GACHA_NOTE")) && PressNamed("draw_0")) return true;
     if (CanTap("#close_ad")) {
         // An ad that was asked for is watched to the end, for its reward.
         const std::string watched = platform::Translate("PLATFORM_AD_WATCHED");

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/render/viewport.h"
+#include "engine/render/aspect_camera.h"
 #include "platform/device.h"
 
 bool DebugFloatingButton::OnDragBegin(Vec2) {
@@ -14,7 +14,7 @@ void DebugFloatingButton::OnDrag(Vec2, Vec2 movement) {
     constexpr float centimetersPerInch = 2.54f;
     const Vec2 reach = ParentWidget()->GetSize() / 2.f;
     position = glm::clamp(slot + position + movement, -reach, reach) - slot;
-    const float pixels = std::hypot(movement.x, movement.y) * Viewport::Instance().PixelsPerUnit();
+    const float pixels = std::hypot(movement.x, movement.y) * AspectCamera::Instance().PixelsPerUnit();
     clickAllowance -= pixels * centimetersPerInch / platform::Device::Instance().DotsPerInch();
 }
 

@@ -8,9 +8,9 @@
 #include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/net/http_client.h"
+#include "engine/render/aspect_camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/software_device.h"
-#include "engine/render/viewport.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/theme.h"
@@ -170,7 +170,7 @@ void Driver::SaveScreenshot(const std::filesystem::path& file, float pixelsPerUn
 
 void Driver::SaveWindowShot(const std::filesystem::path& file, Vec2 windowSize) const {
     SoftwareDevice device;
-    if (game) Renderer::Instance().DrawFrame(device, Viewport(windowSize), theme.backdrop);
+    if (game) Renderer::Instance().DrawFrame(device, AspectCamera(windowSize), theme.backdrop);
     if (!game || !WriteFile(file, device.Picture().EncodePng())) throw DriverError("Cannot capture " + file.string());
 }
 

@@ -77,13 +77,13 @@ void MenuDialog::Confirm(std::string title, std::string body, std::function<void
     });
 }
 
-MenuDialog& MenuDialog::SetData(std::string title, std::string body, const std::vector<std::string>& titles,
+MenuDialog& MenuDialog::SetData(std::string title, std::string body, const std::vector<std::string>& buttonTitleList,
                                 bool isCanClose) {
     SetTitle(std::move(title));
     SetBody(std::move(body));
     SetClosable(isCanClose);
     Button* affirmative = nullptr;
-    for (const std::string& buttonTitle : titles) {
+    for (const std::string& buttonTitle : buttonTitleList) {
         Button& button = AddButton(buttonTitle, theme.secondary);
         if (!OnlyDismisses(buttonTitle)) affirmative = &button;
     }
@@ -148,9 +148,9 @@ void MenuDialog::Show(Callback callback) {
     StopStageState(stageStateFlagNameLocal);
 }
 
-void MenuDialog::OnButtonClick(int number) {
+void MenuDialog::OnButtonClick(int buttonNo) {
     // Taken out first, as the callback may show the dialog again with another.
-    if (const Callback callback = std::exchange(buttonClickCallback, nullptr)) callback(number);
+    if (const Callback callback = std::exchange(buttonClickCallback, nullptr)) callback(buttonNo);
     if (isAutoHide) Hide();
 }
 

@@ -48,7 +48,7 @@ public:
     static void Confirm(std::string title, std::string body, std::function<void()> onOk);
 
     /// The last button that does not merely dismiss the dialog is amber, and the others are grey.
-    MenuDialog& SetData(std::string title, std::string body, const std::vector<std::string>& buttonTitles,
+    MenuDialog& SetData(std::string title, std::string body, const std::vector<std::string>& buttonTitleList,
                         bool isCanClose);
     /// These two have one OK button.
     MenuDialog& SetData(std::string title, std::string body, bool isCanClose);
@@ -76,7 +76,7 @@ public:
     void Show(Callback callback = {});
     /// Shows it from a routine: `if (co_await dialog.Ask() == MenuDialog::ok)`.
     Answer Ask() { return Answer(*this); }
-    void OnButtonClick(int number);
+    void OnButtonClick(int buttonNo);
     /// Whether a press closes the dialog once the callback has run.
     bool isAutoHide = true;
 

@@ -19,7 +19,7 @@ MultiGuideDialog::MultiGuideDialog() {
     AddContent(_description = ui::Stack());
     _previous = ui::IconButton("Sprite/ui/arrow_left").Named("previous").OnClick([this] { OnPrevious(); });
     _next = ui::IconButton("Sprite/ui/arrow_right").Named("next").OnClick([this] { OnNext(); });
-    AddFooter(_footer = ui::Row(_previous, _indicators = ui::Row().Centered().Grow(), _next));
+    AddFooter(_footer = ui::Row(_previous, _indicatorContainer = ui::Row().Centered().Grow(), _next));
     sheet->Gap(theme.gap);
 }
 
@@ -29,7 +29,7 @@ void MultiGuideDialog::Show(std::string title, std::vector<std::string> imagePat
     _imagePaths = std::move(imagePaths);
     for (const std::string& key : descriptionKeys) {
         _description->Add(ui::Message(Text(key)));
-        _indicators->Add(ui::Icon(theme.circle.sprite, dotSide));
+        _indicators.emplace_back(_indicatorContainer->Add(ui::Icon(theme.circle.sprite, dotSide)));
     }
     _footer->SetActive(descriptionKeys.size() > 1);
     TurnTo(0);
@@ -38,7 +38,6 @@ void MultiGuideDialog::Show(std::string title, std::vector<std::string> imagePat
 
 void MultiGuideDialog::TurnTo(int page) {
     const std::vector<Node*> texts = _description->Children();
-    const std::vector<Node*> dots = _indicators->Children();
     const int last = static_cast<int>(std::min(texts.size(), _imagePaths.size())) - 1;
     if (page < 0 || page > last) return;
     _currentIndex = page;
@@ -46,7 +45,7 @@ void MultiGuideDialog::TurnTo(int page) {
     _titleImage->SetSprite(SpriteLoader::LoadSpecialDialog(_imagePaths[current]));
     for (std::size_t i = 0; i < texts.size(); ++i) {
         texts[i]->visible = i == current;
-        dots[i]->color = i == current ? currentDot : theme.black;
+        _indicators[i]->color = i == current ? currentDot : theme.black;
     }
     _previous->visible = page > 0;
     _next->visible = page < last;

@@ -21,7 +21,9 @@ private:
     Handle<Image> _titleImage;
     Handle<Widget> _description;
     Handle<Box> _footer;
-    Handle<Box> _indicators;
+    Handle<Box> _indicatorContainer;
+    /// A dot for each page.
+    std::vector<Handle<Widget>> _indicators;
     Handle<Button> _previous;
     Handle<Button> _next;
     std::vector<std::string> _imagePaths;

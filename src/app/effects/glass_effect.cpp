@@ -43,7 +43,7 @@ private:
 } // namespace
 
 GlassEffect::GlassEffect(Sprite picture, std::vector<Triangle> triangles, float gravityScale)
-    : picture(std::move(picture)), triangleMeshes(std::move(triangles)), gravityScale(gravityScale) {}
+    : UsedMaterial(std::move(picture)), triangleMeshes(std::move(triangles)), GravityScale(gravityScale) {}
 
 std::vector<GlassEffect::Triangle> GlassEffect::Cut(int columns, int rows) {
     const auto at = [=](int x, int y) { return Vec2(x, y) / Vec2(columns, rows); };
@@ -60,7 +60,7 @@ std::vector<GlassEffect::Triangle> GlassEffect::Cut(int columns, int rows) {
 Routine GlassEffect::Exec() {
     std::vector<Handle<Shard>> shards;
     for (const Triangle& triangle : triangleMeshes) {
-        Shard& shard = Create<Shard>(picture, triangle, gravity * gravityScale);
+        Shard& shard = Create<Shard>(UsedMaterial, triangle, gravity * GravityScale);
         shard.name = "ShatteredParts_" + std::to_string(shards.size());
         shard.Attach<InvisibleDestory>();
         shards.emplace_back(shard);

@@ -20,9 +20,10 @@ public:
     Routine Exec();
 
 private:
-    Sprite picture;
+    /// What the shards are cut from.
+    Sprite UsedMaterial;
     std::vector<Triangle> triangleMeshes;
-    float gravityScale;
+    float GravityScale;
 };
 
 /// Fades its node away within two seconds and destroys it, sooner if it leaves the screen.

@@ -31,10 +31,11 @@ public:
 private:
     template <class Event>
     Signal<const Event&>& SignalOf() {
-        std::shared_ptr<void>& signal = signals[typeid(Event)];
-        if (!signal) signal = std::make_shared<Signal<const Event&>>();
-        return *static_cast<Signal<const Event&>*>(signal.get());
+        std::shared_ptr<void>& eventList = notificationDataList[typeid(Event)];
+        if (!eventList) eventList = std::make_shared<Signal<const Event&>>();
+        return *static_cast<Signal<const Event&>*>(eventList.get());
     }
 
-    std::map<std::type_index, std::shared_ptr<void>> signals;
+    /// The handlers of each kind of event, in the order in which they subscribed.
+    std::map<std::type_index, std::shared_ptr<void>> notificationDataList;
 };

@@ -38,7 +38,7 @@ void GlobalMenuManager::OnCreate() {
 }
 
 MenuBarButton& GlobalMenuManager::GetButton(Panel panel) const {
-    return bar->GetButton(static_cast<std::size_t>(panel));
+    return bar->GetButton(GetPanelIndexFromPanelIndexEnum(panel));
 }
 
 AttentionBadge& GlobalMenuManager::Mark(Panel panel) {
@@ -92,6 +92,6 @@ bool GlobalMenuManager::Hide() {
 }
 
 MenuPanelOwner* GlobalMenuManager::OwnerOf(Panel panel) const {
-    const Registration& registration = menuPanelList[static_cast<std::size_t>(panel)];
+    const Registration& registration = menuPanelList[GetPanelIndexFromPanelIndexEnum(panel)];
     return registration.life ? registration.owner : nullptr;
 }

@@ -25,7 +25,7 @@ public:
     /// The button then shows that `PanelManager`'s panel and has it updated. Until then it does nothing.
     template <class Manager>
     void RegisterPanel(MENU_PANEL_INDEX panel, Manager& manager) {
-        menuPanelList[static_cast<std::size_t>(panel)] = {&manager, Handle<Behaviour>(manager)};
+        menuPanelList[GetPanelIndexFromPanelIndexEnum(panel)] = {&manager, Handle<Behaviour>(manager)};
     }
     /// The button's attention mark. It is not seen while the button is unavailable.
     AttentionBadge& Mark(MENU_PANEL_INDEX panel);
@@ -46,6 +46,10 @@ public:
     bool IsButtonAvailable(MENU_PANEL_INDEX panel) const;
     static std::optional<MENU_PANEL_INDEX> GetPanelIndexFromButtonName(std::string_view panelName) {
         return ParseEnum<MENU_PANEL_INDEX>(panelName);
+    }
+    /// The place of the panel among the buttons and panels.
+    static std::size_t GetPanelIndexFromPanelIndexEnum(MENU_PANEL_INDEX panel) {
+        return static_cast<std::size_t>(panel);
     }
 
 private:

@@ -17,7 +17,6 @@ constexpr float bannerHeight = 48;
 constexpr float iconSide = 50;
 constexpr float captionSize = 18;
 constexpr float sparkleScale = 60;
-constexpr float unavailableAlpha = 0.5f;
 constexpr float unlockPunch = 0.5f;
 
 } // namespace
@@ -38,7 +37,7 @@ MenuBarButton::MenuBarButton(std::string_view panelName) : Button(theme.tab) {
 void MenuBarButton::SetAvailable(bool available) {
     if (available == IsInteractable()) return;
     SetInteractable(available);
-    icon->alpha = available ? 1 : unavailableAlpha;
+    icon->color = available ? GetEnableColor() : GetDisableColor();
     padlock->SetActive(!available);
     mark->visible = available;
     if (!available) return;

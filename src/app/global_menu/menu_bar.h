@@ -16,6 +16,10 @@ public:
     void SetOpen(bool open);
     AttentionBadge& Mark() { return *mark; }
 
+    /// The icon's colours while its feature is switched off and on.
+    static constexpr Color GetDisableColor() { return Color().WithAlpha(0.5f); }
+    static constexpr Color GetEnableColor() { return Color(); }
+
 private:
     Handle<Image> icon;
     Handle<Image> padlock;

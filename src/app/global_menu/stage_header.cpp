@@ -24,7 +24,10 @@ StageHeader::StageHeader() : Canvas({layers::menu_ui, overThePanels}) {
         ui::IconButton("Sprite/ui/menu").Named("CONFIG").With(settingsMark = ui::AttentionBadge()).OnClick([] {
             StageButtonListener::OnButtonClick("CONFIG");
         });
-    Add(ui::Row(Counter(MONEY), Counter(RELIC), Counter(IAP_ITEM), settingsButton)
+    // Relics and crystals show from the first time the player has some.
+    Widget& headerRelicContainer = Counter(RELIC);
+    Widget& headerCrystalContainer = Counter(IAP_ITEM);
+    Add(ui::Row(Counter(MONEY), headerRelicContainer, headerCrystalContainer, settingsButton)
             .Gap(theme.gapSmall)
             .Background(theme.topBar)
             .Height(headerHeight)

@@ -8,6 +8,7 @@
 #include "app/global_menu/leave_battle.h"
 #include "app/labo/labo_tile.h"
 #include "app/panels/scroll_menu_panel.h"
+#include "app/widgets/marks.h"
 #include "online/board/bbs_menu_dialog.h"
 #include "story/flow/story_flow.h"
 
@@ -59,6 +60,8 @@ LaboManager::LaboManager() = default;
 
 void LaboManager::OnCreate() {
     GlobalMenuManager::Instance().RegisterPanel(labo, *this);
+    buttonMarkImageObj = GlobalMenuManager::Instance().Mark(labo);
+    UpdateMenuButtonMark();
     Tile("bbs").Connect(*this, OpenGeneralBoard);
     Tile("story_maker").Connect(*this, [] { LeaveBattle(StoryFlow::ForceSceneChangeToStoryMaker); });
     NotificationManager::Regist<OnGlobalMenuPanelShow>(*this, [](const OnGlobalMenuPanelShow& shown) {
@@ -98,5 +101,5 @@ void LaboManager::MarkTile(std::string_view buttonName, const std::string& reaso
 }
 
 void LaboManager::UpdateMenuButtonMark() {
-    GlobalMenuManager::Instance().Mark(labo).SetOn(!buttonMarkDispFlagList.empty());
+    if (buttonMarkImageObj) buttonMarkImageObj->SetOn(!buttonMarkDispFlagList.empty());
 }

@@ -6,6 +6,7 @@
 
 #include "app/panels/panel_manager.h"
 
+class AttentionBadge;
 class LaboPanel;
 class LaboTile;
 
@@ -31,5 +32,7 @@ private:
     void OnCreate() override;
     void UpdateMenuButtonMark();
 
+    /// The mark on the Labo's button of the menu bar.
+    Handle<AttentionBadge> buttonMarkImageObj;
     std::set<std::string> buttonMarkDispFlagList;
 };

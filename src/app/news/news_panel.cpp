@@ -10,33 +10,64 @@ using Category = NewsManager::NEWS_CATEGORY;
 
 constexpr float bannerWidth = 540;
 
-std::string DateText(const NewsManager::Entry& entry) {
-    const NewsItem& item = entry.item;
-    return entry.category == Category::HARD_QUEST
-               ? DispTimeString::GetDateStringFromToWithHourAndMin(item.date_from, item.date_to)
-               : DispTimeString::GetDateStringFromToString(item.date_from, item.date_to);
-}
-
-Widget& NewsCard(const NewsManager::Entry& entry) {
-    const NewsItem& item = entry.item;
-    const bool endsSoon = entry.type == NewsManager::NEWS_TYPE::END;
-
+/// The banner, the title and the description, as far as the item has them; a heading may go after the banner.
+Box& NewsLines(const NewsItem& item, Widget* heading = nullptr) {
     Box& lines = ui::Column().Gap(theme.gapSmall).Grow();
     if (item.banner) lines.Add(ui::Image(item.banner).Width(bannerWidth).AlignX(Align::Center));
-    if (entry.category == Category::EVENT) {
-        lines.Add(ui::Label(Text(endsSoon ? "UI_NEWS_EVENT_END" : "UI_NEWS_EVENT_START"), theme.small).Ink(theme.gold));
-    }
+    if (heading) lines.Add(*heading);
     lines.Add(ui::Label(item.title, theme.heading));
     if (!item.description.empty()) lines.Add(ui::Label(item.description, theme.caption));
+    return lines;
+}
+
+/// What every row has below its lines: its dates and the ending-soon mark; and a tap leads to its category.
+Widget& NewsRow(const NewsManager::Entry& entry, Box& lines, const std::string& dates) {
+    const bool endsSoon = entry.type == NewsManager::NEWS_TYPE::END;
     // An event that never ends has no dates to show.
-    const std::string dates = DateText(entry);
     lines.Add(ui::Row(ui::Icon("Sprite/ui/clock", theme.iconTiny).Active(!dates.empty()),
                       ui::Label(dates, theme.small).Grow(), ui::Tag(Text("UI_NEWS_ENDING_SOON")).Active(endsSoon),
                       ui::Icon("Sprite/ui/arrow_right", theme.iconTiny)));
 
     return ui::Button(theme.tile, lines)
-        .Named(fmt::format("{}_{}", EnumName(entry.category), item.id))
+        .Named(fmt::format("{}_{}", EnumName(entry.category), entry.item.id))
         .OnClick([category = entry.category] { NewsManager::Instance().OpenCategory(category); });
+}
+
+std::string Dates(const NewsItem& item) {
+    return DispTimeString::GetDateStringFromToString(item.date_from, item.date_to);
+}
+
+Widget& NewsGachaContainer(const NewsManager::Entry& entry) {
+    return NewsRow(entry, NewsLines(entry.item), Dates(entry.item));
+}
+
+/// A hard quest's window opens and closes at an hour of the day.
+Widget& NewsHardQuestContainer(const NewsManager::Entry& entry) {
+    const NewsItem& item = entry.item;
+    return NewsRow(entry, NewsLines(item),
+                   DispTimeString::GetDateStringFromToWithHourAndMin(item.date_from, item.date_to));
+}
+
+Widget& NewsBountyContainer(const NewsManager::Entry& entry) {
+    return NewsRow(entry, NewsLines(entry.item), Dates(entry.item));
+}
+
+/// An event says above its title whether it has begun or is about to end.
+Widget& NewsEventContainer(const NewsManager::Entry& entry) {
+    const bool endsSoon = entry.type == NewsManager::NEWS_TYPE::END;
+    Label& heading =
+        ui::Label(Text(endsSoon ? "UI_NEWS_EVENT_END" : "UI_NEWS_EVENT_START"), theme.small).Ink(theme.gold);
+    return NewsRow(entry, NewsLines(entry.item, &heading), Dates(entry.item));
+}
+
+Widget& NewsCard(const NewsManager::Entry& entry) {
+    switch (entry.category) {
+    case Category::GACHA: return NewsGachaContainer(entry);
+    case Category::EVENT: return NewsEventContainer(entry);
+    case Category::HARD_QUEST: return NewsHardQuestContainer(entry);
+    case Category::BOUNTY: return NewsBountyContainer(entry);
+    }
+    return NewsGachaContainer(entry);
 }
 
 } // namespace

@@ -15,5 +15,7 @@ public:
     void AddArticle(const ServerNewsData& article, bool isNew);
 
 private:
+    /// One article's row: its title, picture, body and date, its link, and whether it is new.
+    static Widget& ServerNewsContainer(const ServerNewsData& article, bool isNew);
     static void OnLinkButtonClick(const std::string& linkUrl);
 };

@@ -8,9 +8,10 @@ ScrollMenuPanel::ScrollMenuPanel(std::string title, Form form) : MenuPanel(std::
 
 Button& ScrollMenuPanel::MakeSortButton(std::function<void(int)> onSort) {
     onSortButtonClickCallback = std::move(onSort);
-    sortButton = ui::Button("").Compact().Named("sort").OnClick([this] { OnSortButtonClick(); });
+    Button& sortButton = ui::Button("").Compact().Named("sort").OnClick([this] { OnSortButtonClick(); });
+    sortButtonText = sortButton.Caption();
     SelectSort(sortButtonIndex);
-    return *sortButton;
+    return sortButton;
 }
 
 void ScrollMenuPanel::SetSortButtonData(std::vector<std::string> labels, int defaultIndex) {
@@ -25,8 +26,8 @@ void ScrollMenuPanel::OnSortButtonClick() {
 
 void ScrollMenuPanel::SelectSort(int index) {
     sortButtonIndex = index >= 0 && index < std::ssize(sortButtonTextList) ? index : 0;
-    if (sortButton && !sortButtonTextList.empty()) {
-        sortButton->SetText(sortButtonTextList[static_cast<std::size_t>(sortButtonIndex)]);
+    if (sortButtonText && !sortButtonTextList.empty()) {
+        sortButtonText->SetText(sortButtonTextList[static_cast<std::size_t>(sortButtonIndex)]);
     }
 }
 

@@ -25,7 +25,8 @@ private:
     void SelectSort(int index);
 
     Handle<MenuItemList> contentNodeObj;
-    Handle<Button> sortButton;
+    /// The label of the sort button, once there is one.
+    Handle<Label> sortButtonText;
     std::vector<std::string> sortButtonTextList;
     std::function<void(int)> onSortButtonClickCallback;
     int sortButtonIndex = 0;

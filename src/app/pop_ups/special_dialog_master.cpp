@@ -4,11 +4,12 @@
 
 #include "foundation/net/define.h"
 
-std::vector<const SpecialDialogMaster*> SpecialDialogMasterManager::Get(int stage, int prestageCount,
-                                                                        std::string_view timing, int groupId) const {
+std::vector<const SpecialDialogMaster*> SpecialDialogMasterManager::Get(int stage, int prestage_count,
+                                                                        std::string_view timing_type,
+                                                                        int groupId) const {
     return Where([&](const SpecialDialogMaster& row) {
-        return row.group_id == groupId && row.timing_type == timing && row.stage_min <= stage &&
-               stage <= row.stage_max && row.prestage_count_min <= prestageCount &&
+        return row.group_id == groupId && row.timing_type == timing_type && row.stage_min <= stage &&
+               stage <= row.stage_max && row.prestage_count_min <= prestage_count &&
                (row.os.empty() || row.os == Define::OS_NAME);
     });
 }

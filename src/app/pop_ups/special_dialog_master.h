@@ -54,7 +54,7 @@ using SpecialDialogMasterTable = MasterTable<SpecialDialogMaster>;
 
 class SpecialDialogMasterManager final : public MasterManager<SpecialDialogMasterManager, SpecialDialogMasterTable> {
 public:
-    std::vector<const SpecialDialogMaster*> Get(int stage, int prestageCount, std::string_view timing,
+    std::vector<const SpecialDialogMaster*> Get(int stage, int prestage_count, std::string_view timing_type,
                                                 int groupId) const;
     /// A row with an empty id when there is none.
     const SpecialDialogMaster& GetFromId(int groupId, std::string_view id) const {

@@ -8,16 +8,17 @@ void FirebaseManager::Init() {
     if (_initialized) return;
     platform::RemoteConfig::Instance().CheckDependencies([this](bool available) {
         if (!available) return;
+        _app = platform::RemoteConfig::Instance();
         _initialized = true;
-        platform::RemoteConfig::Instance().SetDefaults({{RewardedVideoTargetKey, ""}});
+        _app->SetDefaults({{RewardedVideoTargetKey, ""}});
         Fetch();
     });
 }
 
 void FirebaseManager::Fetch() {
-    if (!_initialized || _isFetching) return;
+    if (!_initialized || _isFetching || !_app) return;
     _isFetching = true;
-    platform::RemoteConfig::Instance().FetchAndActivate([this](bool) { _isFetching = false; });
+    _app->FetchAndActivate([this](bool) { _isFetching = false; });
 }
 
 } // namespace framework

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/core/registry.h"
+#include "engine/scene/handle.h"
+
+namespace platform {
+class RemoteConfig;
+}
 
 namespace framework {
 
@@ -17,6 +22,8 @@ public:
     void Fetch();
 
 private:
+    /// The service, once it has said that it is available.
+    Handle<platform::RemoteConfig> _app;
     bool _initialized = false;
     bool _isFetching = false;
 };

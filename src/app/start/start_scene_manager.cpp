@@ -21,7 +21,7 @@
 namespace {
 constexpr Seconds openingLength = 0.4s;
 constexpr Seconds closingLength = 0.25s;
-constexpr Seconds totalDelaySec = 1s;
+constexpr Seconds leastStay = 1s;
 constexpr Seconds retryPause = 1s;
 constexpr float openingScale = 0.85f;
 } // namespace
@@ -82,9 +82,14 @@ void StartSceneManager::ExecSceneChange() {
     }));
 }
 
-Routine StartSceneManager::TransitionToTitleScene(DateTime fromDate) {
+Routine StartSceneManager::DelayFromDateToSec(DateTime fromDate, Seconds totalDelaySec) {
     // No longer than the whole stay, should the device's clock have been set back meanwhile.
     co_await std::min(totalDelaySec - (Clock::Instance().Now() - fromDate), totalDelaySec);
+}
+
+Routine StartSceneManager::TransitionToTitleScene(DateTime fromDate) {
+    const Routine stay = DelayFromDateToSec(fromDate, leastStay);
+    co_await stay;
     co_await Tween(emblem).FadeTo(0, closingLength);
     SceneManager::LoadScene("title");
 }

@@ -17,6 +17,8 @@ private:
     Routine Begin();
     Routine GenerateUserId();
     void ExecSceneChange();
+    /// Waits until so long has passed since that moment, which may have passed already.
+    Routine DelayFromDateToSec(DateTime fromDate, Seconds totalDelaySec);
     Routine TransitionToTitleScene(DateTime fromDate);
 
     Handle<Widget> emblem;

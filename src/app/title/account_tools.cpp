@@ -118,8 +118,9 @@ void AccountTools::Upload(const std::string& password) {
 
 void AccountTools::ExecRestore() {
     OfferNotesFirst(Text("UI_DEVICE_CHANGE_TITLE"), Text("UI_DIALOG_DATA_RESTORE_CONFIRM_1_BODY"), [this] {
-        Spawn<DeviceChangeInput>(
-            [this](const std::string& userId, const std::string& password) { Download(userId, password); });
+        Spawn<DeviceChangeInput>().OnInputFinished = [this](const std::string& userId, const std::string& password) {
+            Download(userId, password);
+        };
     });
 }
 

@@ -15,7 +15,7 @@ bool IsLetterOrDigit(char32_t typed) {
 
 } // namespace
 
-DeviceChangeInput::DeviceChangeInput(Action onInputFinished) {
+DeviceChangeInput::DeviceChangeInput() {
     TextInput& userId = ui::TextInput().Named("userId").Limit(longestEntry).DigitsOnly();
     TextInput& password = ui::TextInput().Named("password").Limit(longestEntry).Filter(IsLetterOrDigit);
     password.OnChange([&password](const std::string& typed) {
@@ -25,7 +25,7 @@ DeviceChangeInput::DeviceChangeInput(Action onInputFinished) {
     SetDataOkCancelDialog(Text("UI_DEVICE_CHANGE_TITLE"), Text("UI_DEVICE_CHANGE_BODY"));
     AddContent(ui::Lines(ui::Label(Text("UI_DEVICE_CHANGE_USER_ID"), theme.caption), userId),
                ui::Lines(ui::Label(Text("UI_DEVICE_CHANGE_PASSWORD"), theme.caption), password));
-    Show([&userId, &password, onInputFinished](int pressed) {
-        if (pressed == ok) onInputFinished(userId.GetText(), password.GetText());
+    Show([this, &userId, &password](int pressed) {
+        if (pressed == ok && OnInputFinished) OnInputFinished(userId.GetText(), password.GetText());
     });
 }

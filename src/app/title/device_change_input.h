@@ -10,6 +10,8 @@ class DeviceChangeInput final : public MenuDialog {
 public:
     using Action = std::function<void(const std::string& userId, const std::string& password)>;
 
-    /// Cancelling calls nothing.
-    explicit DeviceChangeInput(Action onInputFinished);
+    DeviceChangeInput();
+
+    /// Hears OK with both texts. Cancelling calls nothing.
+    Action OnInputFinished;
 };

@@ -14,15 +14,15 @@ EndOfAppDialog::EndOfAppDialog() : MenuDialog(SIZE::LARGE) {
     if (!StringMasterManager::IsLangJa()) return;
 
     notice->Add(ui::Inset(ui::Label(Text("REFUND_DIALOG_USER_ID", GlobalSaveDataManager::GetUserId())).Centered()));
-    AddContent(refundExplanation = ui::Label(Text("REFUND_DIALOG_EXPLANATION")).Active(false));
-    mainButton = AddButton(Text("REFUND_DIALOG_BUTTON")).OnClick([this] { OnMainButtonDown(); });
+    AddContent(scrollMenuPanel = ui::Label(Text("REFUND_DIALOG_EXPLANATION")).Active(false));
+    buttonText = AddButton(Text("REFUND_DIALOG_BUTTON")).OnClick([this] { OnMainButtonDown(); }).Caption();
 }
 
 void EndOfAppDialog::OnMainButtonDown() {
     if (count++ == 0) {
         notice->SetActive(false);
-        refundExplanation->SetActive(true);
-        mainButton->SetText(Text("REFUND_DIALOG_APPLY_BUTTON"));
+        scrollMenuPanel->SetActive(true);
+        buttonText->SetText(Text("REFUND_DIALOG_APPLY_BUTTON"));
         return;
     }
     const Settings& settings = Settings::Instance();

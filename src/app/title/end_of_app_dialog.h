@@ -11,7 +11,8 @@ private:
     void OnMainButtonDown();
 
     Handle<Widget> notice;
-    Handle<Widget> refundExplanation;
-    Handle<Button> mainButton;
+    Handle<Widget> scrollMenuPanel;
+    /// The label of the one button.
+    Handle<Label> buttonText;
     int count = 0;
 };

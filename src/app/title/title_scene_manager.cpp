@@ -1,5 +1,7 @@
 #include "app/title/title_scene_manager.h"
 
+#include <array>
+
 #include "app/analytics/analytics_manager.h"
 #include "app/audio/audio_manager.h"
 #include "app/covers/fade_cover_canvas.h"
@@ -23,18 +25,19 @@
 
 namespace {
 
-constexpr const char* voices[] = {"bright", "gentle", "bold", "cool"};
-constexpr const char* firstCall = "_007";
-constexpr const char* secondCall = "_008";
-constexpr const char* startCall = "_009";
+// The title calls and the answer to the start, one of each by the same voice.
+constexpr std::array<const char*, 4> _titleCall1 = {"bright_007", "gentle_007", "bold_007", "cool_007"};
+constexpr std::array<const char*, 4> _titleCall2 = {"bright_008", "gentle_008", "bold_008", "cool_008"};
+constexpr std::array<const char*, 4> _startVoice = {"bright_009", "gentle_009", "bold_009", "cool_009"};
 constexpr Seconds pauseBetweenCalls = 0.15s;
 
 constexpr Seconds fadeLength = 0.75s;
 constexpr Seconds leavingLength = 1s;
 
-bool HasReachedTitleLevel1() {
+/// Whether the title shows its level-1 decorations: not on a first run, and only once the player has come far.
+bool UpdateTitleLevel(bool firstLaunch) {
     const int minStage = ConstMasterManager::Instance().GetInt(TitleSceneManager::TITLE_LEVEL_1_KEY, 0);
-    return minStage > 0 && GlobalSaveDataManager::GetDefaultDungeonMaxStage() >= minStage;
+    return !firstLaunch && minStage > 0 && GlobalSaveDataManager::GetDefaultDungeonMaxStage() >= minStage;
 }
 
 } // namespace
@@ -44,7 +47,7 @@ void TitleSceneManager::OnCreate() {
     const bool firstLaunch = !SaveWrapper::GetBool(INIT_FLAG);
     Spawn<TitleScreen>(TitleScreen::Options{
         .firstLaunch = firstLaunch,
-        .showsLevel1Objects = !firstLaunch && HasReachedTitleLevel1(),
+        .showsLevel1Objects = UpdateTitleLevel(firstLaunch),
         .userId = GlobalSaveDataManager::GetUserId(),
         .onButtonClick = [this](const std::string& buttonName) { OnButtonClick(buttonName); },
     });
@@ -58,16 +61,19 @@ void TitleSceneManager::OnCreate() {
 
 void TitleSceneManager::OnStart() {
     AudioManager::Instance().PlayBgm("title");
-    voice = Random::Instance().Pick(voices);
-    titleCall = PlayTitleCall();
+    PlayTitleCall();
 }
 
-Routine TitleSceneManager::PlayTitleCall() {
-    const AudioClipPtr first = AudioManager::Instance().LoadVoice(voice + firstCall);
-    if (!first) co_return;
-    AudioManager::Instance().PlayVoice(voice + firstCall, 1, /*stoppable=*/true);
-    co_await RealTime(first->Length() + pauseBetweenCalls);
-    AudioManager::Instance().PlayVoice(voice + secondCall, 1, /*stoppable=*/true);
+void TitleSceneManager::PlayTitleCall() {
+    _titleCallIndex = Random::Instance().Range(0, static_cast<int>(_titleCall1.size()));
+    const auto i = static_cast<std::size_t>(_titleCallIndex);
+    if (i >= _titleCall1.size() || i >= _titleCall2.size()) return;
+    const AudioClipPtr first = AudioManager::Instance().LoadVoice(_titleCall1[i]);
+    if (!first) return;
+    AudioManager::Instance().PlayVoice(_titleCall1[i], 1, /*stoppable=*/true);
+    _scheduledTitleCall = AfterRealTime(first->Length() + pauseBetweenCalls, [i] {
+        AudioManager::Instance().PlayVoice(_titleCall2[i], 1, /*stoppable=*/true);
+    });
 }
 
 void TitleSceneManager::OnButtonClick(const std::string& buttonName) {
@@ -122,9 +128,12 @@ void TitleSceneManager::CheckTerms() {
 void TitleSceneManager::StartGame() {
     AudioManager& audio = AudioManager::Instance();
     audio.StopBgm(leavingLength);
-    titleCall.Stop();
-    audio.StopVoice();
-    audio.PlayVoice(voice + startCall);
+    if (const auto i = static_cast<std::size_t>(_titleCallIndex);
+        i < _startVoice.size() && audio.LoadVoice(_startVoice[i])) {
+        _scheduledTitleCall.Stop();
+        audio.StopVoice();
+        audio.PlayVoice(_startVoice[i]);
+    }
 
     SaveWrapper::SetBool(INIT_FLAG, true);
     Spawn<FadeCoverCanvas>(fadeLength).ExecFadeOut([] {});

@@ -20,7 +20,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    Routine PlayTitleCall();
+    void PlayTitleCall();
     void OnButtonClick(const std::string& buttonName);
     Routine PassGate(std::string buttonName);
     void ExecButton(const std::string& command);
@@ -30,7 +30,8 @@ private:
 
     Handle<AccountTools> account;
     Routine gate;
-    Routine titleCall;
     /// Whose voice greets the player, and answers the start.
-    std::string voice;
+    int _titleCallIndex = 0;
+    /// The second half of the greeting, still to come.
+    TaskHandle _scheduledTitleCall;
 };

@@ -12,11 +12,11 @@ constexpr float textSize = 22;
 } // namespace
 
 PriceButton::PriceButton(std::string caption, const ButtonStyle& style) : Chainable(style) {
-    titleText = ui::Label(theme.heading).FontSize(textSize).Centered().Wrap();
+    buttonTitleText = ui::Label(theme.heading).FontSize(textSize).Centered().Wrap();
     priceContainer =
         ui::Row(priceImage = ui::Icon(theme.iconTiny), priceText = ui::Label(theme.number).FontSize(textSize));
     priceContainer->Gap(theme.gapSmall).Centered().Active(false);
-    Content().Add(ui::Column(titleText, priceContainer).Gap(0).Centered());
+    Content().Add(ui::Column(buttonTitleText, priceContainer).Gap(0).Centered());
     Padding({theme.gap, style.face.padding.top, theme.gap, style.face.padding.bottom});
     SetText(std::move(caption));
 }
@@ -29,7 +29,7 @@ void PriceButton::OnCreate() {
 }
 
 PriceButton& PriceButton::SetText(std::string caption) {
-    titleText->ShowText(std::move(caption));
+    buttonTitleText->ShowText(std::move(caption));
     return *this;
 }
 

@@ -36,7 +36,7 @@ private:
         GameMoney::TYPE currency;
     };
 
-    Handle<Label> titleText;
+    Handle<Label> buttonTitleText;
     Handle<Box> priceContainer;
     Handle<Image> priceImage;
     Handle<Label> priceText;

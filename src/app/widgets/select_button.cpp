@@ -71,7 +71,7 @@ void SelectButton::SetEmpty() {
     HideAll();
     image->Active(true).SetSprite("Sprite/servant_icon/servant_icon_null").style.flipX = false;
     lvUpMarkObj->SetActive(false);
-    imageId = none;
+    _imageId = none;
 }
 
 void SelectButton::HideAll() {

@@ -33,7 +33,7 @@ public:
     void StopShake();
 
     int id = none;
-    int imageId = none;
+    int _imageId = none;
     int frameId = 0;
     /// Mirrors the next image.
     bool isFlip = false;

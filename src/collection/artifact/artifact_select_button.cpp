@@ -36,8 +36,8 @@ ArtifactSelectButton& ArtifactSelectButton::GetSelectButton(int artifactId, std:
 }
 
 void ArtifactSelectButton::SetArtifactImages(const ArtifactMaster& master) {
-    if (std::exchange(imageId, master.artifact_id) == master.artifact_id) return;
-    name = "artifact_" + std::to_string(imageId);
+    if (std::exchange(_imageId, master.artifact_id) == master.artifact_id) return;
+    name = "artifact_" + std::to_string(_imageId);
     AssetBundleCache& cache = AssetBundleCache::Instance();
     SetBgImage(cache.LoadArtifactIconBackground(master.bg_sprite_id));
     SetImage(cache.LoadArtifactIcon(master.artifact_id));

@@ -52,9 +52,9 @@ ServantSelectButton& ServantSelectButton::GetSelectButton(int servantId, std::fu
 }
 
 void ServantSelectButton::SetServantImages(const ServantMaster& master) {
-    if (imageId == master.servant_id) return;
-    imageId = master.servant_id;
-    name = "servant_" + std::to_string(imageId);
+    if (_imageId == master.servant_id) return;
+    _imageId = master.servant_id;
+    name = "servant_" + std::to_string(_imageId);
     AssetBundleCache& assets = AssetBundleCache::Instance();
     SetImage(assets.LoadCharacterIcon(master.servant_id));
     SetFrameImage(assets.LoadCharacterIconFrame(master.frame_sprite_id));

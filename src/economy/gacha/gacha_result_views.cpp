@@ -39,8 +39,8 @@ GachaResultIcon::GachaResultIcon(const GachaResultData& result) : result(result)
     Content().AlignItems(Align::Start);
     text->FontSize(captionSize);
     seal = portrait->Add(ui::Stack(ui::Image("Sprite/gacha/crystal_0")).Background(theme.iconFrame));
-    guaranteeStamp = seal->Add(ui::Tag(Text("UI_GACHA_GUARANTEE_STAMP")).Straddle(Anchor::Center));
-    guaranteeStamp->Active(result.isLvGuarantee).rotation = 12;
+    guaranteeStampObj = seal->Add(ui::Tag(Text("UI_GACHA_GUARANTEE_STAMP")).Straddle(Anchor::Center));
+    guaranteeStampObj->Active(result.isLvGuarantee).rotation = 12;
     SetInteractable(false);
 }
 
@@ -49,7 +49,7 @@ Routine GachaResultIcon::PlayGuarantee() {
     Tween(seal).Shake(Vec2(theme.gapSmall), 0.9s).With().ScaleTo(1.2f, 0.9s);
     const Handle<ParticleEffect> gathering = PlayUiEffect(*portrait, "gacha_guarantee_1");
     co_await Until([&] { return !gathering; });
-    guaranteeStamp->Destroy();
+    guaranteeStampObj->Destroy();
     PlayUiEffect(*portrait, "gacha_guarantee_2");
 }
 

@@ -16,7 +16,7 @@ public:
 private:
     GachaResultData result;
     Handle<Widget> seal;
-    Handle<Widget> guaranteeStamp;
+    Handle<Widget> guaranteeStampObj;
 };
 
 /// Shows one pull large, in the light of its rarity.

@@ -17,11 +17,11 @@ Pose Mix(const Pose& from, const Pose& to, float t) {
 
 } // namespace
 
-Animator::Wait::Wait(const Animator& animator, int track)
-    : animator(animator), track(track), playCount(animator.tracks.at(track).playCount) {}
+Animator::WaitUntilAnimationFinished::WaitUntilAnimationFinished(const Animator& animator, int track)
+    : _animator(animator), track(track), playCount(animator.tracks.at(track).playCount) {}
 
-bool Animator::Wait::IsDone() const {
-    return !animator || animator->tracks[track].playCount != playCount || animator->NormalizedTime(track) >= 1;
+bool Animator::WaitUntilAnimationFinished::IsDone() const {
+    return !_animator || _animator->tracks[track].playCount != playCount || _animator->NormalizedTime(track) >= 1;
 }
 
 Animator::Animator(std::shared_ptr<const Rig> rig) : rig(rig ? std::move(rig) : std::make_shared<const Rig>()) {

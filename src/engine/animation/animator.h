@@ -28,13 +28,13 @@ public:
     };
 
     /// Done once the animation that was playing has played through, was replaced, or its animator is gone.
-    class Wait final {
+    class WaitUntilAnimationFinished final {
     public:
-        Wait(const Animator& animator, int track);
+        WaitUntilAnimationFinished(const Animator& animator, int track);
         bool IsDone() const;
 
     private:
-        Handle<const Animator> animator;
+        Handle<const Animator> _animator;
         int track;
         int playCount;
     };
@@ -67,7 +67,7 @@ public:
 
     /// How many times the track's animation has played through: 0.5 is half-way, and it goes on past 1.
     float NormalizedTime(int track = 0) const;
-    Wait Finished(int track = 0) const { return {*this, track}; }
+    WaitUntilAnimationFinished Finished(int track = 0) const { return {*this, track}; }
 
     const Rig& GetRig() const { return *rig; }
     /// Turns the rest poses of the rig's targets into those of this moment.

@@ -27,7 +27,7 @@ bool Audio::Open() {
     if (device) return true;
     device = AudioDevice::Open();
     if (!device) return false;
-    for (int index = 0; index < AudioDevice::musicCount; ++index) music.at(index).Connect(*device, index);
+    for (int index = 0; index < AudioDevice::musicCount; ++index) AudioSources.at(index).Connect(*device, index);
     return true;
 }
 

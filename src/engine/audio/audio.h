@@ -35,7 +35,7 @@ public:
     void SetSuspended(bool suspended);
 
     /// Source 0 or 1. Both start at volume 0.
-    MusicSource& Music(int index) { return music.at(index); }
+    MusicSource& Music(int index) { return AudioSources.at(index); }
 
     /// Plays over whatever else is heard. A flood of one clip is thinned out, and never crowds out other clips.
     void PlayEffect(const AudioClipPtr& clip, float volume);
@@ -66,7 +66,8 @@ private:
     int IndexOf(const Channel& channel) const;
 
     std::unique_ptr<AudioDevice> device;
-    std::array<MusicSource, 2> music;
+    /// The two that music cross-fades between.
+    std::array<MusicSource, 2> AudioSources;
     std::vector<Channel> channels;
     std::deque<Played> played;
 };

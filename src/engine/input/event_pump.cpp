@@ -5,7 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/input/input.h"
-#include "engine/render/viewport.h"
+#include "engine/render/aspect_camera.h"
 #include "engine/render/window.h"
 
 namespace {
@@ -71,7 +71,7 @@ std::vector<WindowRequest> EventPump::Poll() {
 }
 
 Vec2 EventPump::ToCanvas(int x, int y) const {
-    return Viewport::Instance().ScreenToCanvas(window.PointToScreen(Vec2(x, y)));
+    return AspectCamera::Instance().ScreenToCanvas(window.PointToScreen(Vec2(x, y)));
 }
 
 void EventPump::Translate(const SDL_Event& event) {
@@ -121,7 +121,7 @@ void EventPump::FollowTextEntry() {
         composing = false;
         SDL_StopTextInput();
     } else {
-        const Rect pixels = Viewport::Instance().ToScreen().Bounds(*area);
+        const Rect pixels = AspectCamera::Instance().ToScreen().Bounds(*area);
         const Vec2 density = window.PointToScreen({1, 1});
         const glm::ivec2 corner = pixels.min / density;
         const glm::ivec2 size = pixels.Size() / density;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/registry.h"
-#include "engine/render/viewport.h"
+#include "engine/render/aspect_camera.h"
 #include "engine/scene/camera.h"
 
 Input& Input::Instance() {
@@ -27,7 +27,7 @@ Vec2 Input::WorldPosition() const {
 }
 
 Vec2 Input::ScreenPosition() const {
-    return Viewport::Instance().CanvasToScreen(position);
+    return AspectCamera::Instance().CanvasToScreen(position);
 }
 
 void Input::Apply(const InputEvent& event) {

@@ -4,8 +4,8 @@
 #include <array>
 #include <numbers>
 
+#include "engine/render/aspect_camera.h"
 #include "engine/render/batch.h"
-#include "engine/render/viewport.h"
 #include "engine/scene/draw_order.h"
 #include "engine/text/glyph_cache.h"
 #include "engine/text/text_layout.h"
@@ -137,7 +137,7 @@ float RasterZoom(float zoom) {
 
 } // namespace
 
-Painter::Painter(Batch& batch, const Viewport& viewport) : batch(batch), canvasToPixels(viewport.ToScreen()) {}
+Painter::Painter(Batch& batch, const AspectCamera& viewport) : batch(batch), canvasToPixels(viewport.ToScreen()) {}
 
 void Painter::Begin(const PlacedNode& placed) {
     toPixels = canvasToPixels * placed.toCanvas;

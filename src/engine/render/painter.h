@@ -10,7 +10,7 @@
 
 class Batch;
 class TextLayout;
-class Viewport;
+class AspectCamera;
 struct PlacedNode;
 
 /// Which way a partly filled picture grows. The radial ones start at twelve o'clock.
@@ -46,7 +46,7 @@ struct MeshVertex {
 /// applied to everything.
 class Painter final {
 public:
-    Painter(Batch& batch, const Viewport& viewport);
+    Painter(Batch& batch, const AspectCamera& viewport);
 
     /// Stretches the sprite over the rectangle, as a nine-slice if it has slices. Margins that do not fit shrink.
     void DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteStyle& style = {});

@@ -1,19 +1,19 @@
 #include "engine/render/renderer.h"
 
 #include "engine/core/registry.h"
+#include "engine/render/aspect_camera.h"
 #include "engine/render/batch.h"
 #include "engine/render/painter.h"
 #include "engine/render/software_device.h"
-#include "engine/render/viewport.h"
 #include "engine/scene/draw_order.h"
 
 namespace {
 
 /// The device starts from black, which needs no filling.
-void FillLetterbox(RenderDevice& device, const Viewport& viewport, Color color) {
+void FillLetterbox(RenderDevice& device, const AspectCamera& viewport, Color color) {
     if (color == Color::Rgb(0)) return;
     const Rect screen{{0, 0}, viewport.ScreenSize()};
-    const Rect canvas = viewport.ToScreen().Bounds(Renderer::wholeCanvas);
+    const Rect canvas = viewport.GetCameraRect();
     const Rect bars[] = {{screen.min, {canvas.min.x, screen.max.y}},
                          {{canvas.max.x, screen.min.y}, screen.max},
                          {screen.min, {screen.max.x, canvas.min.y}},
@@ -35,7 +35,7 @@ Renderer& Renderer::Instance() {
     return Shared<Renderer>();
 }
 
-void Renderer::DrawFrame(RenderDevice& device, const Viewport& viewport, Color letterbox) {
+void Renderer::DrawFrame(RenderDevice& device, const AspectCamera& viewport, Color letterbox) {
     const glm::ivec2 size(viewport.ScreenSize());
     device.BeginFrame(size.x, size.y);
     FillLetterbox(device, viewport, letterbox);
@@ -57,7 +57,7 @@ void Renderer::DrawFrame(RenderDevice& device, const Viewport& viewport, Color l
 Bitmap Renderer::Capture(const Rect& area, float pixelsPerUnit) {
     const Rect shown = area.Intersection(wholeCanvas);
     if (shown.IsEmpty()) return {};
-    const Viewport viewport(glm::round(canvasSize * pixelsPerUnit));
+    const AspectCamera viewport(glm::round(canvasSize * pixelsPerUnit));
     // Whoever captures often gives the registry a device, which keeps the pictures that it has decoded.
     SoftwareDevice own;
     SoftwareDevice* provided = Registry::Current().Find<SoftwareDevice>();
@@ -72,5 +72,5 @@ std::string Renderer::CapturePng(const Rect& area, float pixelsPerUnit) {
 
 Sprite Renderer::CaptureSprite(const Rect& area) {
     const Rect shown = area.Intersection(wholeCanvas);
-    return Sprite::FromBitmap(Capture(shown, Viewport::Instance().PixelsPerUnit()), shown.Size(), "capture");
+    return Sprite::FromBitmap(Capture(shown, AspectCamera::Instance().PixelsPerUnit()), shown.Size(), "capture");
 }

@@ -9,7 +9,7 @@
 
 class Painter;
 class RenderDevice;
-class Viewport;
+class AspectCamera;
 
 /// Draws the scene in its `DrawOrder()`: into the window, or into a picture, which needs no display.
 class Renderer final {
@@ -20,7 +20,7 @@ public:
     std::function<void(Painter&)> overlay;
 
     /// The letterbox fills the screen beside the canvas, where the window's shape differs from the canvas's.
-    void DrawFrame(RenderDevice& device, const Viewport& viewport, Color letterbox = Color::Rgb(0));
+    void DrawFrame(RenderDevice& device, const AspectCamera& viewport, Color letterbox = Color::Rgb(0));
 
     static constexpr Rect wholeCanvas{{-canvasSize.x / 2, -canvasSize.y / 2}, {canvasSize.x / 2, canvasSize.y / 2}};
 

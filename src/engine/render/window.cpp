@@ -4,10 +4,10 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/render/aspect_camera.h"
 #include "engine/render/gpu_device.h"
 #include "engine/render/renderer.h"
 #include "engine/render/software_device.h"
-#include "engine/render/viewport.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ private:
 SDL_Window* OpenWindow(const std::string& title) {
     SDL_Rect display;
     const bool known = SDL_GetDisplayUsableBounds(0, &display) == 0;
-    const float scale = known ? Viewport(Vec2(display.w, display.h) * shareOfDisplay).PixelsPerUnit() : 1;
+    const float scale = known ? AspectCamera(Vec2(display.w, display.h) * shareOfDisplay).PixelsPerUnit() : 1;
     const glm::ivec2 size(glm::round(canvasSize * scale));
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -91,9 +91,9 @@ Vec2 Window::PointToScreen(Vec2 point) const {
 void Window::DrawFrame(Color letterbox) {
     if (IsMinimized()) return;
     UpdateViewport();
-    Renderer::Instance().DrawFrame(*device, Viewport::Instance(), letterbox);
+    Renderer::Instance().DrawFrame(*device, AspectCamera::Instance(), letterbox);
 }
 
 void Window::UpdateViewport() {
-    Viewport::Instance() = Viewport(Measure(window.get(), SDL_GetWindowSizeInPixels));
+    AspectCamera::Instance() = AspectCamera(Measure(window.get(), SDL_GetWindowSizeInPixels));
 }

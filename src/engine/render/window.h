@@ -9,7 +9,7 @@
 class RenderDevice;
 struct SDL_Window;
 
-/// The desktop window: resizable, and at first as large as the display allows. It keeps the `Viewport` up to date.
+/// The desktop window: resizable, and at first as large as the display allows. It keeps the `AspectCamera` up to date.
 class Window final {
 public:
     /// Throws `std::runtime_error` when there is no display.

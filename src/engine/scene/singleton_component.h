@@ -20,17 +20,18 @@ public:
     }
 
     /// The manager if there is one; never makes it.
-    static T* Existing() { return static_cast<T*>(Shared<Slot>().instance.Get()); }
+    static T* Existing() { return static_cast<T*>(Shared<Slot>()._instance.Get()); }
 
 protected:
     /// A second instance stays alive, but unregistered.
     SingletonComponent() {
-        Handle<SingletonComponent>& instance = Shared<Slot>().instance;
+        Handle<SingletonComponent>& instance = Shared<Slot>()._instance;
         if (!instance) instance = *this;
     }
 
 private:
+    /// The current instance, in the run's registry.
     struct Slot {
-        Handle<SingletonComponent> instance;
+        Handle<SingletonComponent> _instance;
     };
 };

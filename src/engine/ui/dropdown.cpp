@@ -66,9 +66,9 @@ void Dropdown::Close() {
 void Dropdown::Activate() {
     if (options.empty()) return;
     ScrollView& list = ui::Scroll();
-    list.Content().Gap(theme.gapTiny);
+    Box& itemParent = list.Content().Gap(theme.gapTiny);
     for (int index = 0; const std::string& option : options) {
-        Button& row = list.Content().Add(ui::Button(option, theme.tile).SetSelected(index == selected));
+        Button& row = itemParent.Add(ui::Button(option, theme.tile).SetSelected(index == selected));
         row.Caption().Plain();
         row.OnClick([this, index] {
             Close();
@@ -85,7 +85,9 @@ void Dropdown::Activate() {
               {place.Center().x, opensDown ? place.min.y : place.max.y});
 
     popup = Spawn<Popup>(JustAbove(this)).With(ui::Cover(frame).Tint(theme.clear).OnClick([this] { Close(); }));
-    list.Reveal(*list.Content().Children()[static_cast<std::size_t>(selected)]->Get<Widget>());
+    list.ForceLayout();
+    Widget& entry = *itemParent.Children()[static_cast<std::size_t>(selected)]->Get<Widget>();
+    list.Reveal(entry, SCROLL_MARGIN * entry.GetSize().y);
     UiSystem::Instance().SetFocus(popup.Get());
 }
 

@@ -20,6 +20,9 @@ public:
     Dropdown& OnChange(std::function<void(int)> action);
 
 private:
+    /// How much of the list shows beyond the selected entry when the list opens, in entries.
+    static constexpr float SCROLL_MARGIN = 0.3f;
+
     void Activate() override;
     void OnDisable() override { Close(); }
     void Close();

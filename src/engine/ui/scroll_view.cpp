@@ -80,14 +80,16 @@ void ScrollView::SetScroll(float normalized) {
     }
 }
 
-void ScrollView::Reveal(Widget& widget) {
+void ScrollView::Reveal(Widget& widget, float margin) {
     ForceLayout();
     const Rect place = (WorldTransform().Inverse() * widget.WorldTransform()).Bounds(widget.Bounds());
     const Rect room = ContentRect();
     const bool isVertical = scrollAxis == Axis::Vertical;
     const float pastEnd = isVertical ? room.min.y - place.min.y : place.max.x - room.max.x;
     const float pastStart = isVertical ? room.max.y - place.max.y : place.min.x - room.min.x;
-    JumpTo(scrolled + std::min(std::max(pastEnd, 0.f), pastStart));
+    // The margin counts only when there is something to scroll for.
+    const float move = std::min(std::max(pastEnd, 0.f), pastStart);
+    JumpTo(scrolled + (move > 0 ? move + margin : move < 0 ? move - margin : 0));
 }
 
 void ScrollView::JumpTo(float distance) {

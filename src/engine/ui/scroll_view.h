@@ -22,10 +22,10 @@ public:
     void SetScroll(float normalized);
     void ScrollToStart() { SetScroll(scrollAxis == Axis::Vertical ? 1 : 0); }
     void ScrollToEnd() { SetScroll(scrollAxis == Axis::Vertical ? 0 : 1); }
-    /// Scrolls as little as will show the whole of something in it.
-    void Reveal(Widget& widget);
+    /// Scrolls as little as will show the whole of something in it, and then the margin beyond it as well.
+    void Reveal(Widget& widget, float margin = 0);
     /// Whether the player may scroll it.
-    void SetScrollable(bool value) { scrollable = value; }
+    void SetScrollable(bool value) { isCanScroll = value; }
 
     std::optional<Rect> ClipRect() const override;
     void Draw(Painter& painter) override;
@@ -47,7 +47,7 @@ protected:
 private:
     /// The part of a movement that scrolls onward.
     float Along(Vec2 movement) const { return scrollAxis == Axis::Vertical ? movement.y : -movement.x; }
-    bool CanScroll() const { return scrollable && range > 0; }
+    bool CanScroll() const { return isCanScroll && range > 0; }
     float Overshoot() const;
     void Coast(float seconds);
     void MoveTo(float distance);
@@ -64,7 +64,7 @@ private:
     float draggedThisFrame = 0;
     std::optional<float> wantedScroll; // asked for before there was a layout
     bool dragging = false;
-    bool scrollable = true;
+    bool isCanScroll = true;
 };
 
 namespace ui {

@@ -5,13 +5,13 @@
 #include "engine/core/ranges.h"
 #include "engine/core/registry.h"
 #include "engine/input/input.h"
+#include "engine/render/aspect_camera.h"
 #include "engine/scene/draw_order.h"
 #include "engine/scene/time.h"
 #include "engine/ui/widget.h"
 
 namespace {
 
-constexpr float dragThreshold = 12;
 constexpr Seconds holdDelay = 0.5s;
 constexpr Seconds repeatInterval = 0.1s;
 
@@ -122,7 +122,8 @@ void UiSystem::PointerDown(Vec2 point) {
 void UiSystem::PointerMove(Vec2 point) {
     if (!touch.isDown || point == touch.last) return;
     if (!touch.dragged) {
-        if (glm::distance(point, touch.start) > dragThreshold) BeginDrag(point - touch.start);
+        const float pixels = glm::distance(point, touch.start) * AspectCamera::Instance().PixelsPerUnit();
+        if (pixels > static_cast<float>(dragThreshold)) BeginDrag(point - touch.start);
         if (touch.dragged) touch.last = touch.start;
     }
     const Vec2 movement = point - std::exchange(touch.last, point);

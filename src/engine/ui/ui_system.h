@@ -28,6 +28,8 @@ public:
 
     /// Plays the sound of a button. The game supplies it.
     std::function<void()> playClickSound;
+    /// How far, in the screen's pixels, a finger moves before a press becomes a drag. The game sets it for the screen.
+    int dragThreshold = 12;
 
 private:
     friend class Widget;

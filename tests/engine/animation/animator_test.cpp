@@ -40,7 +40,7 @@ protected:
 TEST_F(AnimatorTest, TriggersFollowStateAndIndex) {
     EXPECT_TRUE(animator->SetTrigger("act"));
     EXPECT_FALSE(animator->SetTrigger("act"));
-    const Animator::Wait swung = animator->Finished();
+    const Animator::WaitUntilAnimationFinished swung = animator->Finished();
     Pass(0.4s);
     EXPECT_FALSE(swung.IsDone());
     Pass(0.2s);
@@ -87,7 +87,7 @@ TEST_F(AnimatorTest, ListenersMayReplaceTheAnimationOrDestroyTheNode) {
     });
     animator->SetTrigger("act");
     Pass(0.6s);
-    const Animator::Wait fallen = animator->Finished();
+    const Animator::WaitUntilAnimationFinished fallen = animator->Finished();
     EXPECT_FALSE(fallen.IsDone());
     Pass(1s);
     EXPECT_FALSE(animator);

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/aspect_camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/software_device.h"
 #include "engine/render/sprite_node.h"
-#include "engine/render/viewport.h"
 #include "engine/text/text_layout.h"
 #include "support/scene_fixture.h"
 
@@ -39,7 +39,7 @@ protected:
     }
     void Shoot() { shot = Renderer::Instance().Capture(); }
     Pixel At(float x, float y) const {
-        const Vec2 point = Viewport().CanvasToScreen({x, y});
+        const Vec2 point = AspectCamera().CanvasToScreen({x, y});
         return shot.At(static_cast<int>(point.x), static_cast<int>(point.y));
     }
     /// Around the pixels of that colour, in canvas units.
@@ -53,7 +53,7 @@ protected:
         return extent;
     }
     const std::vector<DrawCall>& Calls() {
-        Renderer::Instance().DrawFrame(counter, Viewport());
+        Renderer::Instance().DrawFrame(counter, AspectCamera());
         return counter.calls;
     }
 
@@ -132,7 +132,7 @@ TEST_F(Render, NodesInheritPlaceAlphaAndClip) {
 }
 
 TEST_F(Render, LetterboxesAWideScreen) {
-    const Viewport wide({1000, 568});
+    const AspectCamera wide({1000, 568});
     EXPECT_EQ(wide.ScreenToCanvas({340, 0}), Vec2(-320, 568));
     Spawn<SpriteNode>(Halves()).scale = {1000, 1000};
     SoftwareDevice device;
@@ -153,7 +153,7 @@ TEST_F(Render, DecodesOnFirstSightAndForgetsWhatIsNotDrawn) {
     SoftwareDevice device;
     const auto decodesAfter = [&](int frames, float x) {
         node.position.x = x;
-        while (frames-- > 0) Renderer::Instance().DrawFrame(device, Viewport({9, 16}));
+        while (frames-- > 0) Renderer::Instance().DrawFrame(device, AspectCamera({9, 16}));
         return decodes;
     };
     const float outOfSight = 100;

@@ -112,6 +112,23 @@ TEST_F(UiTaps, ADropdownReportsOnlyChangesAndItsListTakesTheBackKey) {
     EXPECT_EQ(ui::Tappables().size(), 1u);
 }
 
+TEST_F(UiTaps, ADropdownOpensWithItsChoiceInSightAndSomeOfTheNextEntryBelow) {
+    std::vector<std::string> options;
+    for (int i = 0; i < 30; ++i) options.push_back("Entry " + std::to_string(i));
+    Dropdown& dropdown = Show(ui::Dropdown(options).Select(20));
+    Tap(dropdown);
+    const auto sighting = [](std::string_view text) {
+        for (const ui::Sighting& seen : ui::Tappables()) {
+            if (seen.text == text) return seen;
+        }
+        return ui::Sighting();
+    };
+    const ui::Sighting chosen = sighting("Entry 20");
+    ASSERT_NE(chosen.widget, nullptr);
+    EXPECT_FLOAT_EQ(chosen.rect.Size().y, chosen.widget->GetSize().y);
+    EXPECT_GT(sighting("Entry 21").rect.Size().y, 0);
+}
+
 TEST_F(UiTaps, AFieldEditsByCharacterWithinItsLimit) {
     std::vector<std::string> ends;
     TextInput& field = Show(ui::TextInput("Name").Limit(5).OnEnd([&](const std::string& s) { ends.push_back(s); }));
