@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "collection/item/item_manager.h"
+#include "collection/material/material_manager.h"
 #include "economy/crystal_roulette/crystal_roulette_reward_master.h"
 #include "economy/login_bonus/login_bonus_master.h"
 #include "economy/presents/common_reward_manager.h"
@@ -10,6 +12,7 @@
 #include "economy/roulette/video_reward_master.h"
 #include "economy/vip/vip_master.h"
 #include "foundation/master/text.h"
+#include "foundation/numbers/num_string_converter.h"
 #include "foundation/wallet/game_money.h"
 #include "support/rules_fixture.h"
 #include "support/tables.h"
@@ -68,7 +71,33 @@ TEST_F(BonusRules, APresentTypeIsMatchedExactly) {
     EXPECT_EQ(GameMoney::Get(GameMoney::TYPE::VIP_PT), 0);
     EXPECT_EQ(CommonRewardManager::GetRewardDispText("god_ball", 0, 3), Text("DEFINE_GOD_BALL") + "×3");
     EXPECT_EQ(CommonRewardManager::GetRewardDispText("TITLE", 1, 3), "×3");
+    // A currency's large count is shortened as the header shortens it; a count of things is written out.
+    EXPECT_EQ(CommonRewardManager::GetRewardDispText("relic", 0, 123456789),
+              Text("DEFINE_RELIC") + "×" + NumStringConverter::NumConvertToDispString2(BigInt(123456789)));
+    EXPECT_NE(NumStringConverter::NumConvertToDispString2(BigInt(123456789)), "123456789");
+    EXPECT_THAT(CommonRewardManager::GetRewardDispText("material", 1, 12345), testing::EndsWith("×12345"));
     EXPECT_FALSE(CommonRewardManager::GetRewardSprite("TITLE", 1));
+}
+
+TEST_F(BonusRules, EachPresentTypeLandsWhereItIsKept) {
+    using enum GameMoney::TYPE;
+    const struct {
+        const char* type;
+        int arg;
+        std::function<BigInt()> held;
+    } cases[]{
+        {"god_ball", 0, [] { return GameMoney::Get(GOD_BALL); }},
+        {"CRYSTAL", 0, [] { return GameMoney::Get(IAP_ITEM); }},
+        {"relic", 0, [] { return GameMoney::Get(RELIC); }},
+        {"GOD_JUICE", 0, [] { return GameMoney::Get(GOD_JUICE); }},
+        {"material", 3, [] { return BigInt(MaterialManager::GetMaterialNum(3)); }},
+        {"ITEM", 2, [] { return BigInt(ItemManager::GetItemHaveNum(2)); }},
+        {"vip", 0, [] { return GameMoney::Get(VIP_PT); }},
+    };
+    for (const auto& [type, arg, held] : cases) {
+        EXPECT_TRUE(CommonRewardManager::ExecRewardGet(type, arg, 3)) << type;
+        EXPECT_EQ(held(), 3) << type;
+    }
 }
 
 using BonusContent = BonusRules;

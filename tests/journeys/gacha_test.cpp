@@ -5,6 +5,7 @@
 #include "app/widgets/marks.h"
 #include "collection/material/material_manager.h"
 #include "collection/servant/servant_roster.h"
+#include "drive/targets.h"
 #include "economy/gacha/gacha_manager.h"
 #include "engine/scene/world.h"
 #include "foundation/master/text.h"
@@ -117,6 +118,19 @@ TEST_P(GachaJourney, TheFirstServantIsFreeOnceEvenIfTheGameIsQuitDuringTheShow) 
     Tap("#GACHA");
     Expect("#gacha_2");
     EXPECT_FALSE(Sees("#gacha_1"));
+}
+
+TEST_P(GachaJourney, ADrawButtonGreysAndClearsWithTheCrystalsHeld) {
+    OpenGachaAt(33, 29);
+    const auto isGreyed = [](std::string_view target) {
+        const std::vector<Node*> found = FindTargets(target);
+        return !found.empty() && dynamic_cast<const Button&>(*found.front()).IsGreyed();
+    };
+    EXPECT_TRUE(isGreyed("#gacha_103/draw_0"));
+    GameMoney::Add(1, IAP_ITEM);
+    EXPECT_FALSE(isGreyed("#gacha_103/draw_0"));
+    EXPECT_TRUE(isGreyed("#gacha_103/draw_1"));
+    Expect("300");
 }
 
 TEST_P(GachaJourney, TheDialogsTellWhatTheTablesHold) {

@@ -128,6 +128,7 @@ TEST_P(StoryJourney, ThePrologueRestartsUntilItIsFinishedAndIsThenOnlyInTheRepla
     GlobalSaveDataManager::SetStoryFlag(90, true);
     OpenReplay();
     Shot("story_replay");
+    EXPECT_TRUE(Sees("-")); // the prologue comes before any stage that could title it
     EXPECT_FALSE(Sees("BOSS TALE"));
     Tap("#prestage");
     Expect(Text("UI_STORY_REPLAY_EMPTY_PRESTAGE"));
@@ -225,6 +226,18 @@ TEST_P(StoryJourney, AServantsLevelOpensItsStory) {
     ReadLine("LUMI TALE");
     WaitForScene("story_replay");
     Expect("#servant_1");
+}
+
+TEST_P(StoryJourney, AnEmptyTabSaysWhy) {
+    UseTable<ServantMaster>(
+        "servant_id,rarity,prefab,base_id,dictionary_open_date,story_ids,story_levels\n"
+        "1,5,servant_1,1,2099/01/01 00:00,\"71,72\",\"2,30\"");
+    SkipFirstStart(server);
+    Launch("story_replay");
+    Expect(Text("UI_STORY_REPLAY_EMPTY_STAGE"));
+    Tap("#character");
+    Expect(Text("UI_STORY_REPLAY_EMPTY_CHARACTER"));
+    Shot("story_replay_servants_empty");
 }
 
 /// Each language takes another branch at every choice. A line too long for the box fails it, as a miss.

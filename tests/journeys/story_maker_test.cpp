@@ -131,6 +131,12 @@ TEST_P(StoryMakerJourney, AStoryIsWrittenPreviewedPostedOnceADayAndDeleted) {
     Tap("#my_data_show");
     Expect(row);
     Shot("story_maker_own");
+    server.Fail("storyMaker_delete");
+    Tap(row + "/delete");
+    Tap("#2");
+    Dismiss(Text("UI_DIALOG_NETWORK_RETRY"));
+    Expect(row);
+    server.Mend();
     Tap(row + "/delete");
     Tap("#2");
     ExpectGone(row);
@@ -163,6 +169,29 @@ TEST_P(StoryMakerJourney, ARivalsStoryIsFoundByCodeLikedKeptSharedAndReported) {
     Tap("#story_" + code + "/share");
     Tap("#1");
     EXPECT_NE(platform::ShareSheet::Instance().Posts().at(0).text.find(code), std::string::npos);
+}
+
+TEST_P(StoryMakerJourney, ALikeOrAReportThatFailsSaysToTryAgainAndMarksNothing) {
+    OpenMaker();
+    EnterCode(IsJapanese() ? "DOORJP" : "DOOREN");
+    ReadToTheEnd();
+    const int id =
+        server.GetJson(std::string("storyMaker_getFromCode?code=") + (IsJapanese() ? "DOORJP" : "DOOREN"))["id"]
+            .AsInt();
+    for (const char* path : {"storyMaker_addLikeCount", "storyMaker_addReportCount"}) {
+        SCOPED_TRACE(path);
+        server.Fail(path);
+        const bool isLike = std::string_view(path).ends_with("LikeCount");
+        Tap(isLike ? "#like" : "#report");
+        if (!isLike) Tap("#2");
+        Dismiss(Text("UI_DIALOG_NETWORK_RETRY"));
+        server.Mend();
+        EXPECT_TRUE(CanTap("#like"));
+        EXPECT_TRUE(CanTap("#report"));
+    }
+    EXPECT_FALSE(StoryMakerSave::IsAlreadyLiked(id));
+    EXPECT_FALSE(StoryMakerSave::IsAlreadyReported(id));
+    EXPECT_TRUE(StoryMakerSave::GetLikeStoryDataList().list.empty());
 }
 
 TEST_P(StoryMakerJourney, BrowsingAppendsPagesAndAsksAgainForOneThatWasEmpty) {

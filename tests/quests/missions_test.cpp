@@ -1,8 +1,13 @@
+#include <map>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "battle/status/status_manager.h"
+#include "collection/custom_skill/servant_extra_data_manager.h"
 #include "collection/servant/servant_master.h"
 #include "collection/servant/user_servant_data.h"
+#include "engine/core/text.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/wallet/game_money.h"
 #include "quests/achievement/achieve_manager.h"
@@ -166,6 +171,141 @@ TEST_F(MissionGoals, BeginnersCountOnlyWhatTheOpenRankAsksButAchievementsCountOn
     EXPECT_THAT(Each(achievements.Goals(), &GoalCounter::Goal::id), ElementsAre(2));
     EXPECT_EQ(achievements.Goals()[0].count, 60);
     EXPECT_EQ(achievements.Goals()[0].status, CLEARED);
+}
+
+/// Every report against a table of each kind of order: which counters it moves, told as "D" daily, "E" event, "B"
+/// beginner, "A" achievement and "P" statistic, each with the kind it moves. Kinds that read a live figure of the game
+/// (the best stage, the levels gained, the artifacts' bonus) take the report as a cue only, and are left out.
+class GameEventHub : public RulesFixture {
+protected:
+    GameEventHub() {
+        std::string daily = "order_id,rank,order_type,order_count,is_active\n";
+        for (const auto kind : EnumValues<DailyOrderType>()) daily += Row(kind, "1,{},1000,1");
+        UseTable<DailyOrderMaster>(daily);
+        std::string events = "order_id,group_id,order_type,order_type_arg,order_count\n";
+        for (const auto kind : EnumValues<EventOrderType>()) events += Row(kind, "1,{},7,1000");
+        UseTable<EventOrderMaster>(events);
+        UseTable<EventMaster>("event_id,event_order_group_id,date_from,date_to\n1,1,06/01 00:00,07/01 00:00");
+        std::string beginner = "mission_id,rank,order_type,order_count\n";
+        for (const auto kind : EnumValues<BeginnerOrderType>()) beginner += Row(kind, "1,{},1000");
+        UseTable<BeginnerMissionMaster>(beginner);
+        std::string achievements = "order_id,achieve_group_id,rank,order_type,order_count\n";
+        for (const auto kind : EnumValues<AchieveOrderType>()) {
+            achievements += fmt::format("{0},{0},1,{1},1000\n", static_cast<int>(kind) + 1, EnumName(kind));
+        }
+        UseTable<AchieveMaster>(achievements);
+
+        EventManager::Instance().UpdateCurrentEventMasterList();
+        DailyOrderManager::Instance();
+        BeginnerMissionManager::Instance();
+        AchieveManager::Instance();
+        Pass(0.1s);
+        // Deals the day's orders.
+        LogManager::AddLog(LogManager::SKILL, 0);
+    }
+
+    template <class Kind>
+    static std::string Row(Kind kind, std::string_view rest) {
+        return fmt::format("{},", static_cast<int>(kind) + 1) + fmt::format(fmt::runtime(rest), EnumName(kind)) + "\n";
+    }
+
+    static std::map<std::string, int> Counters() {
+        std::map<std::string, int> counters;
+        for (const UserDailyOrderData& order : DailyOrderManager::ActiveOrders()) {
+            counters["D " + std::string(EnumName(DailyOrderMasterManager::Instance().Get(order.order_id).order_type))] =
+                order.count;
+        }
+        for (const UserEventOrderData& order : EventManager::Instance().Orders()) {
+            const EventOrderMaster& row = EventOrderMasterManager::Instance().Get(order.group_id, order.order_id);
+            counters["E " + std::string(EnumName(row.order_type))] = order.count;
+        }
+        for (const auto kind : EnumValues<BeginnerOrderType>()) {
+            counters["B " + std::string(EnumName(kind))] =
+                SaveWrapper::GetInt("BEGINNER_MISSION_COUNT_SAVE_KEY" + std::string(EnumName(kind)));
+        }
+        for (const auto kind : EnumValues<AchieveOrderType>()) {
+            counters["A " + std::string(EnumName(kind))] =
+                SaveWrapper::GetInt("ACHIEVE_COUNT_SAVE_KEY" + std::string(EnumName(kind)));
+        }
+        PlayDataManager::Instance().ExecSaveFlushAddLogData();
+        for (const auto kind : EnumValues<Stat>()) {
+            if (kind != Stat::START_DATE) counters["P " + std::string(EnumName(kind))] = PlayDataManager::GetLog(kind);
+        }
+        return counters;
+    }
+
+    /// Those that the report moved, in name order. Each must have moved by the report's count.
+    static std::string Moved(LogManager::LOG_TYPE type, int count, const LogArguments& arguments) {
+        const std::map<std::string, int> before = Counters();
+        LogManager::AddLog(type, count, arguments);
+        std::vector<std::string> moved;
+        for (const auto& [name, value] : Counters()) {
+            if (value == before.at(name)) continue;
+            EXPECT_EQ(value - before.at(name), count) << name;
+            moved.push_back(name);
+        }
+        return text::Join(moved, ", ");
+    }
+};
+
+TEST_F(GameEventHub, FeedsEachCounterThatCountsTheReport) {
+    using Log = LogManager::LOG_TYPE;
+    const std::pair<Log, std::string_view> feeds[] = {
+        {Log::ENEMY_NORMAL, "D DEFEAT_ENEMY, E DEFEAT_ENEMY, E DEFEAT_ENEMY_ASSET_GROUP_ID, P ENEMY_NORMAL"},
+        {Log::ENEMY_METAL, "D DEFEAT_ENEMY, E DEFEAT_ENEMY, E DEFEAT_ENEMY_METAL, P ENEMY_METAL"},
+        {Log::ENEMY_GOLD, "D DEFEAT_ENEMY, E DEFEAT_ENEMY, E DEFEAT_ENEMY_GOLD, P ENEMY_GOLD"},
+        {Log::ENEMY_BOSS, "D DEFEAT_ENEMY, E DEFEAT_ENEMY, E DEFEAT_ENEMY_BOSS, P ENEMY_BOSS"},
+        {Log::NORMAL_BALL, "D BALL_BREAK, E BALL_BREAK, P BALL_NORMAL"},
+        {Log::CRITICAL_BALL, "D BALL_BREAK, E BALL_BREAK, E BALL_CRITICAL_BREAK, P BALL_CRITICAL"},
+        {Log::COIN, "E COIN, P COIN"},
+        {Log::VIDEO_BOX, "E VIDEO_BOX, P VIDEO_BOX"},
+        {Log::INTERSTITIAL_BOX, "E INTERSTITIAL_BOX, P INTERSTITIAL_BOX"},
+        {Log::SKILL, "D SKILL_USE, E SKILL_USE, E SKILL_USE_ID, P SKILL"},
+        {Log::BOSS_BONUS_01, "E BOSS_BONUS_01, P BOSS_BONUS_01"},
+        {Log::BOSS_BONUS_02, "E BOSS_BONUS_02, P BOSS_BONUS_02"},
+        {Log::SERVANT_ATTACK, "E SERVANT_ATTACK, E SERVANT_ATTACK_ATTRIBUTE, E SERVANT_ATTACK_BATTLE_TYPE"},
+        {Log::PRESTAGE, "A PRESTAGE, B PRESTAGE, D PRESTAGE, E PRESTAGE, P PRESTAGE"},
+        {Log::SERVANT_LVUP, "D SERVANT_LVUP, E SERVANT_LVUP"},
+        {Log::ARTIFACT_LVUP, "D ARTIFACT_LVUP, E ARTIFACT_LVUP"},
+        {Log::CRYSTAL_USE, "E CRYSTAL_USE"},
+        {Log::ITEM_USE, "E ITEM_USE"},
+        {Log::QUEST_CLEAR, "B QUEST_CLEAR, D QUEST_CLEAR, E QUEST_CLEAR"},
+        {Log::MATERIAL_MINING, "B MATERIAL_MINING, D MATERIAL_MINING, E MATERIAL_MINING"},
+        {Log::EVENT_MISSION_CLEAR, "A EVENT_MISSION_CLEAR"},
+        {Log::MAX_STAGE_UPDATE, ""},
+        {Log::LV_UP_CRYSTAL_USE, "A LV_UP_CRYSTAL_USE"},
+        {Log::GACHA_EXEC, "A GACHA_EXEC, B GACHA_EXEC"},
+        {Log::GACHA_DUPLICATE, "A GACHA_DUPLICATE"},
+        {Log::MONTHLY_PURCHAE, "A MONTHLY_PURCHAE"},
+        {Log::SEASON_PACK_PURCHASE, "A SEASON_PACK_PURCHASE"},
+        {Log::GOD_BALL_GET, "A GOD_BALL_GET_COUNT"},
+        {Log::ARTIFACT_EQUIP_UPDATE, ""},
+        {Log::HARD_QUEST_EXEC, "A HARD_QUEST_EXEC"},
+        {Log::SERVANT_SET, "B SERVANT_SET"},
+        {Log::ARTIFACT_SET, "B ARTIFACT_SET"},
+        {Log::BBS, "B BBS"},
+        {Log::CREDIT_GACHA_EXEC, "A CREDIT_GACHA_EXEC"},
+        {Log::CRYSTAL_ROULETTE_PURCHASE, "A CRYSTAL_ROULETTE_PURCHASE"},
+        {Log::ENEMY_RARE, "D DEFEAT_ENEMY, E DEFEAT_ENEMY, E DEFEAT_ENEMY_RARE, P ENEMY_RARE"},
+        {Log::CHANGE_CUSTOMSKILL, ""},
+        {Log::LOGIN, ""},
+    };
+    ServantMaster master;
+    master.attribute = 7;
+    master.battle_type = 7;
+    UserServantData servant;
+    servant.masterData = &master;
+    const LogArguments arguments{.enemyAssetGroupId = 7, .skillId = 7, .userServantData = &servant};
+    constexpr int typeCount = static_cast<int>(Log::LOGIN) + 1;
+    ASSERT_EQ(std::ssize(feeds), typeCount);
+    for (const auto& [type, expected] : feeds) {
+        EXPECT_EQ(Moved(type, 3, arguments), expected) << "type " << static_cast<int>(type);
+    }
+    // A change of custom skill counts once, whatever the count; a type beyond the last is no report at all.
+    const int changes = ServantExtraDataManager::Instance().CustomSkillUpdateCount();
+    LogManager::AddLog(LogManager::CHANGE_CUSTOMSKILL, 5);
+    EXPECT_EQ(ServantExtraDataManager::Instance().CustomSkillUpdateCount(), changes + 1);
+    EXPECT_EQ(Moved(static_cast<Log>(typeCount), 1, arguments), "");
 }
 
 using PlayStatistics = RulesFixture;

@@ -71,8 +71,9 @@ void TapSomething(Driver& driver, std::mt19937& random) {
 void CloseSomething(Driver& driver, int tries, std::mt19937& random) {
     if (AcceptADownload(driver)) return;
     if (World::Instance().SceneName() != "stage") {
-        // On the way in again: the title, the terms, a download.
-        for (const char* way : {"#start", "#2", "#screen", "#ok", "#close"}) {
+        // On the way in again: the title, the terms, a download; or on the way back from the story scenes, whose
+        // menus lead to lists and editors that a random tap would keep opening.
+        for (const char* way : {"#start", "#2", "#screen", "#ok", "#close", "#back"}) {
             if (driver.CanTap(way)) return driver.Tap(way);
         }
         return TapSomething(driver, random);

@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr float width = 312;
-constexpr float offScreenX = 476;
-constexpr float rightX = 160;
-constexpr float belowGauges = 230;  // from the top of the canvas
+constexpr float width = 352;
+constexpr float offScreenX = canvasSize.x / 2 + width / 2;
+/// From the top of the canvas: beneath the boss's gauges and the best-stage and story notes at their side.
+constexpr float belowGauges = 300;
 constexpr float aboveMenuBar = 180; // from the bottom of the canvas
 constexpr Seconds slideLength = 0.5s;
 /// Over the battle, its menus, the header and the menu bar, but beneath whatever opens over them: a toast never hides
@@ -51,7 +51,8 @@ NotificationPanel& NotificationPanel::SetText(std::string title, std::string bod
 }
 
 Routine NotificationPanel::ShowRight(Callback callback) {
-    co_await Tween(base).MoveTo({rightX, 0}, slideLength);
+    const float clearOfTheEdge = canvasSize.x / 2 - theme.gap - width / 2;
+    co_await Tween(base).MoveTo({clearOfTheEdge, 0}, slideLength);
     co_await 1.5s;
     co_await Tween(base).MoveTo({offScreenX, 0}, slideLength).Ease(Ease::OutExpo);
     Finish(callback);

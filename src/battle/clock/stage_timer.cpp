@@ -47,7 +47,8 @@ void StageTimer::SetRamainSec(const std::string& name, float seconds, bool isTem
 }
 
 void StageTimer::ResetRamainSec(const std::string& name, bool isTempClear) {
-    SetRamainSec(name, 0, isTempClear);
+    if (remainSecSaveDict.contains(name)) remainSecSaveDict[name] = 0;
+    if (isTempClear) tempRemainSecList.clear();
 }
 
 void StageTimer::MinusRemainSec(const std::string& name, float seconds) {

@@ -23,6 +23,7 @@ public:
 
     /// `isTempClear` discards the working copies of all countdowns.
     void SetRamainSec(const std::string& name, float seconds, bool isTempClear);
+    /// Runs a countdown out; one that was never set stays unset.
     void ResetRamainSec(const std::string& name, bool isTempClear);
     void MinusRemainSec(const std::string& name, float seconds);
     /// The committed value, which may be up to a second old; 0 for a countdown that was never set.

@@ -70,7 +70,8 @@ void ApplyReturnLevel(int returnLv) {
         Progress::SetPlayerLv(PLAYER_STATUS_TYPE::attack, level.init_player_lv);
     }
     const bool isVeteran = Progress::GetDefaultDungeonMaxStage() >= levels.GetLvUpAvailableMinStage();
-    PrestageRecord::SetPrestageAvailableStage(isVeteran ? level.return_stage + veteranRunLength
+    const int runStart = returnLv > 0 ? level.return_stage : 0;
+    PrestageRecord::SetPrestageAvailableStage(isVeteran ? runStart + veteranRunLength
                                                         : Dungeon().prestage_available_stage);
 }
 

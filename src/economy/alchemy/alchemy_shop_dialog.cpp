@@ -91,7 +91,7 @@ AlchemyShopDialog::AlchemyShopDialog(const AlchemyMaster& period) : MenuDialog(S
                 ui::Button(Text("UI_ALCHEMY_SHOP_MATERIALS"), theme.secondary).Compact().Named("materials").OnClick([] {
                     MaterialManager::Instance().ShowMenuPanel();
                 })));
-    AddContent(items = ui::MenuItemList().EmptyText(Text("UI_LIST_EMPTY")));
+    AddContent(_scrollContainer = ui::MenuItemList().EmptyText(Text("UI_LIST_EMPTY")));
     Refresh();
 }
 
@@ -109,7 +109,7 @@ void AlchemyShopDialog::Refresh() {
     std::stable_partition(stock.begin(), stock.end(), [](const AlchemyContentMaster* item) {
         return AlchemyShopManager::Instance().IsExchangeable(item->id, item->exchange_limit);
     });
-    items->SetItems<AlchemyShopItem>(stock, [this](AlchemyShopItem& row, const AlchemyContentMaster* item) {
+    _scrollContainer->SetItems<AlchemyShopItem>(stock, [this](AlchemyShopItem& row, const AlchemyContentMaster* item) {
         row.SetData(*item, [this, item] { OnTapExchangeButton(*item); });
     });
 }

@@ -20,7 +20,8 @@ private:
 
     const AlchemyMaster& _master;
     Handle<Label> _remainingTime;
-    Handle<MenuItemList> items;
+    /// The item rows.
+    Handle<MenuItemList> _scrollContainer;
 };
 
 /// Asks before an item is paid for. Its button 1 buys.

@@ -11,8 +11,9 @@
 
 namespace {
 
-constexpr float attributeWidth = 64;
-constexpr float battleTypeWidth = 76;
+// A Japanese battle type is five full-width letters of the small text.
+constexpr float attributeWidth = 60;
+constexpr float battleTypeWidth = 104;
 
 Widget& GachaContentsDetailCell(const GachaItem& item, bool isPickup) {
     const auto label = [isPickup](std::string text) -> Label& {

@@ -27,9 +27,9 @@ std::shared_ptr<std::vector<GachaLimit>> LimitList() {
 }
 
 std::optional<int> DrawsMade(int gachaId) {
-    const auto list = LimitList();
-    const auto found = std::ranges::find(*list, gachaId, &GachaLimit::gachaId);
-    return found == list->end() ? std::nullopt : std::optional(found->count);
+    const auto gachaLimitList = LimitList();
+    const auto found = std::ranges::find(*gachaLimitList, gachaId, &GachaLimit::gachaId);
+    return found == gachaLimitList->end() ? std::nullopt : std::optional(found->count);
 }
 
 const GachaLimitMaster* LimitOf(int gachaId) {
@@ -58,11 +58,12 @@ GachaList GachaMasterManager::GetNotAvailableList(std::string_view type) const {
 
 void GachaMasterManager::AddLimitCount(int gachaId) const {
     if (!LimitOf(gachaId)) return;
-    const auto list = LimitList();
-    const auto found = std::ranges::find(*list, gachaId, &GachaLimit::gachaId);
-    GachaLimit& limit = found == list->end() ? list->emplace_back(GachaLimit{.gachaId = gachaId}) : *found;
+    const auto gachaLimitList = LimitList();
+    const auto found = std::ranges::find(*gachaLimitList, gachaId, &GachaLimit::gachaId);
+    GachaLimit& limit =
+        found == gachaLimitList->end() ? gachaLimitList->emplace_back(GachaLimit{.gachaId = gachaId}) : *found;
     ++limit.count;
-    SaveWrapper::SetClass(limitListKey, list);
+    SaveWrapper::SetClass(limitListKey, gachaLimitList);
 }
 
 int GachaMasterManager::GetRemainCount(int gachaId) const {

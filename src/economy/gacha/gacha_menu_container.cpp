@@ -121,7 +121,7 @@ GachaMenuContainer::GachaMenuContainer(const GachaMaster& gacha, std::function<v
       gachaExitCallback(std::move(exit)),
       gachaExecCallback(std::move(exec)) {
     Box& card = Add(ui::Card(Picture()).Padding(theme.gapSmall, theme.gapSmall));
-    if (gacha.HasLevels() && !gacha.IsCredit()) card.Add(LvContainer());
+    if (gacha.HasLevels() && !gacha.IsCredit()) card.Add(UpdateLvContainer());
     card.Add(ui::Column(InformationButtons(), DrawButtons()).Gap(theme.gapSmall).Padding(theme.gapSmall));
 }
 
@@ -151,9 +151,8 @@ Widget& GachaMenuContainer::Pickups() {
     const bool showsAll = gachaMaster.display_type == "all";
     Box& area = ui::Row().Gap(0).Centered().Width(pickupAreaWidth);
     for (const GachaDisplayMaster* row : GachaDisplayMasterManager::Instance().GetList(gachaMaster.gacha_id)) {
-        Widget& pickup = Make<GachaRecommendContainer>(row->Item()).Straddle(Anchor::Center);
-        pickup.scale = Vec2(row->scale);
-        Widget& place = ui::Stack(pickup).Size(pickupSize.x * row->scale, pickupSize.y * row->scale);
+        Widget& place =
+            ui::Stack(GetRecommendContainerObj(*row)).Size(pickupSize.x * row->scale, pickupSize.y * row->scale);
         recommendObjList.emplace_back(area.Add(place.Active(showsAll || recommendObjList.empty())));
     }
     if (showsAll || recommendObjList.empty()) return area;
@@ -164,6 +163,12 @@ Widget& GachaMenuContainer::Pickups() {
         return button.OnClick([this, step] { OnRecommendScrollButtonClick(step); });
     };
     return area.With(arrow("left", -1).At(Anchor::Left), arrow("right", 1).At(Anchor::Right));
+}
+
+Widget& GachaMenuContainer::GetRecommendContainerObj(const GachaDisplayMaster& row) {
+    Widget& pickup = Make<GachaRecommendContainer>(row.Item()).Straddle(Anchor::Center);
+    pickup.scale = Vec2(row.scale);
+    return pickup;
 }
 
 void GachaMenuContainer::OnRecommendScrollButtonClick(int step) {
@@ -177,7 +182,7 @@ void GachaMenuContainer::OnRecommendScrollButtonClick(int step) {
     Tween(shown).MoveTo({0, 0}, 0.2s).With().FadeTo(1, 0.2s);
 }
 
-Widget& GachaMenuContainer::LvContainer() const {
+Widget& GachaMenuContainer::UpdateLvContainer() {
     const GachaLvMasterManager& levels = GachaLvMasterManager::Instance();
     const int setId = gachaMaster.gacha_lv_id;
     const int lv = GachaDraw::GetGachaLv(gachaMaster.gacha_id);
@@ -193,7 +198,19 @@ Widget& GachaMenuContainer::LvContainer() const {
                    ui::Icon("Sprite/ui/info", theme.iconSmall))
         .Padding(theme.gapSmall, 0)
         .Named("levels")
-        .OnClick([setId] { GachaLvDetailMenuDialog::CreateInstance().Show(setId); });
+        .OnClick([this] { OnLvDetailButtonClick(); });
+}
+
+void GachaMenuContainer::OnLvDetailButtonClick() const {
+    GachaLvDetailMenuDialog::CreateInstance().Show(gachaMaster.gacha_lv_id);
+}
+
+void GachaMenuContainer::OnProvideRateButtonClick() const {
+    GachaProvideRateMenuDialog::CreateInstance().Show(gachaMaster);
+}
+
+void GachaMenuContainer::OnDetailDescButtonClick() const {
+    if (gachaMaster.IsCredit()) MenuDialog::SimpleShow(Text("UI_CREDIT_GACHA_DETAIL_DESC"), MenuDialog::SIZE::LARGE);
 }
 
 Widget& GachaMenuContainer::InformationButtons() {
@@ -211,13 +228,12 @@ Widget& GachaMenuContainer::InformationButtons() {
                                   [&gacha] { GachaContentsMenuDialog::CreateInstance().Show(gacha); }));
     }
     if (gacha.gacha_type != "beginner") {
-        row.Add(InformationButton(Text("UI_GACHA_PROVIDE_RATE_TITLE"), "rates",
-                                  [&gacha] { GachaProvideRateMenuDialog::CreateInstance().Show(gacha); }));
+        row.Add(
+            InformationButton(Text("UI_GACHA_PROVIDE_RATE_TITLE"), "rates", [this] { OnProvideRateButtonClick(); }));
     }
     if (gacha.IsCredit()) {
-        row.Add(InformationButton(Text("UI_BUTTON_CREDIT_GACHA_DETAIL"), "about", [] {
-            MenuDialog::SimpleShow(Text("UI_CREDIT_GACHA_DETAIL_DESC"), MenuDialog::SIZE::LARGE);
-        }));
+        row.Add(
+            InformationButton(Text("UI_BUTTON_CREDIT_GACHA_DETAIL"), "about", [this] { OnDetailDescButtonClick(); }));
     }
 
     row.Add(ui::Spacer());
@@ -229,15 +245,24 @@ Widget& GachaMenuContainer::InformationButtons() {
 
 Widget& GachaMenuContainer::DrawButtons() {
     Box& row = ui::Row().Equal().AlignItems(Align::Stretch);
-    const GachaMenuList buttons = GachaMenuMasterManager::Instance().GetListFromGachaMenuId(gachaMaster.gacha_menu_id);
-    for (std::size_t i = 0; i < buttons.size(); ++i) row.Add(DrawButton(*buttons[i]).Named(fmt::format("draw_{}", i)));
+    const GachaMenuList gachaMenuMasterList =
+        GachaMenuMasterManager::Instance().GetListFromGachaMenuId(gachaMaster.gacha_menu_id);
+    for (std::size_t buttonIndex = 0; buttonIndex < gachaMenuMasterList.size(); ++buttonIndex) {
+        row.Add(DrawButton(*gachaMenuMasterList[buttonIndex]).Named(fmt::format("draw_{}", buttonIndex)));
+    }
     return row;
 }
 
 Widget& GachaMenuContainer::DrawButton(const GachaMenuMaster& menu) {
     PriceButton& button = ui::PriceButton(ButtonTitle(gachaMaster, menu)).TappableWhenShort();
     const std::string price = PriceText(gachaMaster, menu);
-    if (!price.empty()) button.SetPrice(CostIcon(gachaMaster), price, GachaLedger::IsHaveGachaCost(gachaMaster, menu));
+    // A price in crystals follows the wallet, as crystals can arrive while the list is up.
+    const bool costsCrystals = !GachaLedger::IsFreeKind(gachaMaster) && !GachaLedger::CostMaterialId(gachaMaster);
+    if (costsCrystals && menu.price > 0) {
+        button.SetPrice(menu.price, GameMoney::TYPE::IAP_ITEM);
+    } else if (!price.empty()) {
+        button.SetPrice(CostIcon(gachaMaster), price, GachaLedger::IsHaveGachaCost(gachaMaster, menu));
+    }
     if (!menu.image.empty())
         button.Add(
             ui::Icon(SpriteLoader::LoadResourceIcon(menu.image), rarityMarkSide).At(Anchor::Left, {theme.gapSmall, 0}));

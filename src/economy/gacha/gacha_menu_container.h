@@ -5,6 +5,7 @@
 
 #include "engine/ui/widget.h"
 
+struct GachaDisplayMaster;
 struct GachaMaster;
 struct GachaMenuMaster;
 
@@ -20,12 +21,16 @@ private:
     Widget& Picture();
     Widget& Caption() const;
     Widget& Pickups();
-    Widget& LvContainer() const;
+    static Widget& GetRecommendContainerObj(const GachaDisplayMaster& row);
+    Widget& UpdateLvContainer();
     Widget& InformationButtons();
     Widget& DrawButtons();
     Widget& DrawButton(const GachaMenuMaster& button);
 
     void OnRecommendScrollButtonClick(int step);
+    void OnLvDetailButtonClick() const;
+    void OnProvideRateButtonClick() const;
+    void OnDetailDescButtonClick() const;
     void OnGachaButtonClick(const GachaMenuMaster& button);
     void ExplainShortage();
 

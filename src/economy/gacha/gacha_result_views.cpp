@@ -18,12 +18,12 @@ constexpr float glowSide = 620;
 constexpr float artifactSide = 250;
 constexpr int sparklingRarity = 4;
 
-/// The god balls that a duplicate paid, at the foot of its portrait.
+/// The god balls that a duplicate paid, where a new one has its tag: clear of the face and of the attribute.
 Widget& GachaDuplicatePanel(const GachaResultData& result) {
     return ui::Pill(ui::Icon(CommonSpriteLoader::Load(result.duplicateRewardType), theme.iconTiny),
                     ui::Label(Text("UI_NUM_COUNT", result.duplicateRewardNum), theme.small))
         .Padding(theme.gapSmall, theme.gapTiny)
-        .At(Anchor::Bottom, {0, theme.gapLarge});
+        .At(Anchor::TopLeft, {-theme.gapLarge, theme.gap});
 }
 
 /// A Japanese name would otherwise break in mid-word, instead of after its epithet.

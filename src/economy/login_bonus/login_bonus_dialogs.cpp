@@ -20,9 +20,10 @@ public:
     enum class STATE { NOT_YET, TODAY, DONE };
 
     LoginBonusStampContainer(STATE state, int day, const std::vector<ResourceTableMaster>& bundle) {
+        Label& dayText = ui::Label(Text("UI_DAY_COUNT", day), theme.small).Ink(theme.gold);
         Image& rewardImage = ui::Icon();
         Label& rewardCountText = ui::Label(theme.small);
-        Add(ui::Lines(ui::Label(Text("UI_DAY_COUNT", day), theme.small).Ink(theme.gold), rewardImage, rewardCountText)
+        Add(ui::Lines(dayText, rewardImage, rewardCountText)
                 .AlignItems(Align::Center)
                 .Background(state == STATE::TODAY ? theme.cardSelected : theme.card)
                 .Padding(theme.gapSmall, theme.gap));

@@ -112,7 +112,10 @@ bool CommonRewardManager::ExecRewardGet(std::string_view type, int arg, int coun
 }
 
 std::string CommonRewardManager::GetRewardDispText(std::string_view type, int arg, int count) {
-    return type.empty() ? "" : KindOf(type, arg).name() + Text("UI_NUM_COUNT", count);
+    if (type.empty()) return "";
+    // Written as the reward lists write it: a currency's large count shortened, as in the header.
+    const ResourceKind kind = KindOf(type, arg);
+    return kind.name() + Text("UI_NUM_COUNT", kind.IsCurrency() ? kind.CountText(count) : std::to_string(count));
 }
 
 Sprite CommonRewardManager::GetRewardSprite(std::string_view type, int arg) {

@@ -18,19 +18,20 @@ public:
             claim = ui::Button(Text("UI_BUTTON_CLAIM"), theme.primary).Width(theme.rowButtonWidth).Named("claim"))));
     }
 
-    void SetData(const PresentData& present) {
-        const Sprite picture = CommonRewardManager::GetRewardSprite(present.present_type, present.present_type_arg);
-        Named("present_" + std::to_string(present.id));
-        titleText->SetText(present.text);
-        limitText->SetText(Text("UI_PRESENT_LIMIT_DATE", present.limit_date));
-        rewardText->SetText(CommonRewardManager::GetRewardDispText(present.present_type, present.present_type_arg,
-                                                                   present.present_count));
+    void SetData(const PresentData& presentData) {
+        const Sprite picture =
+            CommonRewardManager::GetRewardSprite(presentData.present_type, presentData.present_type_arg);
+        Named("present_" + std::to_string(presentData.id));
+        titleText->SetText(presentData.text);
+        limitText->SetText(Text("UI_PRESENT_LIMIT_DATE", presentData.limit_date));
+        rewardText->SetText(CommonRewardManager::GetRewardDispText(
+            presentData.present_type, presentData.present_type_arg, presentData.present_count));
         if (picture) {
             rewardImage->SetSprite(picture);
         } else {
             rewardImage->SetSprite("Sprite/resources_atlas/config_present");
         }
-        claim->OnClick([present] { PresentManager::Instance().OnPresentGetButtonClick(present); });
+        claim->OnClick([presentData] { PresentManager::Instance().OnPresentGetButtonClick(presentData); });
     }
 
 private:

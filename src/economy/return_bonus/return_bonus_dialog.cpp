@@ -34,18 +34,18 @@ Widget& TimeScale() {
 
 ReturnBonusDialog::ReturnBonusDialog(const ReturnBonusManager::Offer& offer) {
     const BigInt money = offer.moneyPerCoin * offer.coins;
-    Gauge& bar = ui::Gauge();
+    Gauge& barImage = ui::Gauge();
     SetTitle(Text("UI_RETURN_DIALOG_TITLE"));
     SetClosable();
     AddContent(
         ui::Row(ui::Icon("Sprite/bonus/return_bonus", theme.iconHuge), ui::Label(Text("UI_RETURN_DIALOG_BODY")).Grow()),
-        ui::Lines(bar, TimeScale()),
+        ui::Lines(barImage, TimeScale()),
         ui::Inset(ui::Row(Reward(MONEY, money), Reward(RELIC, offer.relics)).Gap(theme.gapHuge).Centered()));
-    Tween(bar).Value(0, offer.fill, 0.6s, [&bar](float share) { bar.SetValue(share); });
+    Tween(barImage).Value(0, offer.fill, 0.6s, [&barImage](float share) { barImage.SetValue(share); });
 
     AddButton(ui::PriceButton(Text("UI_BUTTON_RETURN_BONUS_DOUBLE"), theme.accent))
         .SetPrice(offer.doublePrice, IAP_ITEM)
-        .OnClick([this, price = offer.doublePrice] { ConfirmDouble(price); });
+        .OnClick([this, doubleCrystalPrice = offer.doublePrice] { ConfirmDouble(doubleCrystalPrice); });
     AddButton(Text("UI_BUTTON_CLAIM")).SetActive(money >= 1);
 }
 

@@ -33,23 +33,24 @@ bool IsOnOffer() {
 } // namespace
 
 void ReturnBonusManager::OnCreate() {
-    button = StageSideBar::Instance()
-                 .AddButton(buttonName, "Sprite/bonus/return_bonus", Text("UI_RETURN_BONUS_BUTTON"))
-                 .With(fullMark = ui::AttentionBadge())
-                 .OnClick([] { StageButtonListener::OnButtonClick(buttonName); });
+    returnBonusButtonObj = StageSideBar::Instance()
+                               .AddButton(buttonName, "Sprite/bonus/return_bonus", Text("UI_RETURN_BONUS_BUTTON"))
+                               .With(returnBonusButtonMarkObj = ui::AttentionBadge())
+                               .OnClick([] { StageButtonListener::OnButtonClick(buttonName); });
     NotificationManager::Regist<OnStageUIButtonClick>(*this, [this](const auto& click) {
         if (click.BUTTON_NAME == buttonName) ShowMenuPanel();
     });
 }
 
 void ReturnBonusManager::UpdateBonusState() {
-    if (!IsOnOffer()) return button->SetActive(false);
-    const auto [coins, remainSec] = ReturnBonusMasterManager::Instance().Accrue(GetPassedSecFromLastGetDate());
+    if (!IsOnOffer()) return returnBonusButtonObj->SetActive(false);
+    const auto [coins, remainSecToNextUpdate] =
+        ReturnBonusMasterManager::Instance().Accrue(GetPassedSecFromLastGetDate());
     bonusCoinNum = coins;
-    button->SetActive(coins > 0);
-    fullMark->SetOn(remainSec <= 0);
+    returnBonusButtonObj->SetActive(coins > 0);
+    returnBonusButtonMarkObj->SetOn(remainSecToNextUpdate <= 0);
     nextUpdate.Stop();
-    if (remainSec > 0) nextUpdate = After(Seconds(remainSec), [this] { UpdateBonusState(); });
+    if (remainSecToNextUpdate > 0) nextUpdate = After(Seconds(remainSecToNextUpdate), [this] { UpdateBonusState(); });
 }
 
 ReturnBonusManager::Offer ReturnBonusManager::MakeOffer() const {

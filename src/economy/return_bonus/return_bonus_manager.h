@@ -42,6 +42,7 @@ private:
 
     int bonusCoinNum = 0;
     TaskHandle nextUpdate;
-    Handle<Button> button;
-    Handle<AttentionBadge> fullMark;
+    Handle<Button> returnBonusButtonObj;
+    /// Shows once the cap is reached.
+    Handle<AttentionBadge> returnBonusButtonMarkObj;
 };

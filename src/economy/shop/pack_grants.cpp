@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "app/ads/ad_manager.h"
 #include "app/rewards/reward_menu_dialog.h"
 #include "battle/player/player_status_manager.h"
@@ -26,6 +28,8 @@ constexpr int beginnerPackNumber = 1;
 constexpr int perkPackCrystals = 1100;
 constexpr int vipPackCrystals = 1300;
 constexpr int extraDecks = 10;
+/// Followed by the special pack's id.
+constexpr const char* specialPackDateKey = "SPP_DATE";
 
 /// A numbered pack that changes something for good.
 struct Perk {
@@ -108,7 +112,7 @@ bool PackGrants::OnPurchasedIAPItem(const IAPMaster& pack) {
     } else if (pack.iap_type == "sp_pack") {
         const SpecialPackMaster* special = SpecialPackMasterManager::Instance().GetById(pack.iap_type_arg);
         if (special && !ApplySpecialPack(*special)) return false;
-        if (special) SaveWrapper::SetDateNow("SPP_DATE_" + std::to_string(special->id));
+        if (special) SaveWrapper::SetDateNow(fmt::format("{}_{}", specialPackDateKey, special->id));
     } else if (pack.iap_type == "roulette") {
         CrystalRoulette::PurchaseCrystalRoulette();
         LogManager::AddLog(LogManager::LOG_TYPE::CRYSTAL_ROULETTE_PURCHASE, 1);

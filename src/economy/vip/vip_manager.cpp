@@ -32,7 +32,7 @@ void VipManager::OnGameMoneyUsed(const ::OnGameMoneyUsed& spent) {
     const std::string points = spent.VALUE.ToString();
     AudioManager::Instance().PlaySe("se_good");
     NotificationPanel::ShowCenterLow(Text("UI_VIP_PT_CRYSTAL_BONUS_TITLE", points), Text("UI_VIP_PT_GET_TEXT", points),
-                                     [isRankChanged, rank = currentRank] {
+                                     [isRankChanged, rank = GetVipRank()] {
                                          if (!isRankChanged) return;
                                          AudioManager::Instance().PlaySe("lvup");
                                          NotificationPanel::ShowCenterLow(Text("DIALOG_VIP_RANK_UP_TITLE", rank), "");
@@ -41,7 +41,7 @@ void VipManager::OnGameMoneyUsed(const ::OnGameMoneyUsed& spent) {
 
 bool VipManager::AddVipPoint(const BigInt& points) {
     GameMoney::Add(points, GameMoney::TYPE::VIP_PT);
-    if (RankByPoints() == currentRank) return false;
+    if (RankByPoints() == GetVipRank()) return false;
     UpdateCurrentRankData();
     if (auto* returnBonus = ReturnBonusManager::Existing()) returnBonus->UpdateButtonState();
     if (auto* dailyOrders = DailyOrderManager::Existing()) dailyOrders->AddNewRankDailyOrder();
@@ -49,7 +49,11 @@ bool VipManager::AddVipPoint(const BigInt& points) {
 }
 
 void VipManager::UpdateCurrentRankData() {
-    currentRank = RankByPoints();
+    const VipMasterManager& table = VipMasterManager::Instance();
+    const int rank = RankByPoints();
+    currentRankMaster = table.Get(rank);
+    isMaxRank = table.IsMaxRank(rank);
+    nextRankVp = isMaxRank ? currentRankMaster.vip_pt : table.Get(rank + 1).vip_pt;
     UpdateVipEffect();
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/panels/panel_manager.h"
 #include "battle/status/effect_data.h"
+#include "economy/vip/vip_master.h"
 
 class VipMenuPanel;
 struct OnGameMoneyUsed;
@@ -14,7 +15,12 @@ class VipManager final : public PanelManager<VipManager, VipMenuPanel> {
 public:
     VipManager();
 
-    int GetVipRank() const { return currentRank; }
+    /// 0 until the rank is first worked out.
+    int GetVipRank() const { return currentRankMaster.rank; }
+    const VipMaster& GetCurrentRankMaster() const { return currentRankMaster; }
+    bool IsMaxRank() const { return isMaxRank; }
+    /// The points of the next rank; those of the current one at the top.
+    const BigInt& GetNextRankVp() const { return nextRankVp; }
     /// True when the rank changed.
     bool AddVipPoint(const BigInt& points);
 
@@ -31,5 +37,8 @@ private:
     void OnStart() override { UpdateCurrentRankData(); }
     void OnGameMoneyUsed(const ::OnGameMoneyUsed& spent);
 
-    int currentRank = 0;
+    /// A copy, as a content download replaces the table.
+    VipMaster currentRankMaster;
+    bool isMaxRank = false;
+    BigInt nextRankVp{-1};
 };

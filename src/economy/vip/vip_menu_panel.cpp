@@ -42,12 +42,11 @@ VipMenuPanel::VipMenuPanel() : ScrollMenuPanel(Text("UI_VIP_TITLE")) {
 }
 
 void VipMenuPanel::Refresh() {
-    const VipMasterManager& table = VipMasterManager::Instance();
-    const VipMaster& current = table.Get(VipManager::Instance().GetVipRank());
-    const VipMaster& next = table.IsMaxRank(current.rank) ? current : table.Get(current.rank + 1);
-    SetAllVipReward(table.GetAll());
+    const VipManager& vip = VipManager::Instance();
+    const VipMaster& current = vip.GetCurrentRankMaster();
+    SetAllVipReward(VipMasterManager::Instance().GetAll());
     SetCurrentVipMaster(current);
-    SetVipPt(GameMoney::Get(GameMoney::TYPE::VIP_PT), current.vip_pt, next.vip_pt);
+    SetVipPt(GameMoney::Get(GameMoney::TYPE::VIP_PT), current.vip_pt, vip.GetNextRankVp());
 }
 
 void VipMenuPanel::SetAllVipReward(const std::vector<VipMaster>& rows) {
@@ -62,11 +61,15 @@ void VipMenuPanel::SetCurrentVipMaster(const VipMaster& row) {
     effectText->SetText(Text(row.desc_all_key));
 }
 
-void VipMenuPanel::SetVipPt(const BigInt& points, int currentRankPoints, int nextRankPoints) {
+void VipMenuPanel::SetVipPt(const BigInt& points, int currentRankPoints, const BigInt& nextRankPoints) {
     constexpr int full = 1000;
-    const int span = nextRankPoints - currentRankPoints;
-    const int filled = span > 0 ? ((points - currentRankPoints) * full / span).ToInt() : full;
+    const BigInt span = nextRankPoints - currentRankPoints;
     // The top rank has no next one to count towards, so its bar shows the points alone.
+    if (VipManager::Instance().IsMaxRank() || span <= 0) {
+        pointsBar->SetShare(1, points.ToString());
+        return;
+    }
+    const int filled = ((points - currentRankPoints) * full / span).ToInt();
     pointsBar->SetShare(static_cast<float>(filled) / full,
-                        span > 0 ? Text("UI_CURRENT_SLASH_MAX", points.ToString(), nextRankPoints) : points.ToString());
+                        Text("UI_CURRENT_SLASH_MAX", points.ToString(), nextRankPoints.ToString()));
 }

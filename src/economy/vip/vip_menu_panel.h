@@ -18,7 +18,7 @@ public:
 private:
     void SetAllVipReward(const std::vector<VipMaster>& rows);
     void SetCurrentVipMaster(const VipMaster& row);
-    void SetVipPt(const BigInt& points, int currentRankPoints, int nextRankPoints);
+    void SetVipPt(const BigInt& points, int currentRankPoints, const BigInt& nextRankPoints);
 
     Handle<Label> rankText;
     Handle<Label> commentText;

@@ -17,6 +17,10 @@ int ConstMasterManager::GetInt(std::string_view key, int defaultValue) const {
     return ParseInt(GetString(key)).value_or(defaultValue);
 }
 
+void ConstMasterManager::ReadInts(std::initializer_list<std::pair<std::string_view, int*>> places) const {
+    for (const auto& [key, place] : places) *place = GetInt(key, *place);
+}
+
 float ConstMasterManager::GetFloat(std::string_view key, float defaultValue) const {
     return ParseFloat(GetString(key)).value_or(defaultValue);
 }

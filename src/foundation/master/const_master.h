@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "foundation/master/keyed_master_manager.h"
 
@@ -24,4 +26,6 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0) const;
+    /// Reads each int into its place, whose value is the default.
+    void ReadInts(std::initializer_list<std::pair<std::string_view, int*>> places) const;
 };

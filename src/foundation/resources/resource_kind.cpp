@@ -4,6 +4,7 @@
 #include "collection/material/material_manager.h"
 #include "collection/material/material_master.h"
 #include "collection/servant/servant_manager.h"
+#include "economy/vip/vip_manager.h"
 #include "foundation/assets/asset_bundle_cache.h"
 #include "foundation/assets/common_sprite_loader.h"
 #include "foundation/assets/sprite_loader.h"
@@ -106,6 +107,19 @@ ResourceKind Stamp(int id) {
     return kind;
 }
 
+/// Through the VIP ranks, so that a rank reached this way takes effect at once.
+ResourceKind VipPoints() {
+    ResourceKind kind = Currency(GameMoney::TYPE::VIP_PT, "DEFINE_VIP_PT");
+    kind.grant = [](int count) {
+        if (VipManager* vip = VipManager::Existing()) {
+            vip->AddVipPoint(count);
+        } else {
+            GameMoney::Add(count, GameMoney::TYPE::VIP_PT);
+        }
+    };
+    return kind;
+}
+
 } // namespace
 
 ResourceKind ResourceKind::Of(std::string_view type, int id) {
@@ -119,7 +133,7 @@ ResourceKind ResourceKind::Of(std::string_view type, int id) {
     if (type == "GOD_BALL") return Currency(GameMoney::TYPE::GOD_BALL, "DEFINE_GOD_BALL");
     if (type == "GOD_JUICE") return Currency(GameMoney::TYPE::GOD_JUICE);
     if (type == "DUNGEON_PT") return Currency(GameMoney::TYPE::DUNGEON_PT, "DEFINE_DUNGEON_PT");
-    if (type == "VIP_PT") return Currency(GameMoney::TYPE::VIP_PT, "DEFINE_VIP_PT");
+    if (type == "VIP_PT") return VipPoints();
     return {};
 }
 

@@ -36,7 +36,7 @@ const Row& DrawByWeight(const std::vector<const Row*>& rows) {
 
 int DrawRank(const BountyMaster& event, int playerRank) {
     Random& random = Random::Instance();
-    const int offset = random.Range(0, Constant("BOUNTY_QUEST_RANK_RANDOM_OFFSET", 10) + 1);
+    const int offset = random.Range(0, BountyTunables::Read().RANK_RANDOM_OFFSET + 1);
     return std::clamp(random.Range(0, 2) == 0 ? playerRank + offset : playerRank - offset, 0,
                       BountyRankMasterManager::Instance().GetMaxRank(event.rank_group_id));
 }
@@ -78,7 +78,7 @@ std::vector<ResourceData> DrawRewards(int groupId, const BountyEnemyMaster& kind
 }
 
 DateTime NextExpiry(DateTime before) {
-    const Seconds lifetime = 1min * std::max(Constant("BOUNTY_QUEST_BOUNTY_LIMIT_MIN", 30), 1);
+    const Seconds lifetime = 1min * std::max(BountyTunables::Read().BOUNTY_LIMIT_MIN, 1);
     const double lifetimesPassed = std::max(std::floor((Clock::Instance().Now() - before) / lifetime), 0.0);
     return before + lifetime * (lifetimesPassed + 1);
 }
@@ -106,16 +106,25 @@ std::vector<ResourceTableMaster> BountyUserMasterData::Rewards() const {
     return rows;
 }
 
-int BountyHunt::AvailableBountyProgress() {
-    return Constant("AVAILABLE_BOUNTY_STAGE", 0);
+BountyTunables BountyTunables::Read() {
+    BountyTunables tunables;
+    ConstMasterManager::Instance().ReadInts(
+        {{"BOUNTY_QUEST_MAX_LIFE", &tunables.MAX_LIFE},
+         {"BOUNTY_QUEST_LIFE_RECOVER_CRYSTAL_COST_BASE", &tunables.LIFE_RECOVER_CRYSTAL_COST_BASE},
+         {"BOUNTY_QUEST_BOUNTY_LIMIT_MIN", &tunables.BOUNTY_LIMIT_MIN},
+         {"BOUNTY_QUEST_MAX_ACTIVE_BOUNTY_DATA_NUM", &tunables.MAX_ACTIVE_BOUNTY_DATA_NUM},
+         {"BOUNTY_QUEST_DEFAULT_BATTLE_SEC", &tunables.DEFAULT_BATTLE_SEC},
+         {"BOUNTY_QUEST_RANK_RANDOM_OFFSET", &tunables.RANK_RANDOM_OFFSET},
+         {"AVAILABLE_BOUNTY_STAGE", &tunables.availableBountyProgress}});
+    return tunables;
 }
 
 bool BountyHunt::IsBountyAvailable() {
-    return GlobalSaveDataManager::GetDefaultDungeonMaxStage() >= AvailableBountyProgress();
+    return GlobalSaveDataManager::GetDefaultDungeonMaxStage() >= BountyTunables::Read().availableBountyProgress;
 }
 
 Stamina BountyHunt::GetStamina() {
-    return {LIFE_TYPE, Constant("BOUNTY_QUEST_MAX_LIFE", 3), GetLfeRecoverInterval()};
+    return {LIFE_TYPE, BountyTunables::Read().MAX_LIFE, GetLfeRecoverInterval()};
 }
 
 int BountyHunt::GetLfeRecoverInterval() {
@@ -132,11 +141,11 @@ double BountyHunt::GetLifeRecoverRemainSec() {
 }
 
 int BountyHunt::GetLifeRecoverCost() {
-    return DoubledPrice(Constant("BOUNTY_QUEST_LIFE_RECOVER_CRYSTAL_COST_BASE", 1), GetLifeRecoverCount());
+    return DoubledPrice(BountyTunables::Read().LIFE_RECOVER_CRYSTAL_COST_BASE, GetLifeRecoverCount());
 }
 
-double BountyHunt::GetRemainSec(DateTime timeLimit) {
-    return (timeLimit - Clock::Instance().Now()).count();
+double BountyHunt::GetRemainSec(DateTime timeLimitDateTime) {
+    return (timeLimitDateTime - Clock::Instance().Now()).count();
 }
 
 void BountyHunt::UpdateCurrentBountyDataList(int bountyId) {
@@ -155,7 +164,7 @@ void BountyHunt::UpdateCurrentBountyDataList(const BountyMaster& event) {
             AddNewData(GetNewUserBountyData(event, entry.end_date));
         }
     }
-    const int wanted = Constant("BOUNTY_QUEST_MAX_ACTIVE_BOUNTY_DATA_NUM", 3);
+    const int wanted = BountyTunables::Read().MAX_ACTIVE_BOUNTY_DATA_NUM;
     for (auto listed = std::ssize(GetBountySaveDataList()); listed < wanted; ++listed)
         AddNewData(GetNewUserBountyData(event, now));
 }
@@ -232,7 +241,7 @@ std::optional<BattleMode> BountyHunt::CurrentBattleMode() {
 }
 
 int BountyHunt::GetBattleSec() {
-    return Constant("BOUNTY_QUEST_DEFAULT_BATTLE_SEC", 30) + StatusManager::Instance().GetStatus().bountyTimeAddSec;
+    return BountyTunables::Read().DEFAULT_BATTLE_SEC + StatusManager::Instance().GetStatus().bountyTimeAddSec;
 }
 
 void BountyHunt::SetBountyBattleEndState() {

@@ -35,13 +35,32 @@ struct BountyUserMasterData {
     const BountyRankMaster* rankMaster = nullptr;
 };
 
+/// The numbers that tune a bounty event, as the constant table gives them. Each starts at its usual value, which also
+/// stands for a constant that the table lacks.
+struct BountyTunables {
+    static BountyTunables Read();
+
+    int MAX_LIFE = 3;
+    /// The crystals for the first stamina bought; each purchase doubles it.
+    int LIFE_RECOVER_CRYSTAL_COST_BASE = 1;
+    /// The minutes for which a wanted enemy stays listed.
+    int BOUNTY_LIMIT_MIN = 30;
+    /// The list is topped up to this many.
+    int MAX_ACTIVE_BOUNTY_DATA_NUM = 3;
+    /// A battle's seconds, before any bonus.
+    int DEFAULT_BATTLE_SEC = 30;
+    /// How many ranks a wanted enemy may stand above or below the player.
+    int RANK_RANDOM_OFFSET = 10;
+    /// The best stage that opens the bounties.
+    int availableBountyProgress = 0;
+};
+
 /// The rules of a bounty event, which need no scene: who is wanted, and what a battle against them changes.
 /// See docs/bounties.md.
 class BountyHunt : public BountySave {
 public:
     static constexpr const char* LIFE_TYPE = "BOUNTY";
 
-    static int AvailableBountyProgress();
     static bool IsBountyAvailable();
 
     static Stamina GetStamina();
@@ -49,7 +68,7 @@ public:
     static void UseLife(int useNum);
     static double GetLifeRecoverRemainSec();
     static int GetLifeRecoverCost();
-    static double GetRemainSec(DateTime timeLimit);
+    static double GetRemainSec(DateTime timeLimitDateTime);
 
     /// Replaces the expired and tops the list up, or empties it when the event is not open.
     static void UpdateCurrentBountyDataList(const BountyMaster& event);

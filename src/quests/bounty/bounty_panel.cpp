@@ -64,7 +64,7 @@ void BountyPanel::Refresh() {
             BountyTeam::ExecGetTeamNo(*event,
                                       row.Guard([&row, event](int teamNo) { OnTeamKnown(row, *event, teamNo); }));
         } else {
-            row.SetCantEnterState(BountyHunt::AvailableBountyProgress());
+            row.SetCantEnterState(BountyTunables::Read().availableBountyProgress);
         }
     }
 }

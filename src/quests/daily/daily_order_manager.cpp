@@ -21,17 +21,19 @@ namespace {
 using Order = UserDailyOrderData;
 
 constexpr auto tab = MissionManager::TAB_TYPE::DAILY;
-constexpr std::string_view activeKey = "DAILY_ORDER_SAVE_DATA_SAVE_KEY0";
-constexpr std::string_view clearedKey = "DAILY_ORDER_SAVE_DATA_SAVE_KEY2";
 constexpr std::string_view maxIdKey = "DAILY_ORDER_MAX_ID_SAVE_KEY";
 constexpr std::string_view lastDealKey = "LAST_ORDER_ADD_DATE_SAVE_KEY";
 constexpr std::string_view dealtRankKey = "LAST_ADD_ORDER_MAX_RANK_SAVE_KEY";
 constexpr std::int64_t localTimeBit = std::numeric_limits<std::int64_t>::min();
 constexpr int highestNamedRank = 4;
 
+std::string SaveKey(int status) {
+    return "DAILY_ORDER_SAVE_DATA_SAVE_KEY" + std::to_string(status);
+}
+
 /// The save's own object.
-std::shared_ptr<UserDailyOrderDataList> Load(std::string_view key) {
-    auto saved = SaveWrapper::GetClass<UserDailyOrderDataList>(key);
+std::shared_ptr<UserDailyOrderDataList> Load(int status) {
+    auto saved = SaveWrapper::GetClass<UserDailyOrderDataList>(SaveKey(status));
     return saved ? saved : std::make_shared<UserDailyOrderDataList>();
 }
 
@@ -61,17 +63,9 @@ std::vector<Order> NewOrders(int rankDealt) {
 }
 
 void DealNewSet() {
-    SaveWrapper::SetClass(activeKey, UserDailyOrderDataList{NewOrders(std::numeric_limits<int>::min())});
+    SaveWrapper::SetClass(SaveKey(DailyOrderManager::STATUS_ACTIVE),
+                          UserDailyOrderDataList{NewOrders(std::numeric_limits<int>::min())});
     SaveWrapper::SetInt(dealtRankKey, CurrentRank());
-}
-
-/// Also drops an order whose row has left the table.
-void ResetOutDateData() {
-    const auto active = Load(activeKey);
-    const auto dropped = std::erase_if(active->list, [](const Order& order) {
-        return DailyOrderManager::GetTimeLimit(order) <= Clock::Instance().Now() || RowOf(order).order_id == 0;
-    });
-    if (dropped > 0) SaveWrapper::SetClass(activeKey, active);
 }
 
 void CheckAddNewDailyOrderData() {
@@ -101,11 +95,11 @@ Widget& OrderRow(const Order& order, ORDER_STATUS status) {
 } // namespace
 
 std::vector<Order> DailyOrderManager::ActiveOrders() {
-    return Load(activeKey)->list;
+    return Load(STATUS_ACTIVE)->list;
 }
 
 std::vector<Order> DailyOrderManager::ClearedOrders() {
-    std::vector<Order> cleared = Load(clearedKey)->list;
+    std::vector<Order> cleared = Load(STATUS_CLEARED)->list;
     std::erase_if(cleared, [](const Order& order) { return RowOf(order).order_id == 0; });
     return cleared;
 }
@@ -121,6 +115,26 @@ bool DailyOrderManager::IsAddNewDailyOrder() {
     return OrderDay(SaveWrapper::GetDate(lastDealKey)) != OrderDay(Clock::Instance().Now());
 }
 
+void DailyOrderManager::MoveUserDataFromTo(const Order& order, int from, int to) {
+    const Order moved = order;
+    const auto source = Load(from);
+    std::erase_if(source->list, [&](const Order& other) { return other.id == moved.id; });
+    SaveWrapper::SetClass(SaveKey(from), source);
+    if (to != STATUS_ACTIVE && to != STATUS_CLEARED) return;
+    const auto target = Load(to);
+    target->list.push_back(moved);
+    SaveWrapper::SetClass(SaveKey(to), target);
+}
+
+/// Also drops an order whose row has left the table.
+void DailyOrderManager::ResetOutDateData() {
+    for (const Order& order : ActiveOrders()) {
+        if (GetTimeLimit(order) <= Clock::Instance().Now() || RowOf(order).order_id == 0) {
+            MoveUserDataFromTo(order, STATUS_ACTIVE, STATUS_NOT_ACTIVE);
+        }
+    }
+}
+
 void DailyOrderManager::TurnDay() {
     ResetOutDateData();
     CheckAddNewDailyOrderData();
@@ -129,7 +143,7 @@ void DailyOrderManager::TurnDay() {
 void DailyOrderManager::AddCount(ORDER_TYPE orderType, int count, bool lazy) {
     if (hourCheck.HasTurned()) TurnDay();
 
-    const auto active = Load(activeKey);
+    const auto active = Load(STATUS_ACTIVE);
     std::vector<Order> done;
     bool isCounted = false;
     for (Order& order : active->list) {
@@ -141,27 +155,22 @@ void DailyOrderManager::AddCount(ORDER_TYPE orderType, int count, bool lazy) {
     }
     if (!isCounted) return;
 
+    SaveWrapper::SetClass(SaveKey(STATUS_ACTIVE), active, lazy && done.empty());
     for (const Order& order : done) {
-        std::erase_if(active->list, [&](const Order& other) { return other.id == order.id; });
-        const auto cleared = Load(clearedKey);
-        cleared->list.push_back(order);
-        SaveWrapper::SetClass(clearedKey, cleared);
+        MoveUserDataFromTo(order, STATUS_ACTIVE, STATUS_CLEARED);
         AnalyticsManager::SendOrderClearEvent(AnalyticsManager::OrderKind::Daily, order.order_id);
         UpdateMenuButtonMark();
     }
-    SaveWrapper::SetClass(activeKey, active, lazy && done.empty());
     MissionManager::Instance().OnMissionCountChanged(tab);
 }
 
 void DailyOrderManager::ExecOrderReward(int id) {
-    const auto cleared = Load(clearedKey);
-    const auto order = std::ranges::find(cleared->list, id, &Order::id);
-    if (order == cleared->list.end()) return;
-    const int rewardId = RowOf(*order).reward_resource_table_id;
-    cleared->list.erase(order);
-
-    ResourceTableMasterManager::Instance().ExecGetResource(rewardId, true);
-    SaveWrapper::SetClass(clearedKey, cleared);
+    const std::vector<Order> cleared = Load(STATUS_CLEARED)->list;
+    const auto order = std::ranges::find(cleared, id, &Order::id);
+    if (order == cleared.end()) return;
+    // Struck off first, so that no second tap pays it again.
+    MoveUserDataFromTo(*order, STATUS_CLEARED, STATUS_GOT_REWARD);
+    ResourceTableMasterManager::Instance().ExecGetResource(RowOf(*order).reward_resource_table_id, true);
     TurnDay();
     UpdateMenuButtonMark();
     MissionManager::Instance().OnMissionCountChanged(tab);
@@ -170,9 +179,9 @@ void DailyOrderManager::ExecOrderReward(int id) {
 void DailyOrderManager::AddNewRankDailyOrder() {
     const std::vector<Order> added = NewOrders(SaveWrapper::GetInt(dealtRankKey));
     if (added.empty()) return;
-    const auto active = Load(activeKey);
+    const auto active = Load(STATUS_ACTIVE);
     active->list.insert(active->list.end(), added.begin(), added.end());
-    SaveWrapper::SetClass(activeKey, active);
+    SaveWrapper::SetClass(SaveKey(STATUS_ACTIVE), active);
     SaveWrapper::SetInt(dealtRankKey, CurrentRank());
 }
 

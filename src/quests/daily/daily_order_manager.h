@@ -33,6 +33,12 @@ public:
 
     static constexpr int LIMIT_HOUR = 4;
 
+    /// The states of an order. Only the active and the cleared ones are kept, each state's in a list of its own.
+    static constexpr int STATUS_ACTIVE = 0;
+    static constexpr int STATUS_NOT_ACTIVE = 1;
+    static constexpr int STATUS_CLEARED = 2;
+    static constexpr int STATUS_GOT_REWARD = 3;
+
     /// A lazy count is saved a few seconds later, with those that follow it.
     void AddCount(ORDER_TYPE orderType, int count, bool lazy = false);
     /// Pays the cleared order of that `id`, if there is one.
@@ -53,6 +59,10 @@ public:
 private:
     void OnStart() override { UpdateMenuButtonMark(); }
     void TurnDay();
+    /// Drops the orders whose day has passed.
+    static void ResetOutDateData();
+    /// Takes the order of that `id` out of one state's list and, unless the new state keeps nothing, into the other's.
+    static void MoveUserDataFromTo(const UserDailyOrderData& order, int from, int to);
 
     HourCheck hourCheck;
 };

@@ -63,7 +63,7 @@ void HardQuestManager::OnStart() {
 }
 
 Stamina HardQuestManager::Life() {
-    return {LIFE_TYPE, ConstMasterManager::Instance().GetInt("HARD_QUEST_MAX_LIFE", 3), GetLfeRecoverInterval()};
+    return {LIFE_TYPE, HardQuestTunables::Read().MAX_LIFE, GetLfeRecoverInterval()};
 }
 
 int HardQuestManager::GetLfeRecoverInterval() {
@@ -72,8 +72,8 @@ int HardQuestManager::GetLfeRecoverInterval() {
 }
 
 float HardQuestManager::GetQuestSec() {
-    return static_cast<float>(ConstMasterManager::Instance().GetInt("HARD_QUEST_QUEST_SEC", 60) +
-                              StatusManager::Instance().GetStatus().hardQuestTimeAddSec);
+    return HardQuestTunables::Read().QUEST_SEC +
+           static_cast<float>(StatusManager::Instance().GetStatus().hardQuestTimeAddSec);
 }
 
 int HardQuestManager::UnlockStage() {

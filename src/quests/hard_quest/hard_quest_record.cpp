@@ -20,13 +20,23 @@ void Append(int id) {
 
 } // namespace
 
+HardQuestTunables HardQuestTunables::Read() {
+    HardQuestTunables tunables;
+    int questSec = static_cast<int>(tunables.QUEST_SEC);
+    ConstMasterManager::Instance().ReadInts(
+        {{"HARD_QUEST_MAX_LIFE", &tunables.MAX_LIFE},
+         {"HARD_QUEST_LIFE_RECOVER_CRYSTAL_COST_BASE", &tunables.LIFE_RECOVER_CRYSTAL_COST_BASE},
+         {"HARD_QUEST_QUEST_SEC", &questSec}});
+    tunables.QUEST_SEC = static_cast<float>(questSec);
+    return tunables;
+}
+
 int HardQuestRecord::GetCurrentFloorResetCost(int id) {
     return DoubledPrice(FLOOR_RESET_CRYSTAL_COST_BASE, GetFloorResetCount(id));
 }
 
 int HardQuestRecord::GetLifeRecoverCost(int id) {
-    return DoubledPrice(ConstMasterManager::Instance().GetInt("HARD_QUEST_LIFE_RECOVER_CRYSTAL_COST_BASE", 10),
-                        GetLifeRecoverCount(id));
+    return DoubledPrice(HardQuestTunables::Read().LIFE_RECOVER_CRYSTAL_COST_BASE, GetLifeRecoverCount(id));
 }
 
 void HardQuestRecord::ResetQuestData(int id) {

@@ -5,6 +5,18 @@
 
 #include "foundation/save/save_wrapper.h"
 
+/// The numbers that tune the hard quests, as the constant table gives them. Each starts at its usual value, which also
+/// stands for a constant that the table lacks.
+struct HardQuestTunables {
+    static HardQuestTunables Read();
+
+    int MAX_LIFE = 3;
+    /// The crystals for the first stamina bought for a quest in a year; each purchase doubles it.
+    int LIFE_RECOVER_CRYSTAL_COST_BASE = 10;
+    /// A run's seconds, before any bonus. The table holds them as a whole number.
+    float QUEST_SEC = 60;
+};
+
 /// What is saved of the hard quests: each one's progress in this year, and which have a ranking still to be settled.
 class HardQuestRecord {
 public:

@@ -27,10 +27,18 @@ void NormalQuestManager::OnStart() {
     });
 }
 
+NormalQuestTunables NormalQuestTunables::Read() {
+    NormalQuestTunables tunables;
+    ConstMasterManager::Instance().ReadInts(
+        {{"NORMAL_QUEST_MAX_LIFE", &tunables.MAX_LIFE},
+         {"NORMAL_QUEST_LIFE_RECOVER_INTERVAL_MIN", &tunables.LIFE_RECOVER_INTERVAL_MIN},
+         {"NORMAL_QUEST_LIFE_RECOVER_COST", &tunables.LIFE_RECOVER_COST}});
+    return tunables;
+}
+
 Stamina NormalQuestManager::Life() {
-    const ConstMasterManager& constants = ConstMasterManager::Instance();
-    return {LIFE_TYPE, constants.GetInt("NORMAL_QUEST_MAX_LIFE", 3),
-            constants.GetInt("NORMAL_QUEST_LIFE_RECOVER_INTERVAL_MIN", 480)};
+    const NormalQuestTunables tunables = NormalQuestTunables::Read();
+    return {LIFE_TYPE, tunables.MAX_LIFE, tunables.LIFE_RECOVER_INTERVAL_MIN};
 }
 
 void NormalQuestManager::UpdateButtonMarkState() {
@@ -40,9 +48,8 @@ void NormalQuestManager::UpdateButtonMarkState() {
 }
 
 void NormalQuestManager::ShowLifeRecoverConfirmDialog() {
-    OfferForCrystals(ConstMasterManager::Instance().GetInt("NORMAL_QUEST_LIFE_RECOVER_COST", 10),
-                     Text("UI_DIALOG_QUEST_LIFE_RECOVER_BODY"), Text("UI_DIALOG_QUEST_LIFE_RECOVER_BUTTON"),
-                     Guard([this] {
+    OfferForCrystals(NormalQuestTunables::Read().LIFE_RECOVER_COST, Text("UI_DIALOG_QUEST_LIFE_RECOVER_BODY"),
+                     Text("UI_DIALOG_QUEST_LIFE_RECOVER_BUTTON"), Guard([this] {
                          LifeManager::RecoverCurrentLife(LIFE_TYPE, Life().max, 1);
                          AnalyticsManager::SendEvent("recover_quest_life");
                          UpdateMenuPanel();

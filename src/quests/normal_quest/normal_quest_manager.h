@@ -9,6 +9,17 @@ class NormalQuestPanel;
 struct QuestLevelMaster;
 struct QuestMaster;
 
+/// The numbers that tune the normal quests, as the constant table gives them. Each starts at its usual value, which
+/// also stands for a constant that the table lacks.
+struct NormalQuestTunables {
+    static NormalQuestTunables Read();
+
+    int MAX_LIFE = 3;
+    int LIFE_RECOVER_INTERVAL_MIN = 480;
+    /// The crystals for one stamina; the price never rises.
+    int LIFE_RECOVER_COST = 10;
+};
+
 /// The normal quests: short runs of bosses against one clock, each level paying its bundle at every clear.
 class NormalQuestManager final : public PanelManager<NormalQuestManager, NormalQuestPanel> {
 public:

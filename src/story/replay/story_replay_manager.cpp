@@ -102,11 +102,15 @@ void StoryReplayManager::UpdateMenuPanel() {
     const TAB tab = Shared<Bookmark>().currentTab;
     panel->BeginTab(tab);
     switch (tab) {
-    case TAB::STAGE: return CreateDefaultStoryContent(StoryConditionMaster::afterBoss);
+    case TAB::STAGE:
+        panel->Rows().EmptyText(Text("UI_STORY_REPLAY_EMPTY_STAGE"));
+        return CreateDefaultStoryContent(StoryConditionMaster::afterBoss);
     case TAB::PRESTAGE:
         panel->Rows().EmptyText(Text("UI_STORY_REPLAY_EMPTY_PRESTAGE"));
         return CreateDefaultStoryContent(StoryConditionMaster::afterRebirth);
-    case TAB::CHARACTER: return CreateCharacterStoryContent();
+    case TAB::CHARACTER:
+        panel->Rows().EmptyText(Text("UI_STORY_REPLAY_EMPTY_CHARACTER"));
+        return CreateCharacterStoryContent();
     case TAB::SPECIAL:
         panel->Rows().EmptyText(Text("UI_STORY_REPLAY_EMPTY_SPECIAL"));
         return CreateSpecialStoryContent();

@@ -30,21 +30,7 @@ StoryReplayMenuContainer::StoryReplayMenuContainer() {
 void StoryReplayMenuContainer::SetData(const StoryConditionMaster& storyConditionMaster,
                                        const std::vector<StoryData>& lines) {
     const int stage = storyConditionMaster.condition_arg;
-    SetStoryData(storyConditionMaster.story_id, lines,
-                 stage > 1 ? Text("UI_STORY_REPLAY_SUBTITLE_NO", stage) : ChapterName(lines));
-}
-
-/// What a story that plays before the first stage is called: the chapter that its title card shows.
-std::string StoryReplayMenuContainer::ChapterName(const std::vector<StoryData>& lines) {
-    constexpr std::string_view titleTag = "[title=";
-    for (const StoryData& line : lines) {
-        const std::size_t at = line.body.find(titleTag);
-        if (at == std::string::npos) continue;
-        const std::size_t start = at + titleTag.size();
-        const std::size_t end = line.body.find_first_not_of("0123456789", start);
-        if (end > start) return Text("STORY_CHAPTER_" + line.body.substr(start, end - start));
-    }
-    return blank;
+    SetStoryData(storyConditionMaster.story_id, lines, stage > 1 ? Text("UI_STORY_REPLAY_SUBTITLE_NO", stage) : blank);
 }
 
 void StoryReplayMenuContainer::SetStoryData(int id, const std::vector<StoryData>& lines, std::string title) {

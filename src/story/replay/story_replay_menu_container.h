@@ -17,7 +17,7 @@ class StoryReplayMenuContainer : public Widget {
 public:
     StoryReplayMenuContainer();
 
-    /// A main story, titled by its stage, or by its chapter when it plays before the first one.
+    /// A main story, titled by the stage that brings it, or by a dash when that is the first stage or none.
     void SetData(const StoryConditionMaster& storyConditionMaster, const std::vector<StoryData>& lines);
     void SetStoryData(int id, const std::vector<StoryData>& lines, std::string title);
     void SetPlayButtonClickCallback(std::function<void(int storyId)> callback) { onPlay = std::move(callback); }
@@ -30,8 +30,6 @@ protected:
     void Lock();
 
 private:
-    static std::string ChapterName(const std::vector<StoryData>& lines);
-
     Handle<Label> titleText;
     Handle<Label> bodyText;
     Handle<Button> playButton;

@@ -1,5 +1,7 @@
 #include "app/events/notification_manager.h"
 #include "collection/material/material_manager.h"
+#include "economy/vip/vip_manager.h"
+#include "economy/vip/vip_master.h"
 #include "engine/scene/world.h"
 #include "foundation/resources/resource_table_master.h"
 #include "foundation/wallet/game_money.h"
@@ -34,6 +36,22 @@ TEST_F(ResourceTable, GrantsTheKnownRowsOfEachBundleBeforeCallingBack) {
     EXPECT_EQ(heldAtCallback, 110);
     EXPECT_EQ(GameMoney::Get(RELIC), 5);
     EXPECT_EQ(GameMoney::Get(GOD_BALL), 0);
+}
+
+TEST_F(ResourceTable, EachKindOfRowLandsWhereItIsKept) {
+    AddRows<ResourceTableMaster>(
+        "resource_table_id,resource_type,resource_type_arg,count\n"
+        "10,GOD_JUICE,0,4\n10,DUNGEON_PT,0,6\n10,MATERIAL,3,2\n10,VIP_PT,0,120\n10,GOD_BALL,0,9\n");
+    UseTable<VipMaster>("rank,vip_pt\n0,0\n1,100");
+    VipManager& vip = VipManager::Instance();
+    vip.UpdateCurrentRankData();
+    Bundles().ExecGetResource(10, false);
+    EXPECT_EQ(GameMoney::Get(GOD_JUICE), 4);
+    EXPECT_EQ(GameMoney::Get(DUNGEON_PT), 6);
+    EXPECT_EQ(MaterialManager::GetMaterialNum(3), 2);
+    EXPECT_EQ(GameMoney::Get(GOD_BALL), 9);
+    EXPECT_EQ(GameMoney::Get(VIP_PT), 120);
+    EXPECT_EQ(vip.GetVipRank(), 1); // the rank and its effects follow at once, not at the next start
 }
 
 TEST_F(ResourceTable, ABundleIsAffordableOnlyAsAWhole) {
