@@ -13,6 +13,7 @@
 #include "app/global_menu/global_menu_manager.h"
 #include "app/news/news_manager.h"
 #include "app/news/server_news_manager.h"
+#include "app/pop_ups/server_notice_dialog.h"
 #include "app/pop_ups/special_dialog.h"
 #include "app/rewards/resource_tips_dialog.h"
 #include "app/rewards/reward_menu_dialog.h"
@@ -233,7 +234,7 @@ bool HideTopmostInBattle() {
     if (HideConfigMenu()) return true;
     if (HideComponent<AlchemyConfirmDialog>() || HideComponent<AlchemyShopDialog>()) return true;
     if (HideLabo()) return true;
-    if (HideComponent<SpecialDialog>()) return true;
+    if (HideComponent<SpecialDialog>() || HideComponent<ServerNoticeDialog>()) return true;
     return GlobalMenuManager::Instance().Hide();
 }
 

@@ -4,6 +4,7 @@
 #include "app/global_menu/global_menu_manager.h"
 #include "app/news/news_manager.h"
 #include "app/news/server_news_manager.h"
+#include "app/pop_ups/server_notice_dialog.h"
 #include "app/pop_ups/special_dialog.h"
 #include "app/pop_ups/special_dialog_manager.h"
 #include "battle/clock/stage_timer.h"
@@ -220,6 +221,21 @@ TEST_P(PopUpJourney, NewsAndNoticesComeOneAtATimeAndOnlyOnce) {
     Tap(Text("UI_SERVER_NEWS_TITLE"));
     Expect("#ServerNewsPanel");
     EXPECT_FALSE(Sees("#new"));
+}
+
+TEST_P(PopUpJourney, TheBackKeyDismissesAServerNoticeForGood) {
+    EnterBattle();
+    const ServerNoticeData notice{.id = "tonight", .text = "Maintenance tonight"};
+    int closed = 0;
+    Spawn<ServerNoticeDialog>(notice, [&closed] { ++closed; });
+    Expect("#ServerNoticeDialog");
+    Back();
+    EXPECT_FALSE(Sees("#ServerNoticeDialog"));
+    EXPECT_FALSE(Sees(Text("UI_DIALOG_APPLICATION_QUIT")));
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(SpecialDialogManager::GetFlag(notice));
+    EXPECT_FALSE(StageTimer::Instance().IsPause());
+    EXPECT_TRUE(OpenedPages().empty()) << "the back key is a no, not a yes";
 }
 
 TEST_P(PopUpJourney, NewsIsToldAgainWhenItsEndIsNearAndBountiesOnlyToVeterans) {

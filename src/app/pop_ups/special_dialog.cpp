@@ -184,6 +184,8 @@ void SpecialDialog::ExecActionReward(std::string_view buttonName) {
 }
 
 bool SpecialDialog::Hide() {
+    // Again, as the debug menu may have cleared the flags while it was open.
+    SpecialDialogManager::SetFlag(master);
     HoldBossTimer(false);
     return PopUpDialog::Hide();
 }
