@@ -20,9 +20,11 @@ std::string TipKey(int number) {
 /// Each item draws a key from 1 to 9999 and they are sorted by it; items with equal keys keep their order.
 std::vector<std::string> Shuffled(const std::vector<std::string>& items) {
     std::vector<std::pair<int, std::string>> keyed;
+    keyed.reserve(items.size());
     for (const std::string& item : items) keyed.emplace_back(Random::Instance().Range(1, 10000), item);
     std::ranges::stable_sort(keyed, {}, &std::pair<int, std::string>::first);
     std::vector<std::string> shuffled;
+    shuffled.reserve(keyed.size());
     for (auto& [key, item] : keyed) shuffled.push_back(std::move(item));
     return shuffled;
 }

@@ -28,6 +28,7 @@ namespace {
 // The title calls and the answer to the start, one of each by the same voice.
 constexpr std::array<const char*, 4> _titleCall1 = {"bright_007", "gentle_007", "bold_007", "cool_007"};
 constexpr std::array<const char*, 4> _titleCall2 = {"bright_008", "gentle_008", "bold_008", "cool_008"};
+static_assert(_titleCall1.size() == _titleCall2.size(), "each first call has its second");
 constexpr std::array<const char*, 4> _startVoice = {"bright_009", "gentle_009", "bold_009", "cool_009"};
 constexpr Seconds pauseBetweenCalls = 0.15s;
 
@@ -67,7 +68,6 @@ void TitleSceneManager::OnStart() {
 void TitleSceneManager::PlayTitleCall() {
     _titleCallIndex = Random::Instance().Range(0, static_cast<int>(_titleCall1.size()));
     const auto i = static_cast<std::size_t>(_titleCallIndex);
-    if (i >= _titleCall1.size() || i >= _titleCall2.size()) return;
     const AudioClipPtr first = AudioManager::Instance().LoadVoice(_titleCall1[i]);
     if (!first) return;
     AudioManager::Instance().PlayVoice(_titleCall1[i], 1, /*stoppable=*/true);

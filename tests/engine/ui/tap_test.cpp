@@ -114,6 +114,7 @@ TEST_F(UiTaps, ADropdownReportsOnlyChangesAndItsListTakesTheBackKey) {
 
 TEST_F(UiTaps, ADropdownOpensWithItsChoiceInSightAndSomeOfTheNextEntryBelow) {
     std::vector<std::string> options;
+    options.reserve(30);
     for (int i = 0; i < 30; ++i) options.push_back("Entry " + std::to_string(i));
     Dropdown& dropdown = Show(ui::Dropdown(options).Select(20));
     Tap(dropdown);
