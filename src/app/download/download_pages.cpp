@@ -42,16 +42,17 @@ void ShuffledScroll::AddArrows() {
             ui::IconButton("Sprite/ui/arrow_right").Named("next").At(Anchor::Right).OnClick([this] { Turn(1); }));
 }
 
-void ShuffledScroll::Start(int count) {
-    itemCount = count;
+void ShuffledScroll::Start(const std::vector<std::string>& items) {
+    shuffledItems = Shuffled(items);
     _currentIndex = 0;
     Turn(0);
 }
 
 void ShuffledScroll::Turn(int by) {
-    if (itemCount == 0) return;
-    _currentIndex = (_currentIndex + by + itemCount) % itemCount;
-    ShowItem(_currentIndex);
+    const int count = static_cast<int>(shuffledItems.size());
+    if (count == 0) return;
+    _currentIndex = (_currentIndex + by + count) % count;
+    ShowItem(shuffledItems[static_cast<std::size_t>(_currentIndex)]);
 }
 
 AssetDownloadTipsScroll::AssetDownloadTipsScroll() {
@@ -70,12 +71,11 @@ void AssetDownloadTipsScroll::StartScroll() {
         _tips.push_back(Text(TipKey(number)));
     }
     if (_tips.empty()) _tips.emplace_back("テキストなし");
-    _shuffledTips = Shuffled(_tips);
-    Start(static_cast<int>(_shuffledTips.size()));
+    Start(_tips);
 }
 
-void AssetDownloadTipsScroll::ShowItem(int index) {
-    _text->SetText(_shuffledTips[index]);
+void AssetDownloadTipsScroll::ShowItem(const std::string& item) {
+    _text->SetText(item);
 }
 
 AssetDownloadImageScroll::AssetDownloadImageScroll() {
@@ -86,11 +86,6 @@ AssetDownloadImageScroll::AssetDownloadImageScroll() {
     }
 }
 
-void AssetDownloadImageScroll::StartScroll() {
-    _shuffledSprites = Shuffled(_sprites);
-    Start(static_cast<int>(_shuffledSprites.size()));
-}
-
-void AssetDownloadImageScroll::ShowItem(int index) {
-    _image->SetSprite(std::string_view(_shuffledSprites[index]));
+void AssetDownloadImageScroll::ShowItem(const std::string& item) {
+    _image->SetSprite(std::string_view(item));
 }

@@ -16,9 +16,9 @@ protected:
 
     /// Over what the scroll shows.
     void AddArrows();
-    /// Shows the first of `count` items.
-    void Start(int count);
-    virtual void ShowItem(int index) = 0;
+    /// Shuffles the items and shows the first.
+    void Start(const std::vector<std::string>& items);
+    virtual void ShowItem(const std::string& item) = 0;
 
     Handle<Button> _nextButton;
     Handle<Button> _previousButton;
@@ -26,7 +26,7 @@ protected:
 private:
     void Turn(int by);
 
-    int itemCount = 0;
+    std::vector<std::string> shuffledItems;
     int _currentIndex = 0;
 };
 
@@ -37,26 +37,25 @@ public:
 
     AssetDownloadTipsScroll();
     static bool HasTips();
+    /// Reads the tips, which follow the language.
     void StartScroll();
 
 private:
-    void ShowItem(int index) override;
+    void ShowItem(const std::string& item) override;
 
     Handle<Label> _text;
     std::vector<std::string> _tips;
-    std::vector<std::string> _shuffledTips;
 };
 
 /// Views of the caverns.
 class AssetDownloadImageScroll final : public ShuffledScroll {
 public:
     AssetDownloadImageScroll();
-    void StartScroll();
+    void StartScroll() { Start(_sprites); }
 
 private:
-    void ShowItem(int index) override;
+    void ShowItem(const std::string& item) override;
 
     Handle<Image> _image;
     std::vector<std::string> _sprites;
-    std::vector<std::string> _shuffledSprites;
 };
