@@ -14,7 +14,7 @@ en: A spare candle. Spare matches. A spare for the spare candle.
 speaker: 2
 do: [face=4,id=2]
 ja: ランタンの魔女なのに？ 魔法で火を出せるのに？
-en: But you're a lantern witch. You can make fire by magic.
+en: But you're a lantern witch! Can't you make fire by magic?
 
 speaker: 1
 do: [face=3,id=1]

@@ -4,14 +4,14 @@ do: [chara_l=2,file=servant_2,pose=3,face=3][chara_r=4,file=servant_4]
 
 speaker: 2
 ja: ソラさん、稽古をお願いします！ やあああっ！
-en: Sora, spar with me! Hyaaah!
+en: Sora, please spar with me! Hyaaah!
 then: [wait=0.8][skipTap]
 
 do: [move=ro,id=2,time=0.4][wait=0.4][se=punch-high2][camera_shake,time=0.4]
 
 speaker: 4
 ja: ……私はまだ、返事をしていない。
-en: ...I had not yet answered.
+en: ...I have not answered yet.
 
 speaker: 2
 do: [face=4,id=2][pose=1,id=2][move=l,id=2,time=1]

@@ -8,7 +8,7 @@ en: Rime Queen! Why do you always stand ten paces from the campfire?
 
 speaker: 23
 ja: 私が近づけば、火が消えてしまいます。これまで、いつもそうでした。
-en: If I come closer, it will go out. They always have.
+en: If I come closer, it will go out. Fires always have.
 
 speaker: 22
 do: [face=3,id=22][pose=3,id=22][se=burst]
@@ -18,4 +18,4 @@ en: How dare you! My fire does not go out for the likes of a queen. Sit!
 speaker: 23
 do: [move=0.4,id=23,time=1.2][face=2,id=23][face=2,id=22][pose=1,id=22]
 ja: ……まあ。火とは、こんな音がするのですね。
-en: ...Oh. I never knew that it made a sound.
+en: ...Oh. I never knew a fire made a sound.

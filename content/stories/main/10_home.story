@@ -16,7 +16,7 @@ en: I'm still a bit afraid of the dark. But with two of us to be afraid, it only
 speaker: 33
 do: [face=2,id=33]
 ja: 灯守サン、[log=ball_normal]コモ、玉ヲ投ゲテクレタ。ゼンブ、当タッタ。イタカッタ。
-en: The lamplighter threw [log=ball_normal] balls of light to find me. I counted. They stung.
+en: The lamplighter threw [log=ball_normal] balls of light at me. Every one hit. They stung.
 
 speaker: 1
 do: [face=4,id=1]

@@ -30,7 +30,7 @@ label: alone
 speaker: 1
 do: [face=4,id=1][shake,id=1,time=0.5]
 ja: ひ、ひとりで！？ べ、べつに暗いのが怖いわけじゃないよ？ ただ……そう、荷物が多いの！
-en: A-alone?! It's not that I'm scared of the dark! It's just that... I have a lot of bags!
+en: A-alone?! It's not that I'm scared of the dark! It's just... yes, I've got a lot to carry!
 
 label: go
 

@@ -29,7 +29,7 @@ do: [alpha=0,id=31,time=0.8][wait=0.9][chara=31,remove]
 speaker: 2
 do: [ro_chara=2,file=servant_2,face=3,pose=3][se=whoosh][move=r,id=2,time=0.3]
 ja: そこまでだ、魔物め！ 見習い騎士カイ、ただいま参……[wait=0.8]
-en: Halt, fiend! Kai, apprentice knight, has come to...[wait=0.8]
+en: Halt, fiend! Kai the Apprentice Knight, reporting for...[wait=0.8]
 then: [skip]
 
 speaker: 2
@@ -49,4 +49,4 @@ en: Knight's Handbook, rule one: "Wait until you are called." [wait=0.3]I really
 
 speaker: 1
 ja: <color=#ffd871>ガチャ</color>で呼んで、<color=#ffd871>下僕</color>の画面でデッキに入れてあげてね。誰が来るかは、お楽しみ！
-en: Call them at the <color=#ffd871>Gacha</color>, then put them in your deck under <color=#ffd871>Servant</color>. Who comes is a surprise!
+en: Call them at the <color=#ffd871>Gacha</color>, then add them to your deck on the <color=#ffd871>Servant</color> screen. Who will turn up? That's the fun part!

@@ -12,7 +12,7 @@ en: That's fine. A lamplighter has <color=#ffd871>Rebirth</color>. Each time we 
 
 speaker: 4
 ja: 集めた<color=#ffd871>レリック</color>で仲間を鍛え、また潜るのか。……気の長い話だ。
-en: Bring back <color=#ffd871>Relics</color>, train your companions, and go down again. [wait=0.3]A patient way to fight.
+en: So you bring back <color=#ffd871>Relics</color>, train your companions, and go down again. [wait=0.3]A patient way to fight.
 
 speaker: 4
 ja: ならば渡しておく。掘削機が奥から掘り出した。灯喰らいが、大事そうに抱えていたものだ。
@@ -43,4 +43,4 @@ en: Silly, isn't it? Who cries that much over a mitten?
 
 speaker: 4
 ja: 同行しよう。放ってはおけん。[wait=0.5]……そのかばんから、焼き菓子の匂いがするのとは無関係だ。
-en: I will come with you. This should not be left alone. [wait=0.5]It has nothing to do with the biscuits in your bag.
+en: I will come with you. I cannot leave this be. [wait=0.5]It has nothing to do with the biscuits in your bag.

@@ -13,7 +13,7 @@ en: Not this one... not this one either...
 
 do: [textSpeed=normal]
 ja: 大きな目が、灯りをひとつずつ覗いていく。灯守の玉。盾の照り返し。そして、ルミのランタンで止まった。
-en: The great eye went from light to light. The lamplighter's hands. The gleam of a shield. At Lumi's lantern, it stopped.
+en: The great eye went from light to light. The lamplighter's balls of light. The gleam of a shield. At Lumi's lantern, it stopped.
 
 speaker: 32
 do: [textSpeed=0.1][order=1,id=32][move=0.6,id=32,time=1.5]

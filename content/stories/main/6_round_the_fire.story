@@ -14,7 +14,7 @@ en: The Lighteater? It crossed this lake ten years ago. No bigger than a cat, ba
 
 speaker: 10
 ja: 舟に乗せてやろうとしたんだけどね。舳先のランプをじいっと見て、首を振って、泳いでいっちまった。
-en: I offered it a ride. It took a long look at the lamp on my bow, shook its head, and swam.
+en: I offered it a ride. It took a long look at the lamp on my bow, shook its head, and swam off.
 
 speaker: 2
 do: [face=4,id=2]

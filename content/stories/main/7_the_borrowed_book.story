@@ -19,7 +19,7 @@ en: Things forgotten on purpose usually are. No one will blame you if you put it
 speaker: 1
 do: [face=1,id=1]
 ja: ……読みます。あのミトンのことが、書いてある気がするから。
-en: ...I'll read it. I think it says who had my mitten.
+en: ...I'll read it. I have a feeling it's about that mitten.
 
 effect: none
 do: [se=page][fadeOut,time=1][chara=23,remove][chara=1,remove][bg=black][chara_c=1,file=servant_1,face=4,scale=0.6][fadeIn,time=1]

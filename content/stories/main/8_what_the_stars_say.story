@@ -23,7 +23,7 @@ en: ...Into my light.
 
 speaker: 24
 ja: いい子だよ、あれは。まだ約束を守っている。会いたければ、きみが灯りの外へ出るしかない。
-en: Such an obedient thing; it is still keeping its word. If you want to meet, you will have to step outside.
+en: Such an obedient thing; it is still keeping its word. If you want to meet, you will have to step outside the light.
 
 speaker: 1
 ja: 呪文を取り消すんじゃ、だめなの？ ここから大声で「もういいよ」って。

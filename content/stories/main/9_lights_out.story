@@ -19,7 +19,7 @@ en: One, two, three... All right. Still standing. [wait=0.5]...Hello? Are you th
 
 speaker: 33
 ja: ……イル。ココハ、灯リノ、ソト。ヤクソク、ヤブッテナイ。
-en: ...Here. This is outside the light. I didn't break the rule.
+en: ...Here. This is outside the light. I didn't break my promise.
 
 speaker: 1
 ja: ……ごめんね。あなたが怖かったんじゃないの。夜が怖くて、いちばん近くにいたあなたのせいにしたの。

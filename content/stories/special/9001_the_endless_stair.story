@@ -4,7 +4,7 @@ do: [chara_l=1,file=servant_1,face=4][chara_r=14,file=servant_14]
 
 speaker: 14
 ja: 警告。コノ先ノ試練ハ、時間制限ツキ。一秒ノ遅刻モ認メラレマセン。
-en: NOTICE. The trial ahead is timed. Lateness of even one second will not be excused.
+en: WARNING. The trial ahead is timed. Lateness of even one second will not be excused.
 
 speaker: 1
 ja: 誰がこんな場所を作ったの？
