@@ -30,7 +30,9 @@ MenuBarButton::MenuBarButton(std::string_view panelName) : Button(theme.tab) {
 
     padlock = ui::Icon("Sprite/ui/lock", theme.iconTiny).At(Anchor::TopRight).Active(false);
     With(padlock, mark = ui::AttentionBadge());
+    // Under the icon and the caption, so that the sparkles of the open tab never hide its name.
     buttonEffectObj = Create();
+    buttonEffectObj->SetSiblingIndex(0);
     buttonEffectObj->scale = Vec2(sparkleScale);
 }
 

@@ -108,7 +108,8 @@ void ResourceContainerCost::SetMaterialPurchaseCostData(int materialId, int coun
 }
 
 ResourceContainerSubText::ResourceContainerSubText() {
-    lines->Add(numSubText = ui::Label(theme.caption).Centered().Active(false));
+    // One line that shrinks, like the count above it: beside other costs the held amount must not break in two.
+    lines->Add(numSubText = ui::Label(theme.small).Centered().Active(false));
 }
 
 ResourceContainerSubText& ResourceContainerSubText::SetResourceTableRequireData(const ResourceTableMaster& row) {
