@@ -147,7 +147,7 @@ private:
     }
 
     static Button& Link(std::string_view icon, std::string_view captionKey) {
-        return ui::Button(theme.tab, ui::Column(ui::Icon(SpriteLoader::LoadResourceIcon(icon), theme.icon),
+        return ui::Button(theme.tile, ui::Column(ui::Icon(SpriteLoader::LoadResourceIcon(icon), theme.icon),
                                                 ui::Label(Text(captionKey), theme.small).FontSize(linkTextSize))
                                          .Gap(0)
                                          .AlignItems(Align::Center))
