@@ -210,7 +210,9 @@ void GachaMenuContainer::OnProvideRateButtonClick() const {
 }
 
 void GachaMenuContainer::OnDetailDescButtonClick() const {
-    if (gachaMaster.IsCredit()) MenuDialog::SimpleShow(Text("UI_CREDIT_GACHA_DETAIL_DESC"), MenuDialog::SIZE::LARGE);
+    if (gachaMaster.IsCredit()) {
+        MenuDialog::SimpleShow(Text(gachaMaster.title_key), Text("UI_CREDIT_GACHA_DETAIL_DESC"), MenuDialog::SIZE::LARGE);
+    }
 }
 
 Widget& GachaMenuContainer::InformationButtons() {

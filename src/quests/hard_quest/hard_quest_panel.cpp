@@ -28,7 +28,6 @@ constexpr const char* championGacha = "champion";
 constexpr int ticketId = GachaLedger::CHAMPION_GACHA_COST_MATERIAL_ID;
 constexpr float bannerWidth = 552;
 constexpr float captionWidth = 310;
-constexpr float linkTextSize = 18;
 
 void OnRankingButtonClick(const QuestMaster& quest) {
     Leaderboard{.rankingType = HardQuestManager::RANKING_TYPE_HARD_QUEST,
@@ -147,10 +146,10 @@ private:
     }
 
     static Button& Link(std::string_view icon, std::string_view captionKey) {
-        return ui::Button(theme.tab, ui::Column(ui::Icon(SpriteLoader::LoadResourceIcon(icon), theme.icon),
-                                                ui::Label(Text(captionKey), theme.small).FontSize(linkTextSize))
-                                         .Gap(0)
-                                         .AlignItems(Align::Center))
+        return ui::Button(theme.tile, ui::Column(ui::Icon(SpriteLoader::LoadResourceIcon(icon), theme.icon),
+                                                 ui::Label(Text(captionKey), theme.small))
+                                          .Gap(0)
+                                          .AlignItems(Align::Center))
             .Padding(theme.gapTiny, theme.gapSmall);
     }
 
