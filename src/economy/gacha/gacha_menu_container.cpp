@@ -211,7 +211,8 @@ void GachaMenuContainer::OnProvideRateButtonClick() const {
 
 void GachaMenuContainer::OnDetailDescButtonClick() const {
     if (gachaMaster.IsCredit()) {
-        MenuDialog::SimpleShow(Text(gachaMaster.title_key), Text("UI_CREDIT_GACHA_DETAIL_DESC"), MenuDialog::SIZE::LARGE);
+        MenuDialog::SimpleShow(Text(gachaMaster.title_key), Text("UI_CREDIT_GACHA_DETAIL_DESC"),
+                               MenuDialog::SIZE::LARGE);
     }
 }
 
