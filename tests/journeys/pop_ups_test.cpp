@@ -68,6 +68,22 @@ TEST_P(PopUpJourney, TheAttackTipWaitsForTheCoinsItTellsThePlayerToSpend) {
     EXPECT_FALSE(Coin::AnyOnTheWay());
 }
 
+// A quick sweeper starts the next stage while the attack tip waits for its coins, so the tip about pink balls is due
+// by the time the first one opens the Player menu over the field.
+TEST_P(PopUpJourney, AFieldTipWaitsForTheMenuThatAnotherTipOpened) {
+    Unsilence({"tuto_lvup", "tuto_critical"});
+    SetStagesCleared(3);
+    EnterBattle();
+    Expect(Text("SP_DIALOG_TUTO_LVUP"));
+    SpecialDialogManager::Instance().CheckAndDispDialog(STAGE_START);
+    Tap("#yes");
+    WaitUntil([] { return GlobalMenuManager::Instance().IsShowing(GlobalMenuManager::MENU_PANEL_INDEX::PLAYER); });
+    Wait(2s);
+    EXPECT_FALSE(Sees(Text("SP_DIALOG_TUTO_CRITICAL"))) << "it opened over the menu, and its balls fell behind it";
+    Tap("#close");
+    Expect(Text("SP_DIALOG_TUTO_CRITICAL"));
+}
+
 TEST_P(PopUpJourney, AGiftedServantLeadsToTheServantMenu) {
     Unsilence({"gift_servant", "tuto_servant"});
     SetStagesCleared(10);

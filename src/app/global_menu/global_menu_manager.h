@@ -43,6 +43,7 @@ public:
     void ForceHideShowingMenuPanel() { Hide(); }
 
     bool IsShowing(MENU_PANEL_INDEX panel) const { return showingPanelIndex == panel; }
+    bool IsAnyShowing() const { return showingPanelIndex.has_value(); }
     bool IsButtonAvailable(MENU_PANEL_INDEX panel) const;
     static std::optional<MENU_PANEL_INDEX> GetPanelIndexFromButtonName(std::string_view panelName) {
         return ParseEnum<MENU_PANEL_INDEX>(panelName);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/global_menu/global_menu_manager.h"
 #include "app/pop_ups/free_stage.h"
 #include "app/pop_ups/server_notice_dialog.h"
 #include "app/pop_ups/special_dialog.h"
@@ -21,6 +22,19 @@ constexpr Seconds coinLandingLimit = 4s;
 
 bool SpendsCoins(const SpecialDialogMaster& row) {
     return row.action_type == "SHOW_PLAYER_STATUS";
+}
+
+/// The tips of a stage's start, of a field running low and of a Skill just learnt speak of the field, the balls that
+/// some of them pop land there, and the Skill buttons are below it: over an open menu panel such a tip would point at
+/// what the panel hides. It may come right after another tip has opened the panel, or as a Skill is learnt in one, so
+/// it waits until the panel is closed.
+bool SpeaksOfTheField(const SpecialDialogMaster& row) {
+    return row.timing_type == "STAGE_START" || row.timing_type == "POP_OBJ_MIN" || row.timing_type == "SKILL_GET";
+}
+
+bool AnyMenuPanelOpen() {
+    const GlobalMenuManager* menu = GlobalMenuManager::Existing();
+    return menu && menu->IsAnyShowing();
 }
 
 } // namespace
@@ -48,6 +62,10 @@ Routine SpecialDialogManager::DispDialog(SpecialDialogMaster row, Callback onClo
         co_await Until([&] { return !Coin::AnyOnTheWay() || Time::Game() >= giveUp; });
     }
     co_await FreeStage();
+    while (SpeaksOfTheField(row) && AnyMenuPanelOpen()) {
+        co_await Until([] { return !AnyMenuPanelOpen(); });
+        co_await FreeStage();
+    }
     waitingIds.erase(row.id);
     if (const auto layout = ParseEnum<SpecialDialog::Template>(row.prefab)) {
         Spawn<SpecialDialog>(*layout, std::move(row), std::move(onClose));
