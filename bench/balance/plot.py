@@ -136,9 +136,10 @@ def main():
         x, y = at(hours, stage)
         parts.append(f'<rect x="{x - 6:.1f}" y="{y - 6:.1f}" width="12" height="12" fill="none" stroke="{GOAL}" '
                      'stroke-width="3"/>')
-        # Beside the square, on the side with room.
-        left = x - LEFT > (WIDTH - LEFT - RIGHT) / 4
-        parts.append(text(x - 10 if left else x + 12, y - 12, label, colour=GOAL, anchor="end" if left else "start"))
+        # Level with the square, to its right, where a curve that passes it has already climbed away; the last one
+        # to its left, inside the plot.
+        left = x > WIDTH - RIGHT - 200
+        parts.append(text(x - 14 if left else x + 14, y + 6, label, colour=GOAL, anchor="end" if left else "start"))
     for index, (seed, curve) in enumerate(sorted(curves.items())):
         colour = SEED_COLOURS[index % len(SEED_COLOURS)]
         points, rebirths, best, last_prestiges = [], [], 0, 0

@@ -30,7 +30,7 @@ LIMIT_BREAK_GROWTH = Fraction("1.5")
 OPENING_HITS = (80, 115, 150, 185, 230, 340)
 # Up to which stage the hits grow by what factor per boss. The steep stretch to 100 is the wall that ends the first run,
 # twenty to forty minutes in; see docs/balance.md.
-HIT_GROWTH = ((100, "1.6"), (300, "1.2"), (600, "1.1"), (LAST_STAGE, "1.06"))
+HIT_GROWTH = ((100, "1.6"), (300, "1.2"), (600, "1.1"), (800, "1.06"), (LAST_STAGE, "1.03"))
 
 
 class Cavern(NamedTuple):
