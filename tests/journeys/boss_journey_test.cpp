@@ -7,6 +7,7 @@
 #include "battle/dungeon/dungeon_manager.h"
 #include "battle/dungeon/dungeon_master.h"
 #include "battle/field/pop_manager.h"
+#include "battle/prestige/prestage_manager.h"
 #include "battle/skill/skill_manager.h"
 #include "economy/roulette/roulette_canvas.h"
 #include "economy/roulette/video_reward_master.h"
@@ -72,6 +73,21 @@ TEST_P(BossJourney, ABossFallingUnderAnOpenMenuLeavesTheMenuOnTopAndInUse) {
     EXPECT_TRUE(CanTap("#attack/purchase")) << "the fanfare is drawn with the battle, under the menus";
     WaitForStage(11);
     EXPECT_TRUE(Sees("#attack/purchase"));
+}
+
+TEST_P(BossJourney, APrestigeTakesDownTheFanfareOrKeepsItFromComing) {
+    for (const bool isUp : {true, false}) {
+        SCOPED_TRACE(isUp ? "over the fanfare" : "while the boss dies");
+        StartAt(isUp ? 10 : 20); // a boss beaten before would fall without a fanfare
+        isUp ? EnterBattle() : RestartIntoBattle();
+        WaitForCountdown();
+        Enemy().ForceKillEnemey();
+        if (isUp) Expect(Text("UI_STAGE_CLEAR_TEXT_AFTER"));
+        PrestageManager::Instance().ExecPrestage(GameMoney::TYPE::RELIC, 1, false, 0, 0);
+        Wait(isUp ? 0.2s : 4s); // the boss's death is over, and the fanfare would be up
+        EXPECT_FALSE(Sees(Text("UI_STAGE_CLEAR_TEXT_AFTER")));
+        if (isUp) Shot("prestige_over_boss", 0.8s);
+    }
 }
 
 TEST_P(BossJourney, ABossBeatenInAnEarlierRunComesAndGoesWithoutCeremony) {

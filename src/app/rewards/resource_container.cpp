@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr float normalSide = 72;
 constexpr float largeSide = 104;
 constexpr float iconMargin = 0.11f; // of the side
 /// An amount held that covers the price; one that falls short is in the warning colour.

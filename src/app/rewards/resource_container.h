@@ -14,6 +14,8 @@ struct ResourceKind;
 class ResourceContainer : public Button {
 public:
     enum class SIZE { NORMAL, LARGE };
+    /// The side of a normal one's well, for an icon that stands in a row of them.
+    static constexpr float normalSide = 72;
 
     explicit ResourceContainer(SIZE size = SIZE::NORMAL);
     /// Not in the scene yet.

@@ -1,5 +1,7 @@
 #include "battle/enemy/damage_text.h"
 
+#include <cmath>
+
 #include "battle/field/object_pool.h"
 #include "engine/scene/camera.h"
 #include "engine/tween/tween.h"
@@ -17,6 +19,13 @@ constexpr Seconds moveDuration = 0.7s;
 constexpr Seconds alphaDuration = 0.3s;
 /// Successive numbers start this far from their blows, so that a volley can be read.
 constexpr std::array<Vec2, 7> scatter{{{0, 30}, {-105, 0}, {105, 10}, {-55, 70}, {60, 75}, {-130, 50}, {135, 55}}};
+/// Numbers whose centres are nearer than this would be read as one: the older fades out this fast.
+constexpr Vec2 apart{150, 44};
+constexpr Seconds giveWayDuration = 0.1s;
+
+bool AreTooClose(Vec2 one, Vec2 other) {
+    return std::abs(one.x - other.x) < apart.x && std::abs(one.y - other.y) < apart.y;
+}
 
 } // namespace
 
@@ -25,6 +34,12 @@ void DamageText::Show(Widget& canvas, const BigInt& amount, Style style, Vec2 po
     text.SetNum(amount, style);
     text.SetPos(canvas, point);
     text.position += scatter[turn % scatter.size()];
+    for (Node* shown : canvas.Children()) {
+        auto* older = dynamic_cast<DamageText*>(shown);
+        if (older && older != &text && older->IsActive() && AreTooClose(older->position, text.position)) {
+            older->GiveWay();
+        }
+    }
     text.Play();
 }
 
@@ -50,11 +65,21 @@ void DamageText::SetPos(Widget& canvas, Vec2 point) {
 void DamageText::Play() {
     alpha = 1;
     scale = Vec2(scaleFrom);
-    if (!BatteryMode::IsLow()) Tween(*this).Wait(scaleDuration + moveDuration - alphaDuration).FadeTo(0, alphaDuration);
+    givingWay = false;
+    if (!BatteryMode::IsLow()) {
+        fade = Tween(*this).Wait(scaleDuration + moveDuration - alphaDuration).FadeTo(0, alphaDuration);
+    }
     Tween(*this)
         .ScaleTo(scaleTo, scaleDuration)
         .Ease(Ease::Linear)
         .MoveBy({0, moveY}, moveDuration)
         .Ease(Ease::Linear)
         .OnComplete([this] { ObjectPool::Instance().ReleaseGameObject(*this); });
+}
+
+void DamageText::GiveWay() {
+    if (givingWay || BatteryMode::IsLow()) return;
+    givingWay = true;
+    fade.Stop();
+    fade = Tween(*this).FadeTo(0, giveWayDuration);
 }

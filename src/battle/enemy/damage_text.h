@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 
 class BigInt;
@@ -18,4 +19,9 @@ private:
     void SetNum(const BigInt& amount, Style style);
     void SetPos(Widget& canvas, Vec2 point);
     void Play();
+    /// A newer number has come too near: this one fades out early, but rises on.
+    void GiveWay();
+
+    bool givingWay = false;
+    Tween fade;
 };

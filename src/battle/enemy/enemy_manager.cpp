@@ -30,6 +30,8 @@ constexpr Color hurtBlush{1, 0, 0};
 constexpr Color chargeBlush{1, 0, 0.5f};
 constexpr std::string_view effectEnemyExplosionPrefab = "enemy_death";
 constexpr std::string_view bossDeadEffectPrefab = "boss_death";
+/// Over the fallen enemy, but behind the next: enemies fall faster than the puff clears.
+constexpr Sorting explosionSorting{layers::stage_enemy, EnemyView::fallenOrder + 1};
 
 bool IsBall(Source source) {
     return source == PLAYER_NORMAL || source == PLAYER_CRITICAL;
@@ -191,7 +193,7 @@ Routine EnemyManager::EnemyDeadAnimation() {
     if (isBoss && !StageManager::Instance().isBossAnimationSkip) {
         co_await PlayBossDeath(body);
     } else {
-        PoolingParticle::Play(effectEnemyExplosionPrefab, skillHitPos);
+        PoolingParticle::Play(effectEnemyExplosionPrefab, skillHitPos, explosionSorting);
         if (body) body->Vanish(isBoss ? "die_short" : "die");
     }
     StageManager::Instance().OnEnemyDisappeared();

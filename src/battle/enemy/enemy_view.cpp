@@ -32,7 +32,7 @@ std::string ServantPrefab(const StageData& record, int servantId) {
 
 EnemyView::EnemyView(const StageData& record, int servantId) {
     position = feet;
-    sorting = Sorting{layers::stage_enemy, 1};
+    sorting = Sorting{layers::stage_enemy, standingOrder};
     bodyNode = Create();
     wigglerEnemy = Attach<utility::Wiggler>();
 
@@ -95,7 +95,7 @@ void EnemyView::Collapse() {
 
 void EnemyView::Vanish(std::string_view trigger) {
     Trigger(trigger);
-    sorting->order = 0; // behind the next enemy
+    sorting->order = fallenOrder; // behind the next enemy
     Tween(*this).FadeTo(0, fadeLength).Ease(Ease::InQuad).Call([this] { Destroy(); });
 }
 

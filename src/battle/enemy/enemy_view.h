@@ -13,6 +13,10 @@ class Wiggler;
 /// The enemy as it is seen: a monster, a plain picture or a servant turned to face the party. It knows nothing of HP.
 class EnemyView final : public Node {
 public:
+    /// Orders within the enemy's layer: one that has fallen goes behind the next, and the puff of its death between.
+    static constexpr int fallenOrder = 0;
+    static constexpr int standingOrder = 2;
+
     /// `servantId` is the body of a record that asks for a servant's.
     EnemyView(const StageData& record, int servantId);
 

@@ -1,13 +1,15 @@
 #include "battle/field/pooling_particle.h"
 
-#include "battle/field/field_layout.h"
 #include "battle/field/object_pool.h"
 #include "engine/animation/particle_effect.h"
 
 PoolingParticle::PoolingParticle(std::string_view effectName) : effect(Create<ParticleEffect>(effectName)) {}
 
-PoolingParticle* PoolingParticle::Play(std::string_view effectName, Vec2 position) {
-    return effectName.empty() ? nullptr : &ObjectPool::Instance().GetGameObject<PoolingParticle>(effectName, position);
+PoolingParticle* PoolingParticle::Play(std::string_view effectName, Vec2 position, Sorting drawnAt) {
+    if (effectName.empty()) return nullptr;
+    auto& particle = ObjectPool::Instance().GetGameObject<PoolingParticle>(effectName, position);
+    particle.sorting = drawnAt;
+    return &particle;
 }
 
 void PoolingParticle::Stop() {
@@ -15,7 +17,6 @@ void PoolingParticle::Stop() {
 }
 
 void PoolingParticle::OnEnable() {
-    sorting = field::effectSorting;
     effect.Restart();
 }
 

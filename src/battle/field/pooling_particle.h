@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/scene/node.h"
+#include "battle/field/field_layout.h"
 
 class ParticleEffect;
 
@@ -11,8 +11,9 @@ class PoolingParticle final : public Node {
 public:
     explicit PoolingParticle(std::string_view effectName);
 
-    /// Plays the effect at a point of the world. An empty name plays nothing, and gives null.
-    static PoolingParticle* Play(std::string_view effectName, Vec2 position);
+    /// Plays the effect at a point of the world, with the effects of the fight unless told otherwise. An empty name
+    /// plays nothing, and gives null.
+    static PoolingParticle* Play(std::string_view effectName, Vec2 position, Sorting drawnAt = field::effectSorting);
 
     /// Lets an effect that loops die away.
     void Stop();

@@ -53,8 +53,7 @@ BigInt RewardTapObjBase::TapStart() {
 }
 
 void RewardTapObjBase::Arrive(Vec2 counter, const std::string& effect, const BigInt& amount, bool pays) const {
-    PoolingParticle* flash = BatteryMode::IsLow() ? nullptr : PoolingParticle::Play(effect, counter);
-    if (flash) flash->sorting = field::counterSorting;
+    if (!BatteryMode::IsLow()) PoolingParticle::Play(effect, counter, field::counterSorting);
     AudioManager::Instance().PlaySe(type == POP_OBJ_TYPE::COIN ? "money" : "decision8", arrivalVolume);
     if (pays) TapEnd(amount);
 }

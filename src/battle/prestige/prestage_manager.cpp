@@ -139,6 +139,7 @@ Routine PrestageManager::ExecPrestage(GameMoney::TYPE rewardType, int amount, bo
     StagePause::Hold("PRESTAGE_ANIMATION", StagePause::modal);
     GlobalMenuManager::Instance().ForceHideShowingMenuPanel();
     StageManager::Instance().isForceBossTimerStop = true;
+    StageManager::Instance().GiveWayToPrestage();
     EnemyManager::Instance().SetEnemyNotExistState();
 
     const int doubled = SaturateToInt(2.0 * amount);

@@ -11,6 +11,7 @@
 #include "engine/scene/singleton_component.h"
 
 class StageBackdrop;
+class StageClearCanvas;
 class StageHud;
 
 /// The loop of the battle scene: it restores or builds a stage, brings on its enemy, and after the kill goes on to the
@@ -39,6 +40,9 @@ public:
     void OnEnemyDisappeared();
     /// Fights the lost boss again.
     void StartRevenge();
+    /// A prestige takes the screen: a boss's fanfare comes down, and no further stage begins. A kill on its way is
+    /// still counted.
+    void GiveWayToPrestage();
 
     /// For whatever leaves the battle scene, or the game.
     void OnSceneChange();
@@ -113,6 +117,8 @@ private:
     /// What a quest's last boss left of the time, for its next.
     float questTimerRemainSec = 0;
     bool isForceStopProgressStage = false;
+    bool isGivingWayToPrestage = false;
+    Handle<StageClearCanvas> clearOverlay;
     /// 0 when no story lies ahead.
     int nextStoryPlayStage = 0;
     DateTime suspendDateTime;

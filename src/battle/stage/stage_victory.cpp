@@ -76,11 +76,17 @@ void StageManager::PayQuickKillBonus() {
 void StageManager::OnEnemyDisappeared() {
     if (isForceStopProgressStage) return;
     ReportKill();
+    if (isGivingWayToPrestage) return;
     if (currentStageData->enemyType == EnemyType::boss) {
         CelebrateBoss();
     } else {
         InitStage();
     }
+}
+
+void StageManager::GiveWayToPrestage() {
+    isGivingWayToPrestage = true;
+    if (clearOverlay) clearOverlay->Destroy();
 }
 
 void StageManager::ReportKill() {
@@ -106,15 +112,17 @@ Routine StageManager::CelebrateBoss() {
 
     if (!mode.IsQuest() && !mode.IsBounty() && (storyDue || !isBossAnimationSkip)) {
         hud->SetBarVisibility(false);
-        const Handle overlay = Spawn<StageClearCanvas>(*currentStageData);
-        co_await overlay->Show();
+        clearOverlay = Spawn<StageClearCanvas>(*currentStageData);
+        co_await clearOverlay->Show();
+        if (isGivingWayToPrestage) co_return;
         if (storyDue) {
             // The way on is the story, which takes the whole screen: a menu left open would only hide its door.
             GlobalMenuManager::Instance().ForceHideShowingMenuPanel();
-            overlay->ShowButtonBox(LeaveForStory);
+            clearOverlay->ShowButtonBox(LeaveForStory);
             co_return;
         }
-        co_await overlay->FadeOut();
+        co_await clearOverlay->FadeOut();
+        if (isGivingWayToPrestage) co_return;
         hud->SetBarVisibility(true);
     }
     StagePause::Release(bossAnimation);

@@ -34,6 +34,8 @@ constexpr float lvTextWidth = 120;
 constexpr float lvUpButtonWidth = 136;
 constexpr float lvUpButtonHeight = 96;
 constexpr float perColumnWidth = 196;
+/// More costs than this leave too little room beside the chance and the button: they take a line of their own.
+constexpr std::size_t costsBesideButton = 2;
 constexpr Seconds haloTurn = 24s;
 constexpr auto crystal = GameMoney::TYPE::IAP_ITEM;
 
@@ -85,11 +87,13 @@ Widget& DetailDialog::BuildLvUpArea() {
 
     lvUpButton = NamedButton(ui::Button(Text("UI_DETAIL_LV_UP"), theme.primary), "lvup");
     limitBreakButton = NamedButton(ui::Button(Text("UI_DETAIL_LIMIT_BREAK"), theme.danger), "limitBreak");
-    return ui::Card(ui::Row(lvUpResourceContainer = ui::Row().Gap(theme.gapSmall).Centered().Grow(),
-                            perContainer->Width(perColumnWidth),
-                            ui::Stack(lvUpButton, limitBreakButton).Size(lvUpButtonWidth, lvUpButtonHeight))
-                        .Gap(theme.gapSmall)
-                        .Centered());
+    lvUpRow = ui::Row(lvUpResourceContainer = ui::Row().Gap(theme.gapSmall).Centered().Grow(),
+                      perContainer->Width(perColumnWidth),
+                      ui::Stack(lvUpButton, limitBreakButton).Size(lvUpButtonWidth, lvUpButtonHeight))
+                  .Gap(theme.gapSmall)
+                  .Centered();
+    lvUpCard = ui::Card(*lvUpRow);
+    return *lvUpCard;
 }
 
 void DetailDialog::BuildActions() {
@@ -168,6 +172,8 @@ void DetailDialog::SetLvMax() {
 
 void DetailDialog::SetLvUpResources(const std::vector<ResourceTableMaster>& rows) {
     DeleteAllLvUpResourcesItem();
+    Box& line = rows.size() > costsBesideButton ? *lvUpCard : *lvUpRow;
+    line.Add(lvUpResourceContainer).SetSiblingIndex(0);
     for (const ResourceTableMaster& row : rows) {
         lvUpResourceContainer->Add(ResourceContainerSubText::CreateInstance().SetResourceTableRequireData(row));
     }

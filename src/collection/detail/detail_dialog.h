@@ -105,6 +105,9 @@ private:
     Handle<Label> lvText;
     Handle<Gauge> lvGauge;
     Handle<Label> noticeText;
+    Handle<Box> lvUpCard;
+    /// The costs, the chance and the button; the costs leave it when they are many.
+    Handle<Box> lvUpRow;
     Handle<Box> lvUpResourceContainer;
     Handle<Widget> perContainer;
     Handle<Label> perText;

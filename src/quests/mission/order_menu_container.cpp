@@ -18,7 +18,8 @@ Widget& RewardIcon(const ResourceTableMaster& row) {
         return ResourceContainer::CreateInstance().SetResourceTableData(row);
     }
     const int artifactId = row.resource_type_arg;
-    auto& button = Make<ArtifactSelectButton>(theme.icon);
+    // As wide as the wells of the other rewards, so that the tasks beside them line up.
+    auto& button = Make<ArtifactSelectButton>(ResourceContainer::normalSide);
     button.SetArtifactImages(ArtifactMasterManager::Instance().Get(artifactId));
     button.text->SetActive(false);
     button.rarityNode->SetActive(false);
