@@ -1,4 +1,9 @@
 #include "app/ads/ad_manager.h"
+#include "app/global_menu/global_menu_manager.h"
+#include "app/global_menu/stage_header.h"
+#include "app/panels/menu_panel.h"
+#include "battle/field/move_obj_light.h"
+#include "battle/field/pop_manager.h"
 #include "battle/player/player_status_manager.h"
 #include "collection/artifact/artifact_manager.h"
 #include "collection/material/material_manager.h"
@@ -12,6 +17,8 @@
 #include "economy/shop/shop_manager.h"
 #include "economy/shop/shop_master.h"
 #include "economy/trade/trade_center_manager.h"
+#include "engine/scene/world.h"
+#include "foundation/layers.h"
 #include "foundation/master/const_master.h"
 #include "foundation/net/define.h"
 #include "foundation/resources/resource_table_master.h"
@@ -85,6 +92,35 @@ TEST_P(ShopJourney, WithoutCrystalsYesLeadsToTheShopWhereTheBattleGoesOn) {
     EXPECT_EQ(platform::UrlOpener::Instance().Opened(), notices);
     Back();
     EXPECT_FALSE(ShopManager::Instance().IsOpened());
+}
+
+TEST_P(ShopJourney, CoinsFlyToTheHeaderUnderAnOpenMenu) {
+    const auto pickupFlights = [] {
+        std::vector<const MoveObjLight*> flights;
+        for (const MoveObjLight* flight : World::Instance().FindAll<MoveObjLight>()) {
+            if (flight->IsPickup()) flights.push_back(flight);
+        }
+        return flights;
+    };
+    const auto dropCoinsAndCatchThemFlying = [&] {
+        PopManager::Instance().PopRewardObj(PopManager::REWARD_POP_OBJ_TYPE::COIN, 30, BigInt(5));
+        WaitUntil([&] { return pickupFlights().size() >= 10; });
+    };
+    Enter();
+    Tap("#SHOP");
+    Expect(Text("UI_SHOP_EMPTY"));
+    dropCoinsAndCatchThemFlying();
+    for (const MoveObjLight* flight : pickupFlights()) {
+        EXPECT_LT(flight->sorting, ShopManager::Instance().GetMenuPanel().sorting);
+        EXPECT_GT(flight->sorting, (Sorting{layers::stage_ui, 100}));
+    }
+    Shot("shop_coins_under_the_menu", 0s);
+
+    Tap("#SHOP");
+    dropCoinsAndCatchThemFlying();
+    for (const MoveObjLight* flight : pickupFlights()) {
+        EXPECT_GT(flight->sorting, GlobalMenuManager::Instance().Header().sorting);
+    }
 }
 
 TEST_P(ShopJourney, AKillDuringTheWheelOfAClaimedPackKeepsItsCrystalsOnce) {

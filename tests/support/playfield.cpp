@@ -70,7 +70,7 @@ void PressBox(Driver& driver, std::string_view tag) {
 void WaitForPickups(Driver& driver) {
     const World& world = World::Instance();
     driver.WaitUntil([&] {
-        const auto isPickup = [](const Node* flight) { return flight->sorting == field::counterSorting; };
-        return !world.Find<RewardTapObjBase>() && std::ranges::none_of(world.FindAll<MoveObjLight>(), isPickup);
+        return !world.Find<RewardTapObjBase>() &&
+               std::ranges::none_of(world.FindAll<MoveObjLight>(), &MoveObjLight::IsPickup);
     });
 }

@@ -26,7 +26,9 @@ inline constexpr Sorting pileSorting{layers::stage_character_effect, -30};
 inline constexpr Sorting boxSorting{layers::stage_character_effect, -20};
 inline constexpr Sorting effectSorting{layers::stage_character_effect, 0};
 inline constexpr Sorting flightSorting{layers::stage_character_effect, 10};
-/// Over the header, whose counters pickups fly to.
+/// Over the header, whose counters pickups fly to while no menu is open.
 inline constexpr Sorting counterSorting{layers::popup_ui, -100};
+/// Under the menus of the bar and over the battle's own gauges: where pickups fly while a menu covers the field.
+inline constexpr Sorting underTheMenusSorting{layers::menu_ui, -1};
 
 } // namespace field

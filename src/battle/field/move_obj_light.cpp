@@ -5,6 +5,7 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "app/global_menu/global_menu_manager.h"
 #include "battle/field/field_layout.h"
 #include "battle/field/field_picture.h"
 #include "battle/field/object_pool.h"
@@ -37,6 +38,12 @@ constexpr FlightStyle styles[] = {
     {"", 11, Ease::InQuad, "pickup_trail", "gem_arrive", "", true},
 };
 
+/// A menu of the bar hides the field, and what flies up from it, but not the header.
+Sorting PickupSorting() {
+    const GlobalMenuManager* menus = GlobalMenuManager::Existing();
+    return menus && menus->IsAnyShowing() ? field::underTheMenusSorting : field::counterSorting;
+}
+
 const FlightStyle& StyleOf(std::string_view kind) {
     return *std::ranges::find_if(styles,
                                  [kind](const FlightStyle& style) { return kind.starts_with(style.kindPrefix); });
@@ -53,7 +60,7 @@ MoveObjLight::MoveObjLight(std::string_view kind)
     hitEffectPrefab = style.hit;
     hitEffectPrefabLight = style.lightHit;
     staysUpright = style.isPickup;
-    sorting = style.isPickup ? field::counterSorting : field::flightSorting;
+    sorting = style.isPickup ? PickupSorting() : field::flightSorting;
     picture.rotation = style.pictureRotation;
     picture.scale *= style.stretch;
 }
@@ -65,6 +72,7 @@ MoveObjLight& MoveObjLight::Take(std::string_view kind, Vec2 from) {
 void MoveObjLight::StartMove(Vec2 goal, Callback onArrival, std::function<void()> onAbandon) {
     LookAt2D(goal);
     abandoned = std::move(onAbandon);
+    if (staysUpright) sorting = PickupSorting();
     if (!BatteryMode::IsLow()) trail = PoolingParticle::Play(trailEffect, position);
     Tween(*this)
         .MoveTo(goal, Seconds(glm::distance(position, goal) / speed))
@@ -92,6 +100,8 @@ void MoveObjLight::LookAt2D(Vec2 point) {
 
 void MoveObjLight::LateUpdate() {
     if (trail) trail->position = position;
+    // A menu may open or close on the way.
+    if (staysUpright) sorting = PickupSorting();
 }
 
 void MoveObjLight::OnDestroy() {

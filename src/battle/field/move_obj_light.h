@@ -37,6 +37,8 @@ public:
     std::string hitEffectPrefabLight;
     /// A coin on its way to the counter, which has not paid yet.
     const bool carriesCoin;
+    /// On its way to a counter of the header.
+    bool IsPickup() const { return staysUpright; }
 
 private:
     void LateUpdate() override;
