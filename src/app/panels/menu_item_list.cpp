@@ -35,3 +35,8 @@ void MenuItemList::RefreshEmptyText() {
     emptyText->SetActive(rows.empty() && !emptyText->GetText().empty());
     Grow(emptyText->IsActive() || (!rows.empty() && dynamic_cast<EmptyNote*>(rows.back())) ? 1 : 0);
 }
+
+void MenuItemList::OnRowAdded(Widget& row) {
+    emptyText->SetActive(false);
+    Grow(dynamic_cast<EmptyNote*>(&row) ? 1 : 0);
+}

@@ -10,9 +10,9 @@
 
 class EmptyNote;
 
-/// The rows of a menu, oldest first, in one column or several. While it has none it can say so; while it says so, by its
-/// own note or by an `EmptyNote` row, it takes what room its column leaves, so that the note stands in the middle of the
-/// empty space. For hundreds of rows of one height, `ListView` is lighter.
+/// The rows of a menu, oldest first, in one column or several. While it has none it can say so; while it says so, by
+/// its own note or by an `EmptyNote` row, it takes what room its column leaves, so that the note stands in the middle
+/// of the empty space. For hundreds of rows of one height, `ListView` is lighter.
 class MenuItemList final : public Chainable<MenuItemList, Widget> {
 public:
     explicit MenuItemList(int columns = 1);
@@ -52,7 +52,7 @@ public:
     template <std::derived_from<Widget> Row>
     Row& AddAndGetMenuItemFromObject(Row& row) {
         gridLayoutGroup->Add(row);
-        RefreshEmptyText();
+        OnRowAdded(row);
         return row;
     }
 
@@ -74,6 +74,7 @@ public:
 private:
     void Truncate(std::size_t count);
     void RefreshEmptyText();
+    void OnRowAdded(Widget& row);
 
     Handle<Grid> gridLayoutGroup;
     Handle<EmptyNote> emptyText;

@@ -25,7 +25,7 @@ Label& ui::Note(std::string text) {
 }
 
 EmptyNote::EmptyNote(std::string text) : Chainable(Axis::Vertical) {
-    Centered().Gap(theme.gap).Padding(theme.gapLarge, 2 * theme.gapHuge).Grow();
+    Centered().Gap(theme.gap).Padding(theme.gapLarge).Grow();
     With(ui::Image("Sprite/ui/empty"), label = ui::Message(std::move(text)).Ink(theme.inkMuted));
 }
 

@@ -15,8 +15,8 @@ public:
     Handle<Label> bodyText;
 };
 
-/// What stands in for a list that has nothing in it: a small picture with a muted line beneath it. It grows, and the two
-/// stand in the middle of whatever room it is given.
+/// What stands in for a list that has nothing in it: a small picture with a muted line beneath it. It grows, and the
+/// two stand in the middle of whatever room it is given.
 class EmptyNote final : public Chainable<EmptyNote, Box> {
 public:
     explicit EmptyNote(std::string text = {});

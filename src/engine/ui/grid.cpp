@@ -54,9 +54,9 @@ void Grid::ArrangeContent(const Rect& room) {
     const float width = CellWidth(room.Size().x);
     const float pitch = width + cellGap.x;
     std::vector<float> heights = LineHeights(cells, width);
-    if (!heights.empty() && std::ranges::any_of(cells.begin() + static_cast<std::ptrdiff_t>(
-                                                                    (heights.size() - 1) * columnCount),
-                                                cells.end(), [](Widget* cell) { return cell->GetLayout().grow > 0; })) {
+    if (!heights.empty() &&
+        std::ranges::any_of(cells.begin() + static_cast<std::ptrdiff_t>((heights.size() - 1) * columnCount),
+                            cells.end(), [](Widget* cell) { return cell->GetLayout().grow > 0; })) {
         float used = 0;
         for (const float height : heights) used += height + cellGap.y;
         heights.back() += std::max(0.f, room.Size().y - (used - cellGap.y));

@@ -34,11 +34,11 @@ int LeaderOf(const TournamentMaster& master, int blockId) {
 
 TournamentView::TournamentView() : MenuPanel(Text("UI_TOURNAMENT_NAME")) {
     AddHelpButton(TournamentManager::OnGuideOpen);
-    AddContent(_notOpen = ui::Column(ui::Icon("Sprite/tournament/cup", theme.iconHuge).AlignX(Align::Center),
-                                     notOpenText = ui::Message())
-                              .Padding(0, theme.iconHuge),
-               body = ui::Column(Banner(), _bracketContainer = BracketSection(), _statusContainer = RoundSection())
-                          .Grow());
+    AddContent(
+        _notOpen = ui::Column(ui::Icon("Sprite/tournament/cup", theme.iconHuge).AlignX(Align::Center),
+                              notOpenText = ui::Message())
+                       .Padding(0, theme.iconHuge),
+        body = ui::Column(Banner(), _bracketContainer = BracketSection(), _statusContainer = RoundSection()).Grow());
     AddFooter(tournamentButtons = ListButtons());
 }
 
