@@ -3,7 +3,7 @@
 #include "app/widgets/text_lines.h"
 
 MenuItemList::MenuItemList(int columns) {
-    With(gridLayoutGroup = ui::Grid(columns).Gap(theme.gapSmall), emptyText = ui::EmptyNote("").Active(false));
+    With(gridLayoutGroup = ui::Grid(columns).Gap(theme.gapSmall), emptyText = ui::EmptyNote().Active(false));
 }
 
 MenuItemList& MenuItemList::Columns(int count) {
@@ -31,5 +31,12 @@ void MenuItemList::Truncate(std::size_t count) {
 }
 
 void MenuItemList::RefreshEmptyText() {
-    emptyText->SetActive(GetMenuItemObjCount() == 0 && !emptyText->GetText().empty());
+    const std::vector<Node*> rows = gridLayoutGroup->Children();
+    emptyText->SetActive(rows.empty() && !emptyText->GetText().empty());
+    Grow(emptyText->IsActive() || (!rows.empty() && dynamic_cast<EmptyNote*>(rows.back())) ? 1 : 0);
+}
+
+void MenuItemList::OnRowAdded(Widget& row) {
+    emptyText->SetActive(false);
+    Grow(dynamic_cast<EmptyNote*>(&row) ? 1 : 0);
 }

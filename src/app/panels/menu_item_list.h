@@ -8,8 +8,11 @@
 
 #include "engine/ui/ui.h"
 
-/// The rows of a menu, oldest first, in one column or several. While it has none it can say so. For hundreds of rows
-/// of one height, `ListView` is lighter.
+class EmptyNote;
+
+/// The rows of a menu, oldest first, in one column or several. While it has none it can say so; while it says so, by
+/// its own note or by an `EmptyNote` row, it takes what room its column leaves, so that the note stands in the middle
+/// of the empty space. For hundreds of rows of one height, `ListView` is lighter.
 class MenuItemList final : public Chainable<MenuItemList, Widget> {
 public:
     explicit MenuItemList(int columns = 1);
@@ -48,8 +51,9 @@ public:
     }
     template <std::derived_from<Widget> Row>
     Row& AddAndGetMenuItemFromObject(Row& row) {
-        emptyText->SetActive(false);
-        return gridLayoutGroup->Add(row);
+        gridLayoutGroup->Add(row);
+        OnRowAdded(row);
+        return row;
     }
 
     /// The rows of that class.
@@ -70,9 +74,10 @@ public:
 private:
     void Truncate(std::size_t count);
     void RefreshEmptyText();
+    void OnRowAdded(Widget& row);
 
     Handle<Grid> gridLayoutGroup;
-    Handle<Label> emptyText;
+    Handle<EmptyNote> emptyText;
 };
 
 namespace ui {

@@ -20,7 +20,7 @@ SelectButton::SelectButton(float side) : Chainable(theme.bare) {
                          costImage = ui::Icon(theme.iconTiny));
     lvUpMarkObj->At(Anchor::TopRight).Active(false);
     costImage->At(Anchor::TopLeft).Active(false);
-    text = ui::Label().FontSize(textSize).Centered();
+    text = ui::Label().FontSize(textSize).Centered().KeepWords();
     // Beside the button's own content, which would grey.
     Add(ui::Column(portrait->Size(side).AlignX(Align::Center), text).Gap(theme.gapSmall));
     Attach<ButtonAnimation>(ButtonAnimation::BUTTON_TYPE::ICON);

@@ -24,6 +24,20 @@ Label& ui::Note(std::string text) {
     return Label(std::move(text), theme.caption).Centered();
 }
 
-Label& ui::EmptyNote(std::string text) {
-    return Message(std::move(text)).Ink(theme.inkMuted).Padding(theme.gapLarge, 2 * theme.gapHuge);
+EmptyNote::EmptyNote(std::string text) : Chainable(Axis::Vertical) {
+    Centered().Gap(theme.gap).Padding(theme.gapLarge).Grow();
+    With(ui::Image("Sprite/ui/empty"), label = ui::Message(std::move(text)).Ink(theme.inkMuted));
+}
+
+EmptyNote& EmptyNote::SetText(std::string text) {
+    label->SetText(std::move(text));
+    return *this;
+}
+
+const std::string& EmptyNote::GetText() const {
+    return label->GetText();
+}
+
+EmptyNote& ui::EmptyNote(std::string text) {
+    return Make<::EmptyNote>(std::move(text));
 }

@@ -15,6 +15,19 @@ public:
     Handle<Label> bodyText;
 };
 
+/// What stands in for a list that has nothing in it: a small picture with a muted line beneath it. It grows, and the
+/// two stand in the middle of whatever room it is given.
+class EmptyNote final : public Chainable<EmptyNote, Box> {
+public:
+    explicit EmptyNote(std::string text = {});
+
+    EmptyNote& SetText(std::string text);
+    const std::string& GetText() const;
+
+private:
+    Handle<Label> label;
+};
+
 namespace ui {
 
 /// Several of them look best in an `Inset`.
@@ -25,7 +38,6 @@ Box& Section(std::string heading);
 ::Label& Message(std::string text = {});
 /// The same in small, muted print.
 ::Label& Note(std::string text = {});
-/// What stands in for a list that has nothing in it.
-::Label& EmptyNote(std::string text);
+::EmptyNote& EmptyNote(std::string text = {});
 
 } // namespace ui

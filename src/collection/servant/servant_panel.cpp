@@ -77,7 +77,7 @@ Widget& ServantPanel::MakeList() {
         button.OnClick([&button] { OnOutDeckButtonClick(button); });
     });
     list->Columns(listColumns).Gap(theme.gapSmall).Named("reserve").Content().Padding(theme.gapSmall);
-    emptyText = ui::EmptyNote("").AlignY(Align::Center);
+    emptyText = ui::EmptyNote();
     outDeckSelectScrollBox = ui::Stack(list, emptyText);
     selectModeScrollBox = ui::Column().JustifyItems(Justify::Center).Gap(theme.gapLarge).Active(false);
     return ui::Stack(outDeckSelectScrollBox, selectModeScrollBox).Background(theme.inset).Padding(theme.gapTiny).Grow();

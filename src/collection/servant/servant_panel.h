@@ -6,6 +6,7 @@
 #include "collection/servant/user_servant_data.h"
 
 class DeckBar;
+class EmptyNote;
 class ListView;
 class ServantSelectButton;
 
@@ -43,7 +44,7 @@ private:
     Handle<Label> outDeckSelectScrollBoxTitleText;
     Handle<Widget> outDeckSelectScrollBox;
     Handle<ListView> list;
-    Handle<Label> emptyText;
+    Handle<EmptyNote> emptyText;
     Handle<Box> selectModeScrollBox;
 
     std::vector<UserServantData> outDeckServants;

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int videoButton = 2;
 constexpr int stampsAbreast = 5;
-constexpr float stampSide = 76;
 constexpr float greetingHeight = 300;
 constexpr float raysSide = 420;
 
@@ -23,7 +22,9 @@ public:
         Label& dayText = ui::Label(Text("UI_DAY_COUNT", day), theme.small).Ink(theme.gold);
         Image& rewardImage = ui::Icon();
         Label& rewardCountText = ui::Label(theme.small);
-        Add(ui::Lines(dayText, rewardImage, rewardCountText)
+        // The stamp is pressed onto the reward, whose own size it has, so that it keeps clear of the day above.
+        Widget& stampPlace = ui::Stack(rewardImage);
+        Add(ui::Lines(dayText, stampPlace, rewardCountText)
                 .AlignItems(Align::Center)
                 .Background(state == STATE::TODAY ? theme.cardSelected : theme.card)
                 .Padding(theme.gapSmall, theme.gap));
@@ -33,7 +34,7 @@ public:
             rewardCountText.SetText(Text("UI_NUM_COUNT", reward.count));
         }
         if (state == STATE::NOT_YET) return;
-        Image& stampImage = Add(ui::Icon("Sprite/bonus/stamp", stampSide).Named("stamp").At(Anchor::Center));
+        Image& stampImage = stampPlace.Add(ui::Icon("Sprite/bonus/stamp").Named("stamp").At(Anchor::Center));
         if (state == STATE::DONE) {
             rewardImage.Tint(theme.dimmed);
         } else {

@@ -23,8 +23,8 @@ bool IsSpace(char32_t character) {
     return character == ' ' || character == '\n' || character == '\r' || character == '\t' || character == U'\u3000';
 }
 
-/// For each glyph, whether the line may or must break after it.
-std::string FindBreaks(const std::vector<TextLayout::Glyph>& glyphs) {
+/// For each glyph, whether the line may or must break after it; with `betweenWords`, only where one word ends.
+std::string FindBreaks(const std::vector<TextLayout::Glyph>& glyphs, bool betweenWords) {
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
     std::vector<utf32_t> characters;
     characters.reserve(glyphs.size());
@@ -47,6 +47,15 @@ std::string FindBreaks(const std::vector<TextLayout::Glyph>& glyphs) {
         while (last > 0 && closingMarks.find(characters[last]) != closingMarks.npos) --last;
         if (last > 0 && !IsSpace(characters[last]) && !IsSpace(characters[last - 1]))
             breaks[last - 1] = LINEBREAK_NOBREAK;
+    }
+    if (betweenWords) {
+        // In a name the particle "の" and the dot "・" end a word as a space does ("いたずらっ子の|パチンコ"), and a
+        // hyphen joins one ("White-Cat").
+        constexpr std::u32string_view wordEnds = U"の・";
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            const bool endsWord = IsSpace(characters[i]) || wordEnds.find(characters[i]) != wordEnds.npos;
+            if (breaks[i] == LINEBREAK_ALLOWBREAK && !endsWord) breaks[i] = LINEBREAK_NOBREAK;
+        }
     }
     return breaks;
 }
@@ -76,11 +85,20 @@ void TextLayout::ShrinkToFit(Vec2 box) {
     Flow({}, unbounded);
     if (Fits(box)) return; // as most texts do, with no need to look for breaks
 
-    const std::string breaks = FindBreaks(glyphs);
-    const auto fits = [&] { return Flow(breaks, style.wrap ? box.x : unbounded) && Fits(box); };
-    while (!fits() && style.minSize > 0 && fontSize > style.minSize) {
-        Resize(std::max(fontSize - shrinkStep, style.minSize));
+    const auto shrinkWith = [&](const std::string& breaks) {
+        const auto fits = [&] { return Flow(breaks, style.wrap ? box.x : unbounded) && Fits(box); };
+        bool fitted = fits();
+        while (!fitted && style.minSize > 0 && fontSize > style.minSize) {
+            Resize(std::max(fontSize - shrinkStep, style.minSize));
+            fitted = fits();
+        }
+        return fitted;
+    };
+    if (style.keepWords && style.wrap) {
+        if (shrinkWith(FindBreaks(glyphs, true))) return;
+        Resize(style.size); // a word too long for a line: it is broken after all, from the full size again
     }
+    shrinkWith(FindBreaks(glyphs, false));
 }
 
 bool TextLayout::Flow(std::string_view breaks, float width) {

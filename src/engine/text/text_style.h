@@ -28,6 +28,9 @@ struct TextStyle {
     float minSize = 0;
     /// Cuts what still does not fit and ends it with "…".
     bool ellipsis = false;
+    /// For names: a line breaks only at a space or after "の" or "・", not inside a word, and a label keeps it to two
+    /// lines by best fit. A word too long for a line on its own still breaks where it must.
+    bool keepWords = false;
     /// Obeys `<color=…>`, `<size=…>` and `<b>`. Switch it off for whatever a player wrote.
     bool markup = true;
 

@@ -53,9 +53,17 @@ void Grid::ArrangeContent(const Rect& room) {
     const std::vector<Widget*> cells = FlowChildren();
     const float width = CellWidth(room.Size().x);
     const float pitch = width + cellGap.x;
+    std::vector<float> heights = LineHeights(cells, width);
+    if (!heights.empty() &&
+        std::ranges::any_of(cells.begin() + static_cast<std::ptrdiff_t>((heights.size() - 1) * columnCount),
+                            cells.end(), [](Widget* cell) { return cell->GetLayout().grow > 0; })) {
+        float used = 0;
+        for (const float height : heights) used += height + cellGap.y;
+        heights.back() += std::max(0.f, room.Size().y - (used - cellGap.y));
+    }
     float top = room.max.y;
     std::size_t next = 0;
-    for (const float height : LineHeights(cells, width)) {
+    for (const float height : heights) {
         const std::size_t count = std::min(columnCount, cells.size() - next);
         float left = room.min.x + (centersLastLine ? static_cast<float>(columnCount - count) * pitch / 2 : 0);
         for (std::size_t i = 0; i < count; ++i, left += pitch) {

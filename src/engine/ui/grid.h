@@ -2,7 +2,8 @@
 
 #include "engine/ui/widget.h"
 
-/// Children in columns of equal width, left to right and then downward. Each line is as tall as its tallest cell.
+/// Children in columns of equal width, left to right and then downward. Each line is as tall as its tallest cell, and
+/// the last takes whatever height is left over when a cell of it grows.
 class Grid : public Chainable<Grid, Widget> {
 public:
     explicit Grid(int columns);

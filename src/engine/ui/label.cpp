@@ -77,6 +77,10 @@ Label& Label::Wrap(bool value) {
     return Restyle([&](TextStyle& style) { style.wrap = value; });
 }
 
+Label& Label::KeepWords() {
+    return Restyle([](TextStyle& style) { style.keepWords = true; });
+}
+
 Label& Label::Plain() {
     return Restyle([](TextStyle& style) {
         style.markup = false;
@@ -90,10 +94,14 @@ void Label::SetButtonInk(Color value) {
 
 Vec2 Label::MeasureContent(float widthLimit) {
     TextStyle style = textStyle;
-    style.minSize = 0;
     style.ellipsis = false;
     const float width = style.wrap ? widthLimit + slack : TextLayout::unbounded;
-    Vec2 size = TextLayout(content, style, {width, TextLayout::unbounded}).Size();
+    // A name shrinks to keep to two lines; other texts are measured at their full size.
+    const bool keepsToTwoLines = style.wrap && style.keepWords;
+    if (!keepsToTwoLines) style.minSize = 0;
+    const float height =
+        keepsToTwoLines ? (1 + style.lineSpacing) * style.size * TextLayout::lineHeight + slack : TextLayout::unbounded;
+    Vec2 size = TextLayout(content, style, {width, height}).Size();
     if (!style.wrap && !textStyle.ellipsis && size.x * textStyle.minSize / style.size > widthLimit) {
         size.y = std::max(size.y, 2 * textStyle.minSize * TextLayout::lineHeight * style.lineSpacing);
     }

@@ -32,6 +32,8 @@ public:
     Label& Centered() { return AlignText(TextAlign::Center); }
     Label& Wrap(bool value = true);
     Label& OneLine() { return Wrap(false); }
+    /// For a name that may wrap: it breaks between words, and shrinks to keep to two lines.
+    Label& KeepWords();
     /// For what a player wrote: tags are not obeyed, and what does not fit is cut short with "…".
     Label& Plain();
 

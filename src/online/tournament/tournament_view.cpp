@@ -34,10 +34,11 @@ int LeaderOf(const TournamentMaster& master, int blockId) {
 
 TournamentView::TournamentView() : MenuPanel(Text("UI_TOURNAMENT_NAME")) {
     AddHelpButton(TournamentManager::OnGuideOpen);
-    AddContent(_notOpen = ui::Column(ui::Icon("Sprite/tournament/cup", theme.iconHuge).AlignX(Align::Center),
-                                     notOpenText = ui::Message())
-                              .Padding(0, theme.iconHuge),
-               body = ui::Column(Banner(), _bracketContainer = BracketSection(), _statusContainer = RoundSection()));
+    AddContent(
+        _notOpen = ui::Column(ui::Icon("Sprite/tournament/cup", theme.iconHuge).AlignX(Align::Center),
+                              notOpenText = ui::Message())
+                       .Padding(0, theme.iconHuge),
+        body = ui::Column(Banner(), _bracketContainer = BracketSection(), _statusContainer = RoundSection()).Grow());
     AddFooter(tournamentButtons = ListButtons());
 }
 
@@ -50,7 +51,10 @@ Widget& TournamentView::Banner() {
 
 Widget& TournamentView::BracketSection() {
     const auto choose = [](int blockId) { TournamentManager::Instance().ShowBlockSelectDialog(blockId); };
-    return ui::Column(_infoText = ui::Message().Ink(theme.gold), ui::Inset(bracket = Make<BracketView>(choose)));
+    bracket = Make<BracketView>(choose);
+    // The bracket takes the height that the rest leaves, so that no band is left empty beneath it.
+    bracket->Grow();
+    return ui::Column(_infoText = ui::Message().Ink(theme.gold), ui::Inset(bracket).Grow()).Grow();
 }
 
 Widget& TournamentView::RoundSection() {

@@ -106,18 +106,19 @@ MagicIcons& MagicIcons::SetCount(int count) {
 }
 
 BracketView::BracketView(std::function<void(int)> onBlockClick) {
+    // Its rows share whatever height it is given.
     Box& left = ui::Column().Gap(0).Equal();
     Box& right = ui::Column().Gap(0).Equal();
     for (std::size_t i = 0; i < _entriesButton.size(); ++i) {
         const int blockId = static_cast<int>(i) + 1;
         _entriesButton[i] = ui::Button(theme.bare, faces[i] = ui::Icon(bracketFaceSide))
                                 .Named(fmt::format("block_{}", blockId))
-                                .Height(bracketRowHeight)
+                                .MinHeight(bracketRowHeight)
                                 .OnClick([onBlockClick, blockId] { onBlockClick(blockId); });
         (blockId <= blocksPerSide ? left : right).Add(_entriesButton[i]);
     }
     With(rays = ui::Icon("Sprite/ui/rays", 2 * theme.iconHuge).Tint(theme.gold).At(Anchor::Center),
-         ui::Row(left, ui::Spacer(), right),
+         ui::Row(left, ui::Spacer(), right).AlignItems(Align::Stretch),
          ui::Icon("Sprite/tournament/cup", cupSide).At(Anchor::Center, {0, cupRise}),
          champion = ui::Icon(theme.iconLarge).Named("champion").At(Anchor::Center));
 }

@@ -49,6 +49,25 @@ TEST_F(Text, BreaksLinesAsEachLanguageDoes) {
     for (const auto& [text, width, lines] : cases) EXPECT_EQ(Shown(TextLayout(text, style, {width, unbounded})), lines);
 }
 
+TEST_F(Text, ANameBreaksBetweenWordsAndShrinksForIt) {
+    style.keepWords = true;
+    style.minSize = 10;
+    const std::tuple<std::string, float, std::string> cases[] = {
+        {"いたずらっ子のパチンコ", 160, "いたずらっ子の|パチンコ"},
+        {"灯守・レイ", 80, "灯守・|レイ"},
+        {"Nem the White-Cat Archer", 170, "Nem the |White-Cat Archer"},
+        {"アイウエオカキクケコサシスセソ", 100,
+         "アイウエオカキ|クケコサシス|セソ"}, // too long a word: broken after all
+    };
+    for (const auto& [text, width, lines] : cases) {
+        const TextLayout name(text, style, {width, 50});
+        EXPECT_EQ(Shown(name), lines);
+        EXPECT_FALSE(name.Overflows()) << text;
+    }
+    style.keepWords = false;
+    EXPECT_EQ(Shown(TextLayout("いたずらっ子のパチンコ", style, {160, 50})), "いたずらっ子のパ|チンコ");
+}
+
 TEST_F(Text, FitsItsOwnMeasure) {
     const std::string text = "Stage 40 · Gloomcap King \n攻撃力 52.3万";
     const TextLayout again(text, style, TextLayout(text, style).Size());

@@ -66,6 +66,14 @@ TEST_F(UiLayout, AGridMakesEachLineAsTallAsItsTallestCell) {
     Grid& grid = Show(ui::Grid(2, Block(50, 30), Block(80, 60), last = Block(50, 20)).Gap(10).Centered());
     ExpectAt(grid, {0, 0}, {170, 90});
     ExpectAt(*last, {0, -35}, {50, 20});
+
+    // Given more height than it needs, it leaves the rest to a last line that grows, as a list's empty note does.
+    Handle<Widget> note;
+    Show(ui::Grid(2, Block(50, 30), Block(80, 60), note = ui::Stack(Block(50, 20)).Grow())
+             .Gap(10)
+             .Centered()
+             .Height(150));
+    ExpectAt(*note, {0, -35}, {80, 80});
 }
 
 TEST_F(UiLayout, ANumberInAFixedBoxDoesNotLayTheScreenOutAgain) {
