@@ -46,6 +46,7 @@ public:
         With(art, ui::Label(item.Name(), theme.outlined)
                       .FontSize(pickupNameSize)
                       .Wrap()
+                      .KeepWords()
                       .Padding(theme.gapSmall, 0) // apart from the name beside it when two stand side by side
                       .At(Anchor::Bottom, {0, theme.gapSmall})
                       .FillWidth());
