@@ -41,6 +41,8 @@ std::string MaterialMiningLvTableMaster::TripTimeText() const {
 }
 
 std::string MaterialMiningLvTableMaster::YieldText() const {
+    // A fixed haul reads as one number, not as a range from a number to itself.
+    if (mining_num_min == mining_num_max) return Text("UI_MATERIAL_MINING_GET_NUM_ONE", mining_num_min);
     return Text("UI_MATERIAL_MINING_GET_NUM_BODY", mining_num_min, mining_num_max);
 }
 
