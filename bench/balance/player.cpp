@@ -272,8 +272,24 @@ void BalancePlayer::DrawAndBuildDeck() {
         Leave();
     }
     if (AtBattle() && PressNamed("ARTIFACT")) {
+        EquipArtifacts();
         LevelUpDeck("artifact_");
         Leave();
+    }
+}
+
+void BalancePlayer::EquipArtifacts() {
+    // What waits in storage goes into the deck while it has room: a slot that is shut or taken offers no "select".
+    std::vector<std::string> stored;
+    for (const Button& button : Buttons()) {
+        const bool inStorage = std::ranges::find(button.owners, "storage") != button.owners.end();
+        if (inStorage && button.name.starts_with("artifact_")) stored.push_back(button.name);
+    }
+    for (const std::string& name : stored) {
+        if (!PressNamed(name, "storage")) continue;
+        const bool equipped = PressNamed("select");
+        PressNamed("close");
+        if (!equipped) break;
     }
 }
 

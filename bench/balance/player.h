@@ -134,6 +134,7 @@ private:
     void LearnSkill();
     /// Opens each of the deck's slots whose name begins so, and levels up what is in it while there is enough to pay.
     void LevelUpDeck(std::string_view slot);
+    void EquipArtifacts();
     void Log(std::string_view what) const;
     double Minutes() const { return active / 1min; }
 
