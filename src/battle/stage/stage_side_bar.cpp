@@ -1,6 +1,7 @@
 #include "battle/stage/stage_side_bar.h"
 
 #include "engine/tween/tween.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/ui.h"
 #include "foundation/layers.h"
 
@@ -9,6 +10,8 @@ namespace {
 constexpr int overTheHud = 1;
 constexpr float topDrop = 228;
 constexpr float revengeDrop = 310;
+/// Below the revenge panel there is room for only three buttons a column, so the lowered buttons stand two abreast.
+constexpr int loweredColumns = 2;
 constexpr float buttonWidth = 104;
 constexpr float pictureSide = 80;
 constexpr float backingAlpha = 0.6f;
@@ -18,7 +21,7 @@ constexpr float captionFontSize = 19;
 
 void StageSideBar::OnCreate() {
     Spawn<Canvas>(Sorting{layers::stage_ui, overTheHud})
-        .Add(column = ui::Column().Gap(theme.gapSmall).At(Anchor::TopLeft, {theme.gapSmall, -topDrop}));
+        .Add(column = ui::Grid(1).Gap(theme.gapSmall).At(Anchor::TopLeft, {theme.gapSmall, -topDrop}));
 }
 
 Button& StageSideBar::AddButton(std::string name, std::string_view picture, std::string caption) {
@@ -33,5 +36,6 @@ Button& StageSideBar::AddButton(std::string name, std::string_view picture, std:
 
 void StageSideBar::SetLowered(bool isLowered) {
     column->StopTasks();
+    column->Columns(isLowered ? loweredColumns : 1);
     Tween(column).MoveTo({0, isLowered ? -revengeDrop : 0}, 0.3s);
 }

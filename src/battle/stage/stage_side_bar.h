@@ -5,7 +5,7 @@
 
 #include "engine/scene/singleton_component.h"
 
-class Box;
+class Grid;
 class Button;
 
 /// The picture buttons down the left edge of the battle, for offers that come and go. Inactive ones leave no gap.
@@ -13,11 +13,12 @@ class StageSideBar final : public SingletonComponent<StageSideBar> {
 public:
     /// The button is inactive at first.
     Button& AddButton(std::string name, std::string_view picture, std::string caption);
-    /// Moves the buttons down, out of the way of the revenge panel or the dungeon's end, or back.
+    /// Moves the buttons down, out of the way of the revenge panel or the dungeon's end, two abreast so that they stay
+    /// clear of the skill bar, or back.
     void SetLowered(bool isLowered);
 
 private:
     void OnCreate() override;
 
-    Handle<Box> column;
+    Handle<Grid> column;
 };
