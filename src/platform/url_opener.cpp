@@ -43,6 +43,7 @@ bool HasDisplay() {
 class UnopenedPageScreen final : public SystemScreen {
 public:
     explicit UnopenedPageScreen(const std::string& url) {
+        name = "unopened_page";
         Box& panel = AddPanel(Translate("PLATFORM_PAGE_TITLE"));
         panel.Add(ui::Label(Translate("PLATFORM_PAGE_BODY")).Centered());
         panel.Add(ui::Inset(ui::Label(url, theme.caption).Plain().Wrap().Named("address")));
@@ -63,10 +64,12 @@ void ShowUnopened(const std::string& url) {
 }
 
 #if defined(__linux__)
-/// Waits for the desktop's opener without holding up the game, and speaks up when it reports a failure early.
+/// Waits for the opener without holding up the game, and speaks up when it reports a failure early.
 class BrowserLaunch final : public Node {
 public:
-    BrowserLaunch(pid_t child, std::string url) : child(child), url(std::move(url)) { KeepAcrossScenes(); }
+    BrowserLaunch(pid_t child, std::string url) : Node("browser_launch"), child(child), url(std::move(url)) {
+        KeepAcrossScenes();
+    }
 
 private:
     void OnStart() override {
@@ -86,19 +89,6 @@ private:
     std::string url;
     bool isPatient = true;
 };
-
-bool Launch(const std::string& url) {
-    std::string program = "xdg-open";
-    std::vector<char*> arguments{program.data(), const_cast<char*>(url.c_str()), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) return false;
-    Spawn<BrowserLaunch>(child, url);
-    return true;
-}
-#else
-bool Launch(const std::string& url) {
-    return SDL_OpenURL(url.c_str()) == 0;
-}
 #endif
 
 } // namespace
@@ -110,7 +100,27 @@ UrlOpener& UrlOpener::Instance() {
 bool UrlOpener::Open(const std::string& url) {
     if (!IsWebAddress(url)) return false;
     opened.push_back(url);
-    if (available && (!HasDisplay() || Launch(url))) return true;
+    if (available && !HasDisplay()) return true;
+#if defined(__linux__)
+    if (available) return Launch("xdg-open", url);
+#else
+    if (available && SDL_OpenURL(url.c_str()) == 0) return true;
+#endif
+    ShowUnopened(url);
+    return false;
+}
+
+bool UrlOpener::Launch(const std::string& program, const std::string& url) {
+#if defined(__linux__)
+    std::string name = program;
+    std::string address = url;
+    std::vector<char*> arguments{name.data(), address.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, name.c_str(), nullptr, nullptr, arguments.data(), environ) == 0) {
+        Spawn<BrowserLaunch>(child, url);
+        return true;
+    }
+#endif
     ShowUnopened(url);
     return false;
 }

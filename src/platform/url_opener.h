@@ -19,6 +19,10 @@ public:
     /// remembers the link and answers false.
     bool OpenInApp(const std::string& link);
 
+    /// Has the program open the address, without waiting for it. When it cannot be started, or fails within a few
+    /// seconds, the page is named to the player instead. False when it could not be started.
+    static bool Launch(const std::string& program, const std::string& url);
+
     /// The addresses that were accepted, oldest first.
     const std::vector<std::string>& Opened() const { return opened; }
     /// When false no browser opens, as on a desktop without one.
