@@ -132,7 +132,7 @@ TEST_P(MissionJourney, AnArtifactEquippedBeforeItsRankOpensCountsForIt) {
             "mission_id,rank,description_key,order_type,order_count,reward_resource_table_id\n"
             "101,1,ORDER_DESC_MAX_STAGE,MAX_STAGE,10,48101\n"
             "201,2,BEGINNER_MISSION_DESC_201,ARTIFACT_SET,1,48014\n"
-            "202,2,BEGINNER_MISSION_DESC_202,ARTIFACT_SET,2,48008");
+            "202,2,BEGINNER_MISSION_DESC_201,ARTIFACT_SET,2,48008");
     });
     EnterBattle();
     ArtifactManager::Instance().Equip(1);
