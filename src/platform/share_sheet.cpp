@@ -1,12 +1,11 @@
 #include "platform/share_sheet.h"
 
-#include <SDL2/SDL_clipboard.h>
-#include <SDL2/SDL_video.h>
 #include <fmt/format.h>
 
 #include "engine/core/clock.h"
 #include "engine/core/files.h"
 #include "engine/ui/ui.h"
+#include "platform/clipboard.h"
 #include "platform/host.h"
 #include "platform/system_screen.h"
 
@@ -24,11 +23,6 @@ std::filesystem::path KeepPicture(const std::string& png) {
         const std::filesystem::path file = Host::Instance().folder / "shared" / fmt::format("{}-{}.png", time, number);
         if (!FileExists(file)) return WriteFile(file, png) ? file : std::filesystem::path();
     }
-}
-
-bool CopyToClipboard(const std::string& text) {
-    const bool hasClipboard = SDL_GetCurrentVideoDriver() != nullptr;
-    return !hasClipboard || SDL_SetClipboardText(text.c_str()) == 0;
 }
 
 Box& Outcome(bool succeeded, std::string_view doneKey, std::string_view failedKey) {

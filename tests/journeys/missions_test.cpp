@@ -3,6 +3,7 @@
 #include "app/pop_ups/special_dialog_manager.h"
 #include "app/widgets/marks.h"
 #include "battle/status/status_manager.h"
+#include "collection/artifact/artifact_manager.h"
 #include "collection/artifact/artifact_roster.h"
 #include "collection/servant/servant_roster.h"
 #include "content_check/content_check.h"
@@ -120,6 +121,33 @@ TEST_P(MissionJourney, ABeginnerClimbsThreeRanksAndTheTabGoes) {
     RestartIntoBattle();
     Expect(Text("UI_REVIEW_HAVE_FUN_BODY_YES"));
     EXPECT_FALSE(SpecialDialogManager::OpenReviewDialogIfNeeded());
+}
+
+// The artifact tutorial comes while the first rank is still open, so most players have one on before they are asked.
+TEST_P(MissionJourney, AnArtifactEquippedBeforeItsRankOpensCountsForIt) {
+    StartWithBestStage(60);
+    ArtifactRoster::AddArtifact(1);
+    AtEveryLaunch([] {
+        UseTable<BeginnerMissionMaster>(
+            "mission_id,rank,description_key,order_type,order_count,reward_resource_table_id\n"
+            "101,1,ORDER_DESC_MAX_STAGE,MAX_STAGE,10,48101\n"
+            "201,2,BEGINNER_MISSION_DESC_201,ARTIFACT_SET,1,48014\n"
+            "202,2,BEGINNER_MISSION_DESC_201,ARTIFACT_SET,2,48008");
+    });
+    EnterBattle();
+    ArtifactManager::Instance().Equip(1);
+    Tap("#1"); // the hint that follows a first equip
+
+    Tap("#MISSION");
+    Claim(101);
+    Expect("#order_201/claim");
+    Expect(Text("UI_CURRENT_SLASH_MAX", 1, 2));
+    Shot("missions_artifact_on");
+    Claim(201);
+
+    ArtifactRoster::AddArtifact(2);
+    ArtifactManager::Instance().Equip(2);
+    Expect("#order_202/claim");
 }
 
 TEST_P(MissionJourney, AnEventBringsItsEffectLookAndOrdersAndTakesThemAway) {

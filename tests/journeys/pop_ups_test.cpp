@@ -102,7 +102,8 @@ TEST_P(PopUpJourney, EveryRowFitsItsDialog) {
         SpecialDialogManager::Instance().ForceDispDialog(row.id, row.group_id);
         Expect("#SpecialDialog");
         Step();
-        const std::set<std::string> samples{"welcome", "tuto_prestage", "gift_servant", "tuto_artifact", "share_1"};
+        const std::set<std::string> samples{"welcome",       "tuto_prestage", "gift_servant",
+                                            "tuto_artifact", "tuto_shop",     "share_1"};
         if (samples.contains(row.id)) Shot("special_" + row.id);
         Back();
     }

@@ -236,6 +236,20 @@ TEST_P(HardQuestJourney, FloorsPayMedalsEveryTimeAndPrizesOnce) {
     EXPECT_EQ(std::tuple(Held(medal), Held(quartz)), std::tuple(5, 1));
 }
 
+TEST_P(HardQuestJourney, ItsTileSaysFromWhichStageAPlayerMayEnter) {
+    Begin(120);
+    const std::string opensAt = Text("UI_BUTTON_HARD_QUEST_CANT_ENTER_STAGE", HardQuestManager::UnlockStage());
+    Tap("#LABO");
+    Expect("#quest_hard");
+    Expect(opensAt);
+    Shot("labo_hard_quest_locked");
+    Back();
+    GlobalSaveDataManager::UpdateMaxStage(HardQuestManager::UnlockStage());
+    Tap("#LABO");
+    Expect("#quest_hard");
+    EXPECT_FALSE(Sees(opensAt));
+}
+
 TEST_P(HardQuestJourney, QuittingAtTheResultLosesNothing) {
     Begin();
     OpenTile("quest_hard");

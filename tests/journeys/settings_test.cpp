@@ -121,6 +121,24 @@ TEST_P(SettingsJourney, EveryLinkLeadsToAPageOfTheServer) {
     EXPECT_TRUE(ConfigMenuManager::Instance().IsOpened());
 }
 
+TEST_P(SettingsJourney, APageThatNoBrowserShowsIsGivenByItsAddress) {
+    EnterBattle();
+    platform::UrlOpener::Instance().available = false;
+    OpenSettings();
+    Tap("#HELP");
+    const std::string url = platform::UrlOpener::Instance().Opened().back();
+    Expect(url);
+    Tap("#copy");
+    Expect(Text("PLATFORM_PAGE_COPIED"));
+    Shot("page_not_opened");
+    Tap("#close");
+    Tap("#CREDIT");
+    Expect(platform::UrlOpener::Instance().Opened().back());
+    Back();
+    EXPECT_FALSE(Sees("#copy"));
+    EXPECT_TRUE(ConfigMenuManager::Instance().IsOpened());
+}
+
 TEST_P(SettingsJourney, TheAchievementsAskASignedOutPlayerToSignInFirst) {
     GlobalSaveDataManager::UpdateMaxStage(120);
     EnterBattle();

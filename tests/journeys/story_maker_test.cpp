@@ -200,6 +200,8 @@ TEST_P(StoryMakerJourney, BrowsingAppendsPagesAndAsksAgainForOneThatWasEmpty) {
     Tap("#watch_list_show");
     Expect("#story_NAPS" + suffix);
     EXPECT_EQ(Sees("#native_ad"), IsJapanese());
+    // Its stars are those of all time, while the tab counts only the latest: the list must say so.
+    Expect(Text("UI_STORY_MAKER_ORDER_POPULAR"));
     Shot("story_maker_browse");
     for (int i = 0; i < 3; ++i) {
         Tap("#next_page");
@@ -212,6 +214,8 @@ TEST_P(StoryMakerJourney, BrowsingAppendsPagesAndAsksAgainForOneThatWasEmpty) {
     Tap("#legend");
     ExpectGone("#story_RULE" + suffix);
     Expect("#story_DOOR" + suffix);
+    Expect(Text("UI_STORY_MAKER_ORDER_LEGEND"));
+    Shot("story_maker_legends");
 
     std::set<int> shuffled;
     for (const std::string page : {"1", "2"}) {

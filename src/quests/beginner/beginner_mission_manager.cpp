@@ -5,6 +5,8 @@
 #include "app/dialogs/menu_dialog.h"
 #include "app/panels/scroll_menu_panel.h"
 #include "app/widgets/marks.h"
+#include "collection/artifact/artifact_manager.h"
+#include "collection/deck/deck_data_manager.h"
 #include "economy/gacha/gacha_manager.h"
 #include "foundation/master/text.h"
 #include "foundation/resources/resource_table_master.h"
@@ -85,6 +87,13 @@ int BeginnerMissionManager::GetRankMissionClearCount(int rank) {
 std::optional<int> BeginnerMissionManager::LiveCount(std::string_view kind, int kindArg) const {
     if (kind == EnumName(ORDER_TYPE::BEGINNER_MISSION_CLEAR)) return GetRankMissionClearCount(kindArg);
     return GoalCounter::LiveCount(kind, kindArg);
+}
+
+int BeginnerMissionManager::StandingCount(std::string_view kind) const {
+    // The artifact tutorial comes before the rank that asks for one, and an artifact equipped then was never counted.
+    if (kind != EnumName(ORDER_TYPE::ARTIFACT_SET)) return 0;
+    return static_cast<int>(std::ranges::count_if(
+        DeckDataManager::GetAllFrameSetId(ArtifactManager::GetArtifactDeckName()), [](int id) { return id > 0; }));
 }
 
 void BeginnerMissionManager::UpdateCurrentBeginnerMissionDataList() {

@@ -38,6 +38,7 @@ public:
 private:
     void OnStart() override { UpdateCurrentBeginnerMissionDataList(); }
     std::optional<int> LiveCount(std::string_view kind, int kindArg) const override;
+    int StandingCount(std::string_view kind) const override;
     void OfferRewardGacha(const BeginnerMissionMaster& mission);
     void ExecAfterMissionReward(const BeginnerMissionMaster& mission);
 

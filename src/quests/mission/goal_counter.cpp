@@ -26,7 +26,7 @@ std::optional<int> GoalCounter::LiveCount(std::string_view kind, int) const {
 
 int GoalCounter::CurrentCount(const Goal& goal) const {
     const std::optional<int> live = LiveCount(goal.kind, goal.kindArg);
-    return live ? *live : SaveWrapper::GetInt(CountKey(goal.kind));
+    return live ? *live : std::max(SaveWrapper::GetInt(CountKey(goal.kind)), StandingCount(goal.kind));
 }
 
 const GoalCounter::Goal& GoalCounter::ListGoal(Goal goal, bool isClaimed) {

@@ -36,6 +36,8 @@ protected:
 
     /// Nothing for a kind that has a saved counter.
     virtual std::optional<int> LiveCount(std::string_view kind, int kindArg) const;
+    /// For a kind with a saved counter, what already stands in the game; its goals read the larger of the two.
+    virtual int StandingCount(std::string_view) const { return 0; }
 
     void ClearGoals() { goals.clear(); }
     /// Fills in its count and status.

@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "app/dialogs/menu_dialog.h"
+#include "app/widgets/text_lines.h"
 #include "engine/core/ranges.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/toggle.h"
@@ -18,6 +19,9 @@ namespace {
 
 /// In the order of `WATCH_TYPE`, after `NONE`. They are the buttons' names too.
 constexpr std::array<std::string_view, 4> tabNames{"new", "popular", "legend", "random"};
+/// What each tab is ordered by, as the server orders it: the stars that a row shows are those of all time.
+constexpr std::array<std::string_view, 4> orderKeys{"UI_STORY_MAKER_ORDER_NEW", "UI_STORY_MAKER_ORDER_POPULAR",
+                                                    "UI_STORY_MAKER_ORDER_LEGEND", "UI_STORY_MAKER_ORDER_RANDOM"};
 /// Far above what an honest server sends.
 constexpr int mostRowsInAPage = 100;
 constexpr int mostOwnRows = 1000;
@@ -139,6 +143,7 @@ WatchListPanel::WatchListPanel() : StoryListPanel("UI_BUTTON_STORY_MAKER_WATCH")
     AddHeader(tabs = ui::Tabs(titles).OnChange([this](int index) { OnWatchListTabClick(tabNames[index]); }));
     tabs->Padding({.top = theme.gapSmall});
     for (int i = 0; i < std::ssize(tabNames); ++i) tabs->Tab(i).name = tabNames[i];
+    AddHeader(orderNote = ui::Note().Named("order"));
 }
 
 void WatchListPanel::OnWatchListTabClick(std::string_view tabName) {
@@ -152,6 +157,7 @@ void WatchListPanel::OnWatchListTabClick(std::string_view tabName) {
 
 void WatchListPanel::UpdateWatchListMenuPanel() {
     tabs->Select(static_cast<int>(currentWatchType) - 1);
+    orderNote->SetText(Text(orderKeys.at(static_cast<std::size_t>(tabs->Selected()))));
     for (int i = 0; i < std::ssize(tabNames); ++i) {
         Tween(tabs->Tab(i)).MoveTo({0, i == tabs->Selected() ? theme.gapSmall : 0}, 0.12s);
     }

@@ -3,6 +3,7 @@
 #include "app/panels/scroll_menu_panel.h"
 #include "story/maker/story_maker_client.h"
 
+class Label;
 class Tabs;
 
 /// A list of players' stories, over the story maker's title menu. It is filled anew by `Refresh`.
@@ -29,6 +30,7 @@ private:
     WATCH_TYPE currentWatchType = WATCH_TYPE::POPULAR;
     int currentWatchPage = 1;
     Handle<Tabs> tabs;
+    Handle<Label> orderNote;
     Handle<Widget> nextPageRow;
 };
 
