@@ -139,6 +139,7 @@ BENCHMARK(ServerThroughput)->Iterations(1)->UseRealTime();
 /// median within three times the first.
 void ServerPostBesidePasswordGuesses(benchmark::State& state) {
     constexpr int guessers = 4;
+    /// At least, and for at least a second.
     constexpr int postsPerRun = 200;
     TempFolder folder;
     server::EmbeddedServer server{{.database = folder.Path() / "server.db"}};
@@ -148,8 +149,12 @@ void ServerPostBesidePasswordGuesses(benchmark::State& state) {
 
     const auto medianPost = [&] {
         std::vector<double> milliseconds;
-        for (int i = 0; i < postsPerRun; ++i) {
-            const HttpForm post{{"bbstype", "BENCH"}, {"typeid", "1"}, {"userid", "100002"}, {"stampid", "0"},
+        const auto until = std::chrono::steady_clock::now() + 1s;
+        for (int i = 0; i < postsPerRun || std::chrono::steady_clock::now() < until; ++i) {
+            const HttpForm post{{"bbstype", "BENCH"},
+                                {"typeid", "1"},
+                                {"userid", "100002"},
+                                {"stampid", "0"},
                                 {"body", fmt::format("post {}", i)}};
             const auto start = std::chrono::steady_clock::now();
             if (!HttpClient::Fetch(HttpRequest::Post(server.Url() + "bbs_post", post)).Succeeded()) {
