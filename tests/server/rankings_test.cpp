@@ -61,9 +61,13 @@ protected:
 
 TEST_F(ServerRankings, TheBestScoreIsKeptAndBadOnesChangeNothing) {
     Send("HARD_QUEST", 1, 7, "40", {{"name", "Ann"}, {"title", "99999999999"}});
-    Send("HARD_QUEST", 1, 8, "99999999999999999999999");
+    EXPECT_EQ(Send("HARD_QUEST", 1, 8, std::to_string(largest)), http::ok);
     Send("HARD_QUEST", 1, 7, "12", {{"name", "Bea"}, {"title", "99999999999"}});
-    for (const char* bad : {"-1", "1.5", "many", ""}) EXPECT_EQ(Send("HARD_QUEST", 1, 9, bad), http::badRequest) << bad;
+    const std::string tooLarge[] = {"9223372036854775808", "99999999999999999999999", std::string(1000, '9')};
+    for (const char* bad : {"-1", "1.5", "many", ""}) {
+        EXPECT_EQ(Send("HARD_QUEST", 1, 9, bad), http::badRequest) << bad;
+    }
+    for (const std::string& bad : tooLarge) EXPECT_EQ(Send("HARD_QUEST", 1, 8, bad), http::badRequest) << bad;
 
     const Json page = Page(server, "HARD_QUEST", 1, 7);
     EXPECT_THAT(Column(page, "score"), ElementsAre(largest, 40));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -120,6 +121,9 @@ BoardKey ReadKey(const Context& context, const Fields& fields, std::string_view 
 Response SendScore(Context& context, const Request& request) {
     const std::optional<BigInt> score = BigInt::Parse(request.fields.RequiredText("score", maxScoreDigits));
     if (!score || *score < 0) throw Refusal("score must be a whole number from 0");
+    // The game's largest scores, a late tournament's damage, stay many digits short of this. A larger one is refused
+    // rather than kept as another number.
+    if (*score > std::numeric_limits<std::int64_t>::max()) throw Refusal("score is larger than a board keeps");
     const BoardKey key = ReadKey(context, request.fields);
     if (IsWholeTournament(key)) throw Refusal("A tournament's total is not posted");
     if (key.type == "TOURNAMENT") CheckTournamentEntry(context, key);
