@@ -18,8 +18,9 @@ constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
 
 Json Page(const TestServer& server, const std::string& type, int typeId, int user,
           const std::string& position = "top") {
-    return server.GetJson(fmt::format("ranking_getRankListAndSelfRank?rankingtype={}&typeid={}&userid={}&rankpos={}",
-                                      type, typeId, user, position));
+    // The game asks for the clear counts of year 0, and for any other board of the current edition.
+    return server.GetJson(fmt::format("ranking_getRankListAndSelfRank?rankingtype={}&typeid={}&userid={}&rankpos={}{}",
+                                      type, typeId, user, position, type == "ACHIEVE" ? "&year=0" : ""));
 }
 
 std::vector<std::int64_t> Column(const Json& page, std::string_view field) {
@@ -138,6 +139,8 @@ TEST(ServerRivals, EveryKindOfBoardHasSomeUnlessSamplesAreOff) {
     const TestServer server({.content = Resources::ContentFolder()});
     const TestServer bare({.content = Resources::ContentFolder(), .withSamples = false});
     const std::pair<const char*, int> boards[] = {{"ACHIEVE", 0}, {"HARD_QUEST", 101}, {"BOUNTY", 100001}};
+    for (const TestServer* each : {&server, &bare})
+        each->Get("team_getJoinTeamNo?teamtype=BOUNTY&typeid=1&maxmember=20&userid=7");
     for (const auto& [type, typeId] : boards) {
         const std::vector<std::int64_t> scores = Column(Page(server, type, typeId, 7), "score");
         ASSERT_GE(scores.size(), 4u) << type;
