@@ -173,10 +173,15 @@ bool HasMembers(Context& context, const BoardKey& key) {
 /// team has a member: until then it reads as empty. A board that a score has made is read whatever its key.
 ScoreBoard ReadBoard(Context& context, const BoardKey& key) {
     ScoreBoard board(context, key, ScoreBoard::Missing::ReadAsEmpty);
-    // Reading a tournament's board also brings its rounds up to date.
-    if (board.Exists() && key.type != "TOURNAMENT") return board;
+    // A tournament's boards get their rivals as the rounds begin, which any of its boards brings up to date.
+    const bool isTournament = key.type == "TOURNAMENT";
+    if (board.Exists() && !isTournament) return board;
     if (!WhyUnaskable(context, key).empty() && board.Exists()) return board;
     CheckAskable(context, key);
+    if (isTournament) {
+        AdvanceTournament(context, key);
+        return {context, key, ScoreBoard::Missing::ReadAsEmpty};
+    }
     if (key.type == "BOUNTY" && !HasMembers(context, key)) return board;
     return OpenBoard(context, key);
 }
