@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/resources.h"
+#include "engine/core/clock.h"
 #include "engine/core/files.h"
 #include "server/endpoints/score_board.h"
 #include "support/temp_folder.h"
@@ -150,3 +151,40 @@ TEST(ServerRivals, EveryKindOfBoardHasSomeUnlessSamplesAreOff) {
 }
 
 } // namespace
+
+TEST(ServerRivals, OnlyBoardsThatTheGameCanAskForAreMadeByReading) {
+    const auto clock = std::make_shared<VirtualClock>(DateTime(2030, 12, 20, 3), 9h);
+    const TestServer server({.content = Resources::ContentFolder(), .clock = clock});
+    const auto status = [&](const std::string& query) {
+        return server.Get(fmt::format("ranking_getRankListAndSelfRank?userid=7&rankpos=top&{}", query)).status;
+    };
+    const std::pair<const char*, int> cases[] = {
+        {"rankingtype=ACHIEVE&typeid=0&year=0", http::ok},
+        {"rankingtype=ACHIEVE&typeid=0", http::notFound},
+        {"rankingtype=ACHIEVE&typeid=1&year=0", http::notFound},
+        {"rankingtype=HARD_QUEST&typeid=101", http::ok},
+        {"rankingtype=HARD_QUEST&typeid=101&year=2029", http::ok},
+        {"rankingtype=HARD_QUEST&typeid=101&year=2028", http::notFound},
+        {"rankingtype=HARD_QUEST&typeid=101&year=2031", http::notFound},
+        {"rankingtype=HARD_QUEST&typeid=999", http::notFound},
+        {"rankingtype=BOUNTY&typeid=100001", http::ok},
+        {"rankingtype=BOUNTY&typeid=100000", http::notFound},
+        {"rankingtype=BOUNTY&typeid=9900001", http::notFound},
+        {"rankingtype=BOUNTY_TEAM&typeid=1", http::notFound},
+        {"rankingtype=TOURNAMENT&typeid=100", http::ok},
+        {"rankingtype=TOURNAMENT&typeid=118", http::ok},
+        {"rankingtype=TOURNAMENT&typeid=119", http::notFound},
+        {"rankingtype=TOURNAMENT&typeid=141", http::notFound},
+        {"rankingtype=TOURNAMENT&typeid=9900", http::notFound},
+        {"rankingtype=SCORE&typeid=1", http::notFound},
+        {"rankingtype=HARD_QUEST&typeid=abc", http::badRequest},
+    };
+    for (const auto& [query, expected] : cases) EXPECT_EQ(status(query), expected) << query;
+    EXPECT_EQ(server.Get("ranking_getTeamRankList?typeid=111&year=2027").status, http::notFound);
+
+    // A bounty team's board waits for its first member before the rivals enter.
+    EXPECT_THAT(Column(Page(server, "BOUNTY", 100002, 7), "score"), ElementsAre());
+    server.Get("team_getJoinTeamNo?teamtype=BOUNTY&typeid=1&maxmember=1&userid=7");
+    server.Get("team_getJoinTeamNo?teamtype=BOUNTY&typeid=1&maxmember=1&userid=8");
+    EXPECT_THAT(Column(Page(server, "BOUNTY", 100002, 7), "score"), testing::Not(ElementsAre()));
+}
