@@ -57,8 +57,9 @@ int TagOf(const Fields& form) {
 /// time as a wrong password.
 std::string DeriveKey(const Reader& read, const Request& request) {
     const Fields& form = request.fields;
-    if (!form.Has("password")) return {};
-    if (form.Bytes("mode") == "upload") return NewSecret(form.Bytes("password"));
+    const std::string_view mode = form.Bytes("mode");
+    if (!form.Has("password") || (mode != "upload" && mode != "download" && mode != "delete")) return {};
+    if (mode == "upload") return NewSecret(form.Bytes("password"));
     Json backup;
     read([&](Context& context) {
         backup = context.db.First("SELECT salt, password_hash FROM transfer_backups WHERE user_id = ?", TagOf(form));

@@ -169,6 +169,10 @@ bool HasMembers(Context& context, const BoardKey& key) {
                 .IsNull();
 }
 
+Refusal NoSuchBoard(std::string_view why) {
+    return Refusal(fmt::format("The game has no such leaderboard: {}", why), http::notFound);
+}
+
 /// A read makes a board, with its sample rivals, only where the game can ask for one, and a bounty team's only once the
 /// team has a member: until then it reads as empty. A board that a score has made is read whatever its key.
 ScoreBoard ReadBoard(Context& context, const BoardKey& key) {
@@ -176,8 +180,10 @@ ScoreBoard ReadBoard(Context& context, const BoardKey& key) {
     // A tournament's boards get their rivals as the rounds begin, which any of its boards brings up to date.
     const bool isTournament = key.type == "TOURNAMENT";
     if (board.Exists() && !isTournament) return board;
-    if (!WhyUnaskable(context, key).empty() && board.Exists()) return board;
-    CheckAskable(context, key);
+    if (const std::string_view why = WhyUnaskable(context, key); !why.empty()) {
+        if (board.Exists()) return board;
+        throw NoSuchBoard(why);
+    }
     if (isTournament) {
         AdvanceTournament(context, key);
         return {context, key, ScoreBoard::Missing::ReadAsEmpty};
@@ -244,9 +250,7 @@ BoardKey CurrentEdition(const Context& context, std::string type, int typeId) {
 }
 
 void CheckAskable(const Context& context, const BoardKey& key) {
-    if (const std::string_view why = WhyUnaskable(context, key); !why.empty()) {
-        throw Refusal(fmt::format("The game has no such leaderboard: {}", why), http::notFound);
-    }
+    if (const std::string_view why = WhyUnaskable(context, key); !why.empty()) throw NoSuchBoard(why);
 }
 
 BoardKey ReadEdition(const Context& context, const Fields& fields, std::string type, std::string_view idField) {

@@ -154,7 +154,7 @@ Response GetSchedule(Context& context, const Request& request) {
 
 Response GetTeamScores(Context& context, const Request& request) {
     const BoardKey key = ReadEdition(context, request.fields, "TOURNAMENT");
-    // The round's first look enters the rivals.
+    // The first look at a round enters the rivals in its blocks.
     CheckAskable(context, {key.type, key.typeId - key.typeId % boardsPerTournament, key.year});
     Tournament tournament(context, key);
     Json answer = Json::Array();
