@@ -135,4 +135,62 @@ void ServerThroughput(benchmark::State& state) {
 }
 BENCHMARK(ServerThroughput)->Iterations(1)->UseRealTime();
 
+/// A message-board post, alone and then while four clients keep sending wrong backup passwords. Budget: the second
+/// median within three times the first.
+void ServerPostBesidePasswordGuesses(benchmark::State& state) {
+    constexpr int guessers = 4;
+    /// At least, and for at least a second.
+    constexpr int postsPerRun = 200;
+    TempFolder folder;
+    server::EmbeddedServer server{{.database = folder.Path() / "server.db"}};
+    const std::string backups = server.Url() + "savedata/index.php";
+    const HttpForm upload{{"mode", "upload"}, {"tag", "100001"}, {"password", "right"}, {"data", "save"}};
+    if (HttpClient::Fetch(HttpRequest::Post(backups, upload)).body != "true") state.SkipWithError("no backup");
+
+    const auto medianPost = [&] {
+        std::vector<double> milliseconds;
+        const auto until = std::chrono::steady_clock::now() + 1s;
+        for (int i = 0; i < postsPerRun || std::chrono::steady_clock::now() < until; ++i) {
+            const HttpForm post{{"bbstype", "BENCH"},
+                                {"typeid", "1"},
+                                {"userid", "100002"},
+                                {"stampid", "0"},
+                                {"body", fmt::format("post {}", i)}};
+            const auto start = std::chrono::steady_clock::now();
+            if (!HttpClient::Fetch(HttpRequest::Post(server.Url() + "bbs_post", post)).Succeeded()) {
+                state.SkipWithError("a post failed");
+            }
+            milliseconds.push_back((std::chrono::steady_clock::now() - start) / 1.0ms);
+        }
+        std::ranges::sort(milliseconds);
+        return milliseconds[milliseconds.size() / 2];
+    };
+
+    double alone = 0;
+    double besideGuesses = 0;
+    for (auto _ : state) {
+        alone = medianPost();
+        std::atomic<bool> done = false;
+        std::atomic<int> guesses = 0;
+        std::vector<std::jthread> clients;
+        for (int client = 0; client < guessers; ++client) {
+            clients.emplace_back([&, client] {
+                const HttpForm guess{
+                    {"mode", "download"}, {"tag", "100001"}, {"password", fmt::format("wrong{}", client)}};
+                while (!done) {
+                    if (HttpClient::Fetch(HttpRequest::Post(backups, guess)).body == "05") ++guesses;
+                }
+            });
+        }
+        besideGuesses = medianPost();
+        done = true;
+        clients.clear();
+        state.counters["guesses"] = guesses.load();
+    }
+    state.counters["alone_median_ms"] = alone;
+    state.counters["beside_guesses_median_ms"] = besideGuesses;
+    state.counters["ratio"] = besideGuesses / alone;
+}
+BENCHMARK(ServerPostBesidePasswordGuesses)->Iterations(1)->UseRealTime();
+
 } // namespace

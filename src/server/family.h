@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,18 @@ struct Context {
     const std::filesystem::path& content;
 };
 
+/// Runs work that only reads beside the turns of those that write, or in a turn of its own where it cannot.
+using Reader = std::function<void(const std::function<void(Context&)>&)>;
+
 struct Route {
     Method method;
     /// A final "*" stands for any rest. The longest path that matches is taken.
     std::string path;
     Response (*answer)(Context&, const Request&);
+    /// Work too slow to do while every writer waits, such as deriving a key from a password. It runs before `answer`,
+    /// outside the turns, and may read what it needs through the reader; `answer` finds its result in
+    /// `Request::prepared`. A refusal that it throws is the answer.
+    std::string (*prepare)(const Reader&, const Request&) = nullptr;
 };
 
 /// An operator's subcommand.

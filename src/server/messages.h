@@ -18,6 +18,8 @@ struct Request {
     Fields fields;
     /// The scheme, host and port by which the caller reached the server, without a final "/".
     std::string origin;
+    /// What the route's `prepare` made of the request; nothing from outside ever lands here.
+    std::string prepared;
 };
 
 struct Response {

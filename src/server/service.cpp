@@ -43,17 +43,28 @@ Service::Service(ServiceOptions givenOptions) : options(std::move(givenOptions))
 Response Service::Answer(const Request& request) {
     try {
         const Route& route = FindRoute(request);
-        Response response;
-        const auto answer = [&](Context& context) { response = route.answer(context, request); };
-        if (request.method != Method::Get || !TryReading(answer)) Transact(answer);
-        if (response.json) response.body = std::exchange(response.json, std::nullopt)->Dump();
-        return response;
+        if (!route.prepare) return Answer(route, request);
+        Request prepared = request;
+        prepared.prepared = route.prepare([this](const auto& work) { Read(work); }, request);
+        return Answer(route, prepared);
     } catch (const Refusal& refusal) {
         return Response::Text(refusal.what(), refusal.status);
     } catch (const std::exception& error) {
         fmt::print(stderr, "The server failed on {:?}: {}\n", request.path, error.what());
         return Response::Text("The server failed", http::serverError);
     }
+}
+
+Response Service::Answer(const Route& route, const Request& request) {
+    Response response;
+    const auto answer = [&](Context& context) { response = route.answer(context, request); };
+    if (request.method != Method::Get || !TryReading(answer)) Transact(answer);
+    if (response.json) response.body = std::exchange(response.json, std::nullopt)->Dump();
+    return response;
+}
+
+void Service::Read(const std::function<void(Context&)>& work) {
+    if (!TryReading(work)) Transact(work);
 }
 
 void Service::Transact(const std::function<void(Context&)>& work) {

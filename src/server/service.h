@@ -33,9 +33,12 @@ public:
     Response Answer(const Request& request);
 
     void Transact(const std::function<void(Context&)>& work);
+    /// Work that only reads: beside the others where the database allows, else in a turn.
+    void Read(const std::function<void(Context&)>& work);
 
 private:
     const Route& FindRoute(const Request& request) const;
+    Response Answer(const Route& route, const Request& request);
     /// False when the work would have changed something, of which nothing then stands.
     bool TryReading(const std::function<void(Context&)>& work);
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/crypto.h"
 #include "engine/core/text.h"
 #include "support/temp_folder.h"
 #include "support/test_server.h"
@@ -106,6 +107,20 @@ TEST_F(ServerEndpoints, ATransferNeedsItsPasswordAndOutlivesAutomaticBackups) {
 
     const std::string password = text::Split(server.Operate({"issue-code", "7"}), " ").back();
     EXPECT_EQ(Transfer("download", "7", password), "automatic");
+}
+
+TEST_F(ServerEndpoints, ATransferStoredByAnEarlierServerStillOpens) {
+    // The form of a stored password: a salt of 16 bytes, and 32 bytes of PBKDF2-SHA256 over 50,000 rounds.
+    const std::string salt = "0123456789abcdef";
+    const std::string hash = Pbkdf2(Digest::Sha256, "old-pass", salt, 50'000, 32);
+    server.Transact([&](server::Context& context) {
+        context.db.Run("INSERT INTO transfer_backups VALUES (8, 0, ?, ?, 'kept')", server::Blob{salt},
+                       server::Blob{hash});
+    });
+    EXPECT_EQ(Transfer("download", "8", "old-pas"), "05");
+    EXPECT_EQ(Transfer("download", "8", "old-pass"), "kept");
+    EXPECT_EQ(Transfer("delete", "8", "old-pass"), "true");
+    EXPECT_EQ(Transfer("download", "8", "old-pass"), "05");
 }
 
 TEST_F(ServerEndpoints, RepairsAreServedInOrderAndOnce) {

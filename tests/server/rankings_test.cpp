@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/resources.h"
+#include "engine/core/clock.h"
 #include "engine/core/files.h"
 #include "server/endpoints/score_board.h"
 #include "support/temp_folder.h"
@@ -18,8 +19,9 @@ constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
 
 Json Page(const TestServer& server, const std::string& type, int typeId, int user,
           const std::string& position = "top") {
-    return server.GetJson(fmt::format("ranking_getRankListAndSelfRank?rankingtype={}&typeid={}&userid={}&rankpos={}",
-                                      type, typeId, user, position));
+    // The game asks for the clear counts of year 0, and for any other board of the current edition.
+    return server.GetJson(fmt::format("ranking_getRankListAndSelfRank?rankingtype={}&typeid={}&userid={}&rankpos={}{}",
+                                      type, typeId, user, position, type == "ACHIEVE" ? "&year=0" : ""));
 }
 
 std::vector<std::int64_t> Column(const Json& page, std::string_view field) {
@@ -61,9 +63,13 @@ protected:
 
 TEST_F(ServerRankings, TheBestScoreIsKeptAndBadOnesChangeNothing) {
     Send("HARD_QUEST", 1, 7, "40", {{"name", "Ann"}, {"title", "99999999999"}});
-    Send("HARD_QUEST", 1, 8, "99999999999999999999999");
+    EXPECT_EQ(Send("HARD_QUEST", 1, 8, std::to_string(largest)), http::ok);
     Send("HARD_QUEST", 1, 7, "12", {{"name", "Bea"}, {"title", "99999999999"}});
-    for (const char* bad : {"-1", "1.5", "many", ""}) EXPECT_EQ(Send("HARD_QUEST", 1, 9, bad), http::badRequest) << bad;
+    const std::string tooLarge[] = {"9223372036854775808", "99999999999999999999999", std::string(1000, '9')};
+    for (const char* bad : {"-1", "1.5", "many", ""}) {
+        EXPECT_EQ(Send("HARD_QUEST", 1, 9, bad), http::badRequest) << bad;
+    }
+    for (const std::string& bad : tooLarge) EXPECT_EQ(Send("HARD_QUEST", 1, 8, bad), http::badRequest) << bad;
 
     const Json page = Page(server, "HARD_QUEST", 1, 7);
     EXPECT_THAT(Column(page, "score"), ElementsAre(largest, 40));
@@ -134,6 +140,8 @@ TEST(ServerRivals, EveryKindOfBoardHasSomeUnlessSamplesAreOff) {
     const TestServer server({.content = Resources::ContentFolder()});
     const TestServer bare({.content = Resources::ContentFolder(), .withSamples = false});
     const std::pair<const char*, int> boards[] = {{"ACHIEVE", 0}, {"HARD_QUEST", 101}, {"BOUNTY", 100001}};
+    for (const TestServer* each : {&server, &bare})
+        each->Get("team_getJoinTeamNo?teamtype=BOUNTY&typeid=1&maxmember=20&userid=7");
     for (const auto& [type, typeId] : boards) {
         const std::vector<std::int64_t> scores = Column(Page(server, type, typeId, 7), "score");
         ASSERT_GE(scores.size(), 4u) << type;
@@ -143,3 +151,40 @@ TEST(ServerRivals, EveryKindOfBoardHasSomeUnlessSamplesAreOff) {
 }
 
 } // namespace
+
+TEST(ServerRivals, OnlyBoardsThatTheGameCanAskForAreMadeByReading) {
+    const auto clock = std::make_shared<VirtualClock>(DateTime(2030, 12, 20, 3), 9h);
+    const TestServer server({.content = Resources::ContentFolder(), .clock = clock});
+    const auto status = [&](const std::string& query) {
+        return server.Get(fmt::format("ranking_getRankListAndSelfRank?userid=7&rankpos=top&{}", query)).status;
+    };
+    const std::pair<const char*, int> cases[] = {
+        {"rankingtype=ACHIEVE&typeid=0&year=0", http::ok},
+        {"rankingtype=ACHIEVE&typeid=0", http::notFound},
+        {"rankingtype=ACHIEVE&typeid=1&year=0", http::notFound},
+        {"rankingtype=HARD_QUEST&typeid=101", http::ok},
+        {"rankingtype=HARD_QUEST&typeid=101&year=2029", http::ok},
+        {"rankingtype=HARD_QUEST&typeid=101&year=2028", http::notFound},
+        {"rankingtype=HARD_QUEST&typeid=101&year=2031", http::notFound},
+        {"rankingtype=HARD_QUEST&typeid=999", http::notFound},
+        {"rankingtype=BOUNTY&typeid=100001", http::ok},
+        {"rankingtype=BOUNTY&typeid=100000", http::notFound},
+        {"rankingtype=BOUNTY&typeid=9900001", http::notFound},
+        {"rankingtype=BOUNTY_TEAM&typeid=1", http::notFound},
+        {"rankingtype=TOURNAMENT&typeid=100", http::ok},
+        {"rankingtype=TOURNAMENT&typeid=118", http::ok},
+        {"rankingtype=TOURNAMENT&typeid=119", http::notFound},
+        {"rankingtype=TOURNAMENT&typeid=141", http::notFound},
+        {"rankingtype=TOURNAMENT&typeid=9900", http::notFound},
+        {"rankingtype=SCORE&typeid=1", http::notFound},
+        {"rankingtype=HARD_QUEST&typeid=abc", http::badRequest},
+    };
+    for (const auto& [query, expected] : cases) EXPECT_EQ(status(query), expected) << query;
+    EXPECT_EQ(server.Get("ranking_getTeamRankList?typeid=111&year=2027").status, http::notFound);
+
+    // A bounty team's board waits for its first member before the rivals enter.
+    EXPECT_THAT(Column(Page(server, "BOUNTY", 100002, 7), "score"), ElementsAre());
+    server.Get("team_getJoinTeamNo?teamtype=BOUNTY&typeid=1&maxmember=1&userid=7");
+    server.Get("team_getJoinTeamNo?teamtype=BOUNTY&typeid=1&maxmember=1&userid=8");
+    EXPECT_THAT(Column(Page(server, "BOUNTY", 100002, 7), "score"), testing::Not(ElementsAre()));
+}

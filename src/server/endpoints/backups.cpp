@@ -35,17 +35,45 @@ std::string HashPassword(std::string_view password, std::string_view salt) {
     return Pbkdf2(Digest::Sha256, password, salt, iterations, hashSize);
 }
 
-void StoreForTransfer(Context& context, int user, std::string_view password, std::string_view data) {
+/// A new salt, then the key that it and the password give.
+std::string NewSecret(std::string_view password) {
     const std::string salt = SecureRandomBytes(saltSize);
-    context.db.Run("INSERT OR REPLACE INTO transfer_backups VALUES (?, ?, ?, ?, ?)", user,
-                   context.clock.UtcNow().UnixSeconds(), Blob{salt}, Blob{HashPassword(password, salt)}, Blob{data});
+    return salt + HashPassword(password, salt);
 }
 
-Response Upload(Context& context, const Fields& form) {
+void StoreForTransfer(Context& context, int user, std::string_view secret, std::string_view data) {
+    context.db.Run("INSERT OR REPLACE INTO transfer_backups VALUES (?, ?, ?, ?, ?)", user,
+                   context.clock.UtcNow().UnixSeconds(), Blob{secret.substr(0, saltSize)},
+                   Blob{secret.substr(saltSize)}, Blob{data});
+}
+
+/// The id is whatever the player typed.
+int TagOf(const Fields& form) {
+    return ParseInt(form.Bytes("tag")).value_or(-1);
+}
+
+/// A key takes as long to derive as a few hundred writes, so it is derived here, before the request's turn: for an
+/// upload, a new secret; otherwise the stored key that the password opens, or nothing. An unknown id costs the same
+/// time as a wrong password.
+std::string DeriveKey(const Reader& read, const Request& request) {
+    const Fields& form = request.fields;
+    const std::string_view mode = form.Bytes("mode");
+    if (!form.Has("password") || (mode != "upload" && mode != "download" && mode != "delete")) return {};
+    if (mode == "upload") return NewSecret(form.Bytes("password"));
+    Json backup;
+    read([&](Context& context) {
+        backup = context.db.First("SELECT salt, password_hash FROM transfer_backups WHERE user_id = ?", TagOf(form));
+    });
+    const std::string hash = HashPassword(form.Bytes("password"), backup["salt"].AsString());
+    return SecretsEqual(hash, backup["password_hash"].AsString()) ? hash : std::string();
+}
+
+Response Upload(Context& context, const Request& request) {
+    const Fields& form = request.fields;
     const int user = form.UserId("tag");
     if (!form.Has("data")) return Response::Text(noUploadedData);
     if (form.Has("password")) {
-        StoreForTransfer(context, user, form.Bytes("password"), form.Bytes("data"));
+        StoreForTransfer(context, user, request.prepared, form.Bytes("data"));
     } else {
         context.db.Run("INSERT OR REPLACE INTO automatic_backups VALUES (?, ?, ?)", user,
                        context.clock.UtcNow().UnixSeconds(), Blob{form.Bytes("data")});
@@ -53,20 +81,19 @@ Response Upload(Context& context, const Fields& form) {
     return Response::Done();
 }
 
-/// The row that the form's id and password open, or null. The id is whatever the player typed.
-Json FindTransfer(Context& context, const Fields& form) {
-    Json backup =
-        context.db.First("SELECT * FROM transfer_backups WHERE user_id = ?", ParseInt(form.Bytes("tag")).value_or(-1));
-    const std::string hash = HashPassword(form.Bytes("password"), backup["salt"].AsString());
-    return SecretsEqual(hash, backup["password_hash"].AsString()) ? backup : Json();
+/// The row that the password opened, or null; also null when the backup was replaced since.
+Json FindTransfer(Context& context, const Request& request) {
+    if (request.prepared.empty()) return {};
+    return context.db.First("SELECT * FROM transfer_backups WHERE user_id = ? AND password_hash = ?",
+                            TagOf(request.fields), Blob{request.prepared});
 }
 
 Response Transfer(Context& context, const Request& request) {
     const Fields& form = request.fields;
     const std::string mode = form.OneOf("mode", {"upload", "download", "delete"});
-    if (mode == "upload") return Upload(context, form);
+    if (mode == "upload") return Upload(context, request);
     if (!form.Has("password")) return Response::Text(prohibited);
-    const Json backup = FindTransfer(context, form);
+    const Json backup = FindTransfer(context, request);
     if (backup.IsNull()) return Response::Text(notFound);
     if (mode == "download") return Response::Bytes(backup["data"].AsString());
     context.db.Run("DELETE FROM transfer_backups WHERE user_id = ?", backup["user_id"].AsInt());
@@ -78,7 +105,7 @@ std::string IssueCode(Context& context, const Fields& fields) {
     const Json backup = context.db.First("SELECT created, data FROM automatic_backups WHERE user_id = ?", user);
     if (backup.IsNull()) throw Refusal("That user has no automatic backup");
     const std::string password = SecureRandomText(passwordLength, passwordAlphabet);
-    StoreForTransfer(context, user, password, backup["data"].AsString());
+    StoreForTransfer(context, user, NewSecret(password), backup["data"].AsString());
     return fmt::format("The backup of {} UTC can be restored once, with the id {} and the password {}",
                        DateTime::FromUnixSeconds(backup["created"].AsInt64()).Format(), user, password);
 }
@@ -89,7 +116,7 @@ Family BackupFamily() {
     return {
         .name = "backups",
         .schema = {schema},
-        .routes = {{Method::Post, "/savedata/index.php", Transfer}},
+        .routes = {{Method::Post, "/savedata/index.php", Transfer, DeriveKey}},
         .commands = {{"issue-code",
                       "Make a transfer code for a player's automatic backup, in place of any earlier code",
                       {{"user", "The user id"}},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -51,6 +52,19 @@ constexpr std::array eventTables{
 
 int IntOf(const Json& cell) {
     return ParseInt(cell.AsString()).value_or(0);
+}
+
+const EventTable* EventTableOf(std::string_view type) {
+    const auto events = std::ranges::find(eventTables, type, &EventTable::type);
+    return events == eventTables.end() ? nullptr : &*events;
+}
+
+/// The table's row of the event behind a board; null when none gives it.
+Json EventOf(const Context& context, const EventTable& events, int typeId) {
+    for (Json& event : ReadMasterTable(context, events.table)) {
+        if (IntOf(event[events.idColumn]) == typeId / events.boardsPerEvent) return std::move(event);
+    }
+    return {};
 }
 
 std::int64_t Now(const Context& context) {
@@ -120,6 +134,9 @@ BoardKey ReadKey(const Context& context, const Fields& fields, std::string_view 
 Response SendScore(Context& context, const Request& request) {
     const std::optional<BigInt> score = BigInt::Parse(request.fields.RequiredText("score", maxScoreDigits));
     if (!score || *score < 0) throw Refusal("score must be a whole number from 0");
+    // The game's largest scores, a late tournament's damage, stay many digits short of this. A larger one is refused
+    // rather than kept as another number.
+    if (*score > std::numeric_limits<std::int64_t>::max()) throw Refusal("score is larger than a board keeps");
     const BoardKey key = ReadKey(context, request.fields);
     if (IsWholeTournament(key)) throw Refusal("A tournament's total is not posted");
     if (key.type == "TOURNAMENT") CheckTournamentEntry(context, key);
@@ -129,11 +146,57 @@ Response SendScore(Context& context, const Request& request) {
     return Response::Done();
 }
 
+/// Empty for a board that the game can ask for.
+std::string_view WhyUnaskable(const Context& context, const BoardKey& key) {
+    if (key.type == "ACHIEVE")
+        return key.typeId == 0 && key.year == 0 ? "" : "the clear counts are type id 0 of year 0";
+    // A team's sum is read as one number, never as a list.
+    const EventTable* events = key.type == "BOUNTY_TEAM" ? nullptr : EventTableOf(key.type);
+    if (!events) return "an unknown type";
+    if (EventOf(context, *events, key.typeId).IsNull()) return "no event of the tables has that id";
+    if (key.type == "BOUNTY" && key.typeId % teamLimit == 0) return "teams count from 1";
+    if (key.type == "TOURNAMENT" && !NamesTournamentBoard(key.typeId)) return "a tournament has no such board";
+    const int current = CurrentEdition(context, key.type, key.typeId).year;
+    if (key.year != current && key.year != current - 1) return "only the current edition and the one before are kept";
+    return "";
+}
+
+/// Whether anyone has been placed in the bounty team of the board.
+bool HasMembers(Context& context, const BoardKey& key) {
+    return !context.db
+                .First("SELECT 1 FROM team_members WHERE type = ? AND type_id = ? AND year = ? AND team = ?", key.type,
+                       key.typeId / teamLimit, key.year, key.typeId % teamLimit)
+                .IsNull();
+}
+
+Refusal NoSuchBoard(std::string_view why) {
+    return Refusal(fmt::format("The game has no such leaderboard: {}", why), http::notFound);
+}
+
+/// A read makes a board, with its sample rivals, only where the game can ask for one, and a bounty team's only once the
+/// team has a member: until then it reads as empty. A board that a score has made is read whatever its key.
+ScoreBoard ReadBoard(Context& context, const BoardKey& key) {
+    ScoreBoard board(context, key, ScoreBoard::Missing::ReadAsEmpty);
+    // A tournament's boards get their rivals as the rounds begin, which any of its boards brings up to date.
+    const bool isTournament = key.type == "TOURNAMENT";
+    if (board.Exists() && !isTournament) return board;
+    if (const std::string_view why = WhyUnaskable(context, key); !why.empty()) {
+        if (board.Exists()) return board;
+        throw NoSuchBoard(why);
+    }
+    if (isTournament) {
+        AdvanceTournament(context, key);
+        return {context, key, ScoreBoard::Missing::ReadAsEmpty};
+    }
+    if (key.type == "BOUNTY" && !HasMembers(context, key)) return board;
+    return OpenBoard(context, key);
+}
+
 Response GetRankList(Context& context, const Request& request) {
     const int userId = request.fields.UserId();
     const bool isTop = request.fields.OneOf("rankpos", {"top", "self"}) == "top";
     const std::string language = LanguageOf(context, userId);
-    const ScoreBoard board = OpenBoard(context, ReadKey(context, request.fields));
+    const ScoreBoard board = ReadBoard(context, ReadKey(context, request.fields));
     Json answer;
     answer.Set("rank_list", isTop ? board.Top(language) : board.Around(userId, language));
     answer.Set("self_data", board.EntryOf(userId));
@@ -177,15 +240,17 @@ Response GetTeamScore(Context& context, const Request& request) {
 BoardKey CurrentEdition(const Context& context, std::string type, int typeId) {
     const DateTime now = context.clock.UtcNow() + japanOffset;
     BoardKey key{std::move(type), typeId, now.Year()};
-    const auto events = std::ranges::find(eventTables, std::string_view(key.type), &EventTable::type);
-    if (events == eventTables.end()) return key;
-    for (const Json& event : ReadMasterTable(context, events->table)) {
-        if (IntOf(event[events->idColumn]) != typeId / events->boardsPerEvent) continue;
+    const EventTable* events = EventTableOf(key.type);
+    if (!events) return key;
+    if (const Json event = EventOf(context, *events, typeId); !event.IsNull()) {
         const std::string start = fmt::format("{}/{}", key.year, event["date_from"].AsString());
         if (DateTime::Parse(start, "yyyy/M/d H:mm").value_or(now) > now) --key.year;
-        break;
     }
     return key;
+}
+
+void CheckAskable(const Context& context, const BoardKey& key) {
+    if (const std::string_view why = WhyUnaskable(context, key); !why.empty()) throw NoSuchBoard(why);
 }
 
 BoardKey ReadEdition(const Context& context, const Fields& fields, std::string type, std::string_view idField) {

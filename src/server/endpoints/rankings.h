@@ -18,6 +18,10 @@ BoardKey CurrentEdition(const Context& context, std::string type, int typeId);
 BoardKey ReadEdition(const Context& context, const Fields& fields, std::string type,
                      std::string_view idField = "typeid");
 
+/// Throws a `Refusal` for a board that the game cannot ask for: of a kind that it does not show, an id that its tables
+/// do not give, or an edition older than the one before the current.
+void CheckAskable(const Context& context, const BoardKey& key);
+
 /// Gives the board its share of the sample rivals.
 void EnterRivals(Context& context, ScoreBoard& board, const BoardKey& key);
 /// The sample rivals enter their scores the first time that a board is opened.

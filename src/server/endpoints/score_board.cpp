@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <stdexcept>
 
 #include "engine/core/clock.h"
 
@@ -45,9 +46,11 @@ const Sql ScoreBoard::schema = R"(
 
     CREATE TABLE sample_rivals (id INTEGER PRIMARY KEY, name_en TEXT NOT NULL, comment_en TEXT NOT NULL))";
 
-ScoreBoard::ScoreBoard(Context& context, BoardKey boardKey) : context(context), key(std::move(boardKey)) {
+ScoreBoard::ScoreBoard(Context& context, BoardKey boardKey, Missing missing)
+    : context(context), key(std::move(boardKey)) {
     Json found = context.db.Value("SELECT id FROM boards WHERE type = ? AND year = ? AND type_id = ?", key.type,
                                   key.year, key.typeId);
+    if (found.IsNull() && missing == Missing::ReadAsEmpty) return;
     isNew = found.IsNull();
     if (isNew) {
         found =
@@ -57,6 +60,7 @@ ScoreBoard::ScoreBoard(Context& context, BoardKey boardKey) : context(context), 
 }
 
 void ScoreBoard::Submit(int userId, std::int64_t score, std::int64_t unixSeconds) {
+    if (!Exists()) throw std::logic_error("A score for a board that was only read");
     context.db.Run(R"(INSERT INTO scores VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE
                       SET score = excluded.score, seniority = excluded.seniority WHERE excluded.score > score)",
                    id, userId, score, -unixSeconds);

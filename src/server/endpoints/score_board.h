@@ -22,10 +22,14 @@ class ScoreBoard final {
 public:
     static const Sql schema;
 
-    /// Makes the board when it is not there yet.
-    ScoreBoard(Context& context, BoardKey key);
+    enum class Missing { Make, ReadAsEmpty };
+
+    /// Makes the board when it is not there yet, or else reads a missing one as a board without scores, to which
+    /// nothing may be submitted.
+    ScoreBoard(Context& context, BoardKey key, Missing missing = Missing::Make);
 
     bool IsNew() const { return isNew; }
+    bool Exists() const { return id != noBoard; }
 
     /// Keeps the score if it beats the player's best.
     void Submit(int userId, std::int64_t score, std::int64_t unixSeconds);
@@ -48,9 +52,12 @@ private:
     Json Entry(const Json& place, std::int64_t rank, Json profile) const;
     Json Entries(const std::vector<Json>& places, std::string_view language) const;
 
+    /// Row ids start at 1.
+    static constexpr std::int64_t noBoard = 0;
+
     Context& context;
     BoardKey key;
-    std::int64_t id = 0;
+    std::int64_t id = noBoard;
     bool isNew = false;
 };
 

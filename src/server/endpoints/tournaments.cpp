@@ -154,6 +154,8 @@ Response GetSchedule(Context& context, const Request& request) {
 
 Response GetTeamScores(Context& context, const Request& request) {
     const BoardKey key = ReadEdition(context, request.fields, "TOURNAMENT");
+    // The first look at a round enters the rivals in its blocks.
+    CheckAskable(context, {key.type, key.typeId - key.typeId % boardsPerTournament, key.year});
     Tournament tournament(context, key);
     Json answer = Json::Array();
     for (const int block : tournament.Open(RoundOf(key))) {
@@ -164,6 +166,13 @@ Response GetTeamScores(Context& context, const Request& request) {
 }
 
 } // namespace
+
+bool NamesTournamentBoard(int typeId) {
+    const int round = RoundOf({"TOURNAMENT", typeId});
+    const int block = typeId % boardsPerRound;
+    return typeId % boardsPerTournament == 0 ||
+           (round >= 1 && round <= roundCount && block >= 1 && block <= blockCount);
+}
 
 void AdvanceTournament(Context& context, const BoardKey& key) {
     Tournament tournament(context, key);
