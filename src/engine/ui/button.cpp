@@ -77,9 +77,7 @@ void Button::OnStateChanged() {
 void Button::RefreshLook() {
     // A selected button that cannot be tapped is the current choice, not an unavailable one.
     const bool looksDisabled = LooksDisabled() && !selected;
-    const Surface& special = looksDisabled ? buttonStyle.disabledFace
-                             : selected    ? buttonStyle.selectedFace
-                                           : Surface{};
+    const Surface& special = looksDisabled ? buttonStyle.disabledFace : selected ? buttonStyle.selectedFace : Surface{};
     const Surface& face = special.sprite.empty() ? buttonStyle.face : special;
     SetBackground({.sprite = face.sprite, .tint = face.tint});
     contentRow->alpha = looksDisabled ? disabledAlpha : 1;
