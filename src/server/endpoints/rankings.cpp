@@ -132,7 +132,7 @@ Response SendScore(Context& context, const Request& request) {
 Response GetRankList(Context& context, const Request& request) {
     const int userId = request.fields.UserId();
     const bool isTop = request.fields.OneOf("rankpos", {"top", "self"}) == "top";
-    const std::string language = LanguageOf(context, userId);
+    const std::string language = LanguageOf(context, request.fields);
     const ScoreBoard board = OpenBoard(context, ReadKey(context, request.fields));
     Json answer;
     answer.Set("rank_list", isTop ? board.Top(language) : board.Around(userId, language));
