@@ -125,8 +125,10 @@ TEST_P(RankingJourney, AnotherPlayerIsSeenWithTheirDeck) {
 
 TEST_P(RankingJourney, APlayerWhomTheServerHasNeverMetIsAnsweredInTheirLanguage) {
     EnterBattle();
-    server.Mend();                                 // the news is kept shut by default
-    GlobalSaveDataManager::SetUserId(900'000'003); // as a save from another server has it
+    server.Mend(); // the news is kept shut by default
+    // As a save from another server has it, and its mirror with it.
+    SaveWrapper::DeleteKey(GlobalSaveDataManager::USER_ID_BACKUP_SAVE_KEY);
+    GlobalSaveDataManager::SetUserId(900'000'003);
     OpenBoard();
     Expect(IsJapanese() ? "鉄瓶" : "Iron Kettle");
     EXPECT_FALSE(Sees(IsJapanese() ? "Iron Kettle" : "鉄瓶"));
