@@ -132,6 +132,7 @@ TEST_P(RankingJourney, APlayerWhomTheServerHasNeverMetIsAnsweredInTheirLanguage)
     OpenBoard();
     Expect(IsJapanese() ? "鉄瓶" : "Iron Kettle");
     EXPECT_FALSE(Sees(IsJapanese() ? "Iron Kettle" : "鉄瓶"));
+    Shot("ranking_stranger");
     Tap("#close");
 
     Tap("#CONFIG");
