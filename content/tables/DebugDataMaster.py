@@ -1,16 +1,28 @@
 """The developers' save states. Each is strong enough for its next bosses. See docs/debug.md."""
 
+import csv
+from pathlib import Path
+
 from descent import STAGES_PER_BLOCK, coin_value
 
 SERVANT_FRAMES = 7
 MATERIALS = (1, 2, 3, 4, 5)
 FIRST_USER_ID = 900_000_001
-# Pop-ups that stay due for ever, by the stage from which they are.
-LASTING_DIALOGS = {
-    "gift_servant": 11,
-    "share_1": 125,
-    **{f"clear_bonus_{stage}": stage + 1 for stage in (20, 50, 100, 200, 300, 500, 1000, 1500)},
-}
+# The last stage of a pop-up that never stops being due.
+FOREVER = 9999
+
+
+def lasting_dialogs():
+    """The pop-ups of a stage's start that stay due for ever, by the stage from which they are. The game counts those
+    that lie wholly behind the best stage as seen by itself; these a set marks, or each would come in turn."""
+    with open(Path(__file__).with_name("SpecialDialogMaster.csv"), encoding="utf-8", newline="") as file:
+        rows = list(csv.DictReader(file))
+    return {
+        row["id"]: int(row["stage_min"])
+        for row in rows
+        if row["timing_type"] == "STAGE_START" and int(row["stage_max"]) >= FOREVER
+    }
+
 
 # Servants and artifacts are listed in the order in which they are equipped.
 SETS = {
@@ -61,7 +73,7 @@ def values(stage, rebirths, days, attack, wealth, servants, servant_lv, artifact
     yield from owned("servant", servants, SERVANT_FRAMES, servant_lv, BENCH_SERVANT_LV)
     yield from owned("artifact", artifacts, artifact_frames, artifact_lv, BENCH_ARTIFACT_LV)
     yield from (dict(type="material", id=id, value=5 * wealth) for id in MATERIALS)
-    yield from (dict(type="dialog_seen", sub_type=id) for id, due in LASTING_DIALOGS.items() if due <= stage + 1)
+    yield from (dict(type="dialog_seen", sub_type=id) for id, due in lasting_dialogs().items() if due <= stage + 1)
 
 
 def rows():

@@ -2,8 +2,11 @@
 
 #include "app/dialogs/menu_dialog.h"
 #include "app/pop_ups/pop_up_dialog.h"
+#include "app/pop_ups/special_dialog_manager.h"
+#include "app/pop_ups/special_dialog_master.h"
 #include "battle/stage/stage_manager.h"
 #include "collection/artifact/artifact_roster.h"
+#include "collection/item/item_manager.h"
 #include "collection/servant/servant_deck.h"
 #include "collection/servant/servant_roster.h"
 #include "debug/debug_data_master.h"
@@ -197,6 +200,33 @@ TEST_P(DebugJourney, TheServantsOfALoadedSetBeatItsNextBoss) {
     World::Instance().LoadScene("stage");
     Shot("debug_loaded_set", 2s);
     WaitUntil([stage = stage] { return Progress::GetCurrentStage() >= stage + 10; }, 30s);
+}
+
+TEST_P(DebugJourney, ALoadedSetHasFoundTheGiftsOfTheStagesBehindIt) {
+    constexpr int everburningOil = 2;
+    Load("late");
+    // Only what opens by itself and is not the set's own business is kept shut.
+    std::vector<std::string> leftToCome;
+    for (const SpecialDialogMaster& row : SpecialDialogMasterManager::Instance().GetAll()) {
+        if (!SpecialDialogManager::GetFlag(row)) leftToCome.push_back(SpecialDialogManager::GetFlagKey(row));
+    }
+    SilencePopUps(server);
+    for (const std::string& key : leftToCome) SaveWrapper::SetBool(key, false);
+    const int oil = ItemManager::GetItemHaveNum(everburningOil);
+
+    World::Instance().LoadScene("stage");
+    const int stage = Progress::GetCurrentStage();
+    int popUps = 0;
+    for (int tries = 0; tries < 120 && Progress::GetCurrentStage() < stage + 6; ++tries) {
+        if (CanTap("#yes")) {
+            ++popUps;
+            Tap("#yes");
+        }
+        Wait(0.5s);
+    }
+    EXPECT_GE(Progress::GetCurrentStage(), stage + 6);
+    EXPECT_EQ(popUps, 0);
+    EXPECT_EQ(ItemManager::GetItemHaveNum(everburningOil), oil);
 }
 
 TEST_P(DebugJourney, OnlyASetsFirstBlockLoadsAndAnUnknownNameChangesNothing) {

@@ -13,6 +13,8 @@
 #include "online/profile/user_title_data.h"
 #include "online/ranking/ranking_dialogs.h"
 #include "online/ranking/ranking_list_menu_dialog.h"
+#include "story/maker/story_maker_client.h"
+#include "story/maker/user_story_data.h"
 #include "support/journey.h"
 
 namespace {
@@ -119,6 +121,35 @@ TEST_P(RankingJourney, AnotherPlayerIsSeenWithTheirDeck) {
     Tap("#row_1");
     Expect(Text("UI_RANKING_DETAIL_ARTIFACTS"));
     Shot("ranking_detail");
+}
+
+TEST_P(RankingJourney, APlayerWhomTheServerHasNeverMetIsAnsweredInTheirLanguage) {
+    EnterBattle();
+    server.Mend(); // the news is kept shut by default
+    // As a save from another server has it, and its mirror with it.
+    SaveWrapper::DeleteKey(GlobalSaveDataManager::USER_ID_BACKUP_SAVE_KEY);
+    GlobalSaveDataManager::SetUserId(900'000'003);
+    OpenBoard();
+    Expect(IsJapanese() ? "鉄瓶" : "Iron Kettle");
+    EXPECT_FALSE(Sees(IsJapanese() ? "Iron Kettle" : "鉄瓶"));
+    Shot("ranking_stranger");
+    Tap("#close");
+
+    Tap("#CONFIG");
+    Tap("#NEWS");
+    Tap(Text("UI_SERVER_NEWS_TITLE"));
+    Expect(IsJapanese() ? "データのバックアップについて" : "Keep your save safe");
+    EXPECT_FALSE(Sees(IsJapanese() ? "Keep your save safe" : "データのバックアップについて"));
+    Shot("news_stranger");
+
+    std::vector<ServerUserStoryData> stories;
+    StoryMakerClient::GetWatchDataList(StoryMakerClient::WATCH_TYPE::POPULAR, 1,
+                                       [&](const std::vector<ServerUserStoryData>& page) { stories = page; });
+    WaitUntil([&] { return !stories.empty(); });
+    for (const ServerUserStoryData& story : stories) {
+        EXPECT_TRUE(story.code.ends_with(IsJapanese() ? "JP" : "EN")) << story.code;
+        EXPECT_EQ(story.user_id == 20003, story.user_name == (IsJapanese() ? "鉄瓶" : "Iron Kettle")) << story.code;
+    }
 }
 
 TEST_P(RankingJourney, HostileAndUnusableAnswersAreHarmless) {

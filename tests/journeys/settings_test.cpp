@@ -3,6 +3,7 @@
 #include "app/reminders/local_notification.h"
 #include "battle/clock/stage_timer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "foundation/device/battery_mode.h"
 #include "foundation/device/vibration.h"
 #include "foundation/master/string_master.h"
@@ -75,6 +76,20 @@ TEST_P(SettingsJourney, TheLanguageChangesEvenIfTheServerDoesNotHearOfIt) {
     Tap(IsJapanese() ? "#English" : "#Japanese");
     OpenSettings();
     EXPECT_EQ(HasRow("TWITTER"), !IsJapanese());
+}
+
+TEST_P(SettingsJourney, TheLanguageDialogMarksTheCurrentLanguageAndOffersTheOther) {
+    EnterBattle();
+    OpenSettings();
+    Tap("#LANGUAGE");
+    const auto button = [](std::string_view name) { return dynamic_cast<Button*>(World::Instance().FindByName(name)); };
+    Button* current = button(IsJapanese() ? "Japanese" : "English");
+    Button* other = button(IsJapanese() ? "English" : "Japanese");
+    ASSERT_TRUE(current && other);
+    EXPECT_TRUE(current->IsSelected());
+    EXPECT_FALSE(current->IsInteractable());
+    EXPECT_FALSE(other->IsSelected());
+    EXPECT_TRUE(other->IsInteractable());
 }
 
 TEST_P(SettingsJourney, RemindersAreScheduledOnlyWhileSwitchedOn) {

@@ -240,6 +240,20 @@ TEST_P(StoryJourney, AnEmptyTabSaysWhy) {
     Shot("story_replay_servants_empty");
 }
 
+TEST_P(StoryJourney, APreviewShowsThePlayersFiguresAsTheStoryDoes) {
+    UseTable<StoryConditionMaster>("group_id,story_id,condition_type,condition_arg\n1,3,PRESTAGE,50");
+    UseTable<StoryMaster>(
+        "story_id,label,bg_sprite,bgm,effect_prefab,speaker_name_id,speaker_ids,body_ja,body_en\n"
+        "3,,,,,,,\"[wait=1]これで[log=prestage]回目の転生。\",\"[wait=1]Rebirth number [log=prestage].\"");
+    GlobalSaveDataManager::SetStoryFlag(3, true);
+    PlayDataManager::SetLog(PlayDataManager::LOG_TYPE::PRESTAGE, 60);
+    SkipFirstStart(server);
+    Launch("story_replay");
+    Tap("#prestage");
+    Expect(IsJapanese() ? "これで60回目の転生。" : "Rebirth number 60.");
+    Shot("story_replay_figures");
+}
+
 /// Each language takes another branch at every choice. A line too long for the box fails it, as a miss.
 TEST_P(StoryJourney, EveryShippedStoryPlaysToItsEnd) {
     AllowPopUps();

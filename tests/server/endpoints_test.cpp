@@ -174,6 +174,23 @@ TEST_F(ServerEndpoints, NewsFollowsThePlayersLanguageAndNeverReusesAnId) {
     EXPECT_EQ(news[0]["link_url"], Json(""));
 }
 
+TEST_F(ServerEndpoints, ALanguageThatARequestGivesIsBelievedAndKeptForAKnownPlayer) {
+    server.Operate({"news-add", "English", ".", "--language", "en"});
+    server.Operate({"news-add", "日本語", ".", "--language", "ja"});
+    const int known = NewUser("ja");
+    constexpr int stranger = 900'000'003;
+    // In order, as each may teach the next.
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {stranger, "", "日本語"}, {stranger, "en", "English"}, {stranger, "", "日本語"}, {known, "", "日本語"},
+        {known, "en", "English"}, {known, "", "English"},      {known, "ja", "日本語"},  {known, "", "日本語"},
+    };
+    for (const auto& [user, language, title] : cases) {
+        std::string path = "news_get" + query + "&userid=" + std::to_string(user);
+        if (*language) path += "&user_language=" + std::string(language);
+        EXPECT_EQ(server.GetJson(path)[0]["title"], Json(title)) << path;
+    }
+}
+
 TEST_F(ServerEndpoints, NothingOutsideTheWebFolderIsServed) {
     WriteFile(content.Path() / "secret.txt", "secret");
     WriteFile(content.Path() / "web/open.txt", "open");

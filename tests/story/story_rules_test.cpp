@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "foundation/save/global_save_data_manager.h"
+#include "quests/statistics/play_data_manager.h"
 #include "story/flow/story_condition_master.h"
 #include "story/flow/story_flow.h"
 #include "story/player/story_typewriter.h"
@@ -73,6 +74,16 @@ TEST(StoryText, PreviewsLeaveOutTheTags) {
         StoryReplayMenuContainer::GetDispBodyText({{.body = "[chara=1]Hel\nlo[wait=0.5]"}, {.body = " world []"}}),
         "Hello world []");
     EXPECT_EQ(GetExceptTagText("a[b]c]d"), "acd");
+}
+
+class StoryPreview : public RulesFixture {};
+
+TEST_F(StoryPreview, ThePlayersFiguresStayInAndUnknownFiguresGo) {
+    PlayDataManager::SetLog(PlayDataManager::LOG_TYPE::PRESTAGE, 60);
+    PlayDataManager::SetLog(PlayDataManager::LOG_TYPE::COIN, 1234);
+    EXPECT_EQ(StoryReplayMenuContainer::GetDispBodyText(
+                  {{.body = "Rebirth [log=prestage], "}, {.body = "[log=coin] coins[log=gold]."}}),
+              "Rebirth 60, 1234 coins.");
 }
 
 class StoryUnlocking : public RulesFixture {

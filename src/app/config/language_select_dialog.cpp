@@ -18,9 +18,14 @@ LanguageSelectDialog::LanguageSelectDialog() {
 }
 
 Button& LanguageSelectDialog::LanguageButton(Language language, std::string_view nameKey) {
-    return ui::Button(Text(nameKey), theme.primary)
-        .Named(std::string(EnumName(language)))
-        .Interactable(language != StringMasterManager::CurrentLanguage());
+    // The current language is marked as chosen, and only the other one can be tapped.
+    const bool current = language == StringMasterManager::CurrentLanguage();
+    Button& button = ui::Button(Text(nameKey), current ? theme.primary : theme.secondary)
+                         .Named(std::string(EnumName(language)))
+                         .Interactable(!current)
+                         .SetSelected(current);
+    if (current) button.SetIcon("Sprite/ui/check");
+    return button;
 }
 
 void LanguageSelectDialog::Select(Language language) {

@@ -75,13 +75,13 @@ void Button::OnStateChanged() {
 }
 
 void Button::RefreshLook() {
-    const Surface& special = LooksDisabled() ? buttonStyle.disabledFace
-                             : selected      ? buttonStyle.selectedFace
-                                             : Surface{};
+    // A selected button that cannot be tapped is the current choice, not an unavailable one.
+    const bool looksDisabled = LooksDisabled() && !selected;
+    const Surface& special = looksDisabled ? buttonStyle.disabledFace : selected ? buttonStyle.selectedFace : Surface{};
     const Surface& face = special.sprite.empty() ? buttonStyle.face : special;
     SetBackground({.sprite = face.sprite, .tint = face.tint});
-    contentRow->alpha = LooksDisabled() ? disabledAlpha : 1;
-    SpreadInk(*contentRow, LooksDisabled() ? theme.ink : buttonStyle.text.color);
+    contentRow->alpha = looksDisabled ? disabledAlpha : 1;
+    SpreadInk(*contentRow, looksDisabled ? theme.ink : buttonStyle.text.color);
 }
 
 void Button::SpreadInk(Node& node, Color ink) {

@@ -25,6 +25,7 @@ public:
 
     /// Changes the face and the ink, not the size.
     Button& SetStyle(const ButtonStyle& style);
+    /// Shows the selected face, even while it is not interactable: that is how the current choice of several looks.
     Button& SetSelected(bool value);
     bool IsSelected() const { return selected; }
     /// Looks disabled but still takes taps, so that it can say what is lacking.

@@ -43,11 +43,17 @@ std::string Define::GetServerDefaultParam() {
 }
 
 std::string Define::GetServerDefaultParamWithUserId() {
-    return fmt::format("{}&userid={}", GetServerDefaultParam(), GlobalSaveDataManager::GetUserId());
+    return WithQuery(GetServerDefaultParam(), WithPlayerKeys());
 }
 
 std::string Define::GetServerDefaultParamWithLanguage() {
     return GetServerDefaultParam() + "&user_language=" + StringMasterManager::GetLangName();
+}
+
+RequestFields Define::WithPlayerKeys(RequestFields keys) {
+    keys.emplace_back("userid", GlobalSaveDataManager::GetUserId());
+    keys.emplace_back("user_language", StringMasterManager::GetLangName());
+    return keys;
 }
 
 std::string Define::MAINTENANCE_URL() {

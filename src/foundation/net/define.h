@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/color.h"
+#include "foundation/net/request_fields.h"
 
 /// The constants of the whole app, and every address that it talks to. The base addresses are in `Settings`; further
 /// query keys are added with `WithQuery` (request_fields.h).
@@ -37,8 +38,11 @@ public:
     /// The query that most requests begin with. Its `lang` is always "ja"; a request that depends on the language adds
     /// a second `lang`, and the server takes the last.
     static std::string GetServerDefaultParam();
+    /// With the player's id and language, so that a server that has never met the player still answers in it.
     static std::string GetServerDefaultParamWithUserId();
     static std::string GetServerDefaultParamWithLanguage();
+    /// These keys, then those that name the player in a query, with the player's language.
+    static RequestFields WithPlayerKeys(RequestFields keys = {});
 
     // Start-up and the account
     static std::string SERVER_GENERATE_USER_ID_URL() { return ApiWithLanguage("user_generateId"); }

@@ -57,11 +57,11 @@ RequestFields ScoreForm(std::string_view rankingType, int typeId, const TextArgu
 }
 
 std::string ListUrl(std::string_view rankingType, int typeId, RankingManager::RANKING_POS_TYPE posType) {
-    return WithQuery(Define::SERVER_RANKING_GET_RANK_LIST_AND_SELF_RANK_URL(),
-                     {{"rankingtype", rankingType},
-                      {"typeid", typeId},
-                      {"userid", GlobalSaveDataManager::GetUserId()},
-                      {"rankpos", posType == RankingManager::RANKING_POS_TYPE::TOP ? "top" : "self"}});
+    return WithQuery(
+        Define::SERVER_RANKING_GET_RANK_LIST_AND_SELF_RANK_URL(),
+        Define::WithPlayerKeys({{"rankingtype", rankingType},
+                                {"typeid", typeId},
+                                {"rankpos", posType == RankingManager::RANKING_POS_TYPE::TOP ? "top" : "self"}}));
 }
 
 std::string AsOneLine(std::string_view written) {

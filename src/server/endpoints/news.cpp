@@ -35,11 +35,11 @@ Response WithLinksResolved(const Request& request, std::vector<Json> rows) {
     return Response::Of(list);
 }
 
-/// The query's `lang` is always "ja", so the language is the one that the player's profile last gave.
+/// The query's `lang` is always "ja", so the language is the player's own.
 Response GetNews(Context& context, const Request& request) {
     return WithLinksResolved(request, context.db.Rows(R"(SELECT id, title, body, link_url, image_url, created FROM news
                                                          WHERE language IN ('', ?) ORDER BY id DESC)",
-                                                      LanguageOf(context, request.fields.UserId())));
+                                                      LanguageOf(context, request.fields)));
 }
 
 /// Unlike the news, this query tells the player's language itself.

@@ -42,7 +42,7 @@ std::string LimitText(const Context& context, std::int64_t limit, bool isEnglish
 
 Response GetPresents(Context& context, const Request& request) {
     const int userId = request.fields.UserId();
-    const bool isEnglish = LanguageOf(context, userId) == "en";
+    const bool isEnglish = LanguageOf(context, request.fields) == "en";
     Json list = Json::Array();
     for (Json& row : context.db.Rows(R"(
             SELECT p.id, iif(?1, text_en, text) AS text, type AS present_type, arg AS present_type_arg,

@@ -195,7 +195,7 @@ ScoreBoard ReadBoard(Context& context, const BoardKey& key) {
 Response GetRankList(Context& context, const Request& request) {
     const int userId = request.fields.UserId();
     const bool isTop = request.fields.OneOf("rankpos", {"top", "self"}) == "top";
-    const std::string language = LanguageOf(context, userId);
+    const std::string language = LanguageOf(context, request.fields);
     const ScoreBoard board = ReadBoard(context, ReadKey(context, request.fields));
     Json answer;
     answer.Set("rank_list", isTop ? board.Top(language) : board.Around(userId, language));

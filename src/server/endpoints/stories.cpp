@@ -92,7 +92,7 @@ Response GetPage(Context& context, const Request& request) {
             WHEN 3 THEN (id + ?4) * (id + ?4) % 10007 * 7919 % 10007
             END DESC, id DESC
         LIMIT ?5 OFFSET ?5 * (?6 - 1))",
-                                        LanguageOf(context, userId), static_cast<int>(order),
+                                        LanguageOf(context, request.fields), static_cast<int>(order),
                                         Now(context) - recentSeconds, Now(context) / secondsInAnHour + userId, pageSize,
                                         request.fields.Int("page", 1)));
 }

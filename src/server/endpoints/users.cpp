@@ -84,9 +84,16 @@ int SaveProfile(Context& context, const Fields& form) {
     return id;
 }
 
-std::string LanguageOf(Context& context, int userId) {
-    const Json language = context.db.Value("SELECT language FROM users WHERE id = ?", userId);
-    return language.IsNull() ? "ja" : language.AsString();
+std::string LanguageOf(Context& context, const Fields& request) {
+    const int userId = request.UserId();
+    const Json kept = context.db.Value("SELECT language FROM users WHERE id = ?", userId);
+    if (!request.Has("user_language")) return kept.IsNull() ? request.Language() : kept.AsString();
+    const std::string told = request.Language();
+    // Only a known player's is kept: a stranger's requests each say it again, and the profile makes the row.
+    if (!kept.IsNull() && kept.AsString() != told) {
+        context.db.Run("UPDATE users SET language = ? WHERE id = ?", told, userId);
+    }
+    return told;
 }
 
 Family UserFamily() {

@@ -9,7 +9,8 @@ namespace server {
 /// Stores the public profile form in the table `users`, and returns whose it is.
 int SaveProfile(Context& context, const Fields& form);
 
-/// The language that the player last reported; "ja" for a stranger.
-std::string LanguageOf(Context& context, int userId);
+/// The language of the player whom the request names. A request that gives it (`user_language`) is believed, and
+/// teaches it for the requests that do not; else it is the one that the player last gave, or the request's `lang`.
+std::string LanguageOf(Context& context, const Fields& request);
 
 } // namespace server

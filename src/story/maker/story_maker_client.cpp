@@ -21,8 +21,7 @@ std::string WatchListUrl(StoryMakerClient::WATCH_TYPE type) {
 }
 
 std::string WithUser(std::string url, RequestFields keys = {}) {
-    keys.emplace_back("userid", GlobalSaveDataManager::GetUserId());
-    return WithQuery(std::move(url), keys);
+    return WithQuery(std::move(url), Define::WithPlayerKeys(std::move(keys)));
 }
 
 void Command(std::string url, StoryMakerClient::DoneCallback callback) {

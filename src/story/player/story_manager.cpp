@@ -8,30 +8,19 @@
 #include "foundation/device/battery_mode.h"
 #include "foundation/net/define.h"
 #include "online/share/share_manager.h"
-#include "quests/statistics/play_data_manager.h"
 #include "story/flow/story_condition_master.h"
 #include "story/flow/story_flow.h"
 #include "story/player/story_character.h"
 #include "story/player/story_overlays.h"
 #include "story/player/story_screen.h"
 #include "story/player/story_stage.h"
-#include "story/script/story_assets.h"
+#include "story/script/story_statistics.h"
 
 namespace {
 
 constexpr int charactersPerMouthMove = 6;
 /// However a script goes wrong before its title card is over, the way out comes back.
 constexpr Seconds longestOpening = 12s;
-
-std::string WithStatistics(std::string body) {
-    for (const std::string_view statistic : story_assets::statistics) {
-        const std::string marker = fmt::format("[log={}]", statistic);
-        if (!text::Contains(body, marker)) continue;
-        const auto type = ParseEnum<PlayDataManager::LOG_TYPE>(text::ToUpper(statistic)).value();
-        body = text::Replace(body, marker, std::to_string(PlayDataManager::GetLog(type)));
-    }
-    return body;
-}
 
 void ApplyMusic(const std::string& bgm) {
     AudioManager& audio = AudioManager::Instance();
@@ -146,7 +135,7 @@ void StoryManager::ProgressStoryData() {
         return;
     }
     const StoryData& line = storyDataList[dataIndex];
-    BeginText(WithStatistics(line.body));
+    BeginText(WithPlayStatistics(line.body));
     ApplyLineFields(line);
     state = STATE::DISP_TEXT;
     if (dataIndex == 0) OpenStory(line);

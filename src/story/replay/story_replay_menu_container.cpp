@@ -8,6 +8,7 @@
 #include "foundation/master/text.h"
 #include "story/flow/story_condition_master.h"
 #include "story/flow/story_master.h"
+#include "story/script/story_statistics.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ void StoryReplayMenuContainer::OnPlayButtonClick() {
 
 std::string StoryReplayMenuContainer::GetDispBodyText(const std::vector<StoryData>& lines) {
     std::string words;
-    for (const StoryData& line : lines) words += line.body;
+    // The player's own figures stay in, as the story itself shows them.
+    for (const StoryData& line : lines) words += WithPlayStatistics(line.body);
     std::erase_if(words, [](char byte) { return byte == '\r' || byte == '\n'; });
     for (std::size_t open = words.find('['); open != words.npos; open = words.find('[', open)) {
         const std::size_t close = words.find(']', open + 2); // a tag holds at least one character

@@ -23,7 +23,7 @@ public:
     void SetPlayButtonClickCallback(std::function<void(int storyId)> callback) { onPlay = std::move(callback); }
     void OnPlayButtonClick();
 
-    /// The lines run together, without their tags.
+    /// The lines run together, with the player's figures in and without the other tags.
     static std::string GetDispBodyText(const std::vector<StoryData>& lines);
 
 protected:

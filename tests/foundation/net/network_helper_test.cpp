@@ -21,7 +21,8 @@ TEST_F(Network, AddressesCarryTheQueryTheUserAndTheLanguage) {
     GlobalSaveDataManager::SetUserId(42);
     const std::string query = "?appid=lantern&osname=android&version=1.4.0&lang=ja";
     EXPECT_EQ(Define::SERVER_GENERATE_USER_ID_URL(), "G/user_generateId" + query + "&user_language=en");
-    EXPECT_EQ(WithQuery(Define::SERVER_NEWS_GET_URL(), {{"page", 2}}), "G/news_get" + query + "&userid=42&page=2");
+    EXPECT_EQ(WithQuery(Define::SERVER_NEWS_GET_URL(), {{"page", 2}}),
+              "G/news_get" + query + "&userid=42&user_language=en&page=2");
     EXPECT_EQ(WithQuery(Define::CLOSING_GET(), {{"word", "a&b=c"}}), "G/closing_get?word=a%26b%3Dc");
     EXPECT_EQ(Define::HELP_URL(), "W/release/en/help.html");
 }
