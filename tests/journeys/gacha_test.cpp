@@ -12,6 +12,7 @@
 #include "foundation/save/save_wrapper.h"
 #include "foundation/save/user_basic_data.h"
 #include "foundation/settings.h"
+#include "platform/share_sheet.h"
 #include "server/family.h"
 #include "support/battle_goes_on.h"
 #include "support/battle_journey.h"
@@ -72,6 +73,11 @@ TEST_P(GachaJourney, ATenPullIsPaidOnceRevealedOneByOneAndKept) {
     AwaitReveal();
     Shot("gacha_result");
 
+    Tap("#share");
+    const auto& posts = platform::ShareSheet::Instance().Posts();
+    WaitUntil([&] { return !posts.empty(); });
+    EXPECT_EQ(std::ranges::count(posts.back().text, '#'), 1) << posts.back().text; // the game's one hashtag
+    Tap(Text("PLATFORM_CLOSE"));
     Tap("#close");
     Expect(Text("SERVANT_NAME_001"));
     Shot("gacha_summary");
