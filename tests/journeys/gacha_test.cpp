@@ -3,6 +3,7 @@
 #include "app/global_menu/global_menu_manager.h"
 #include "app/panels/scroll_menu_panel.h"
 #include "app/widgets/marks.h"
+#include "app/widgets/select_button.h"
 #include "collection/material/material_manager.h"
 #include "collection/servant/servant_roster.h"
 #include "drive/targets.h"
@@ -47,6 +48,25 @@ protected:
         Tap(Text("UI_BUTTON_OK"));
     }
     static bool IsMarked() { return GlobalMenuManager::Instance().Mark(Panel::GACHA).IsOn(); }
+
+    /// Neighbouring names keep a gutter between them, so that two do not read as one, and the count of a duplicate
+    /// covers no more of the portrait than the frame's border.
+    static void ExpectTheGridToReadClearly(int pulls) {
+        constexpr float frameBorder = 9;
+        const auto icon = [](int pull) -> SelectButton& {
+            return dynamic_cast<SelectButton&>(*World::Instance().FindByName(fmt::format("pull_{}", pull)));
+        };
+        for (int pull = 0; pull < pulls; ++pull) {
+            const Rect name = icon(pull).text->CanvasBounds();
+            const Rect portrait = icon(pull).portrait->CanvasBounds();
+            if (pull + 1 < pulls && icon(pull + 1).portrait->CanvasBounds().max.y == portrait.max.y) {
+                EXPECT_GE(icon(pull + 1).text->CanvasBounds().min.x - name.max.x, theme.gapSmall) << pull;
+            }
+            if (const auto* count = dynamic_cast<Widget*>(icon(pull).portrait->FindChild("duplicate"))) {
+                EXPECT_GE(count->CanvasBounds().min.y, portrait.max.y - frameBorder) << pull;
+            }
+        }
+    }
 };
 IN_BOTH_LANGUAGES(GachaJourney);
 
@@ -72,6 +92,7 @@ TEST_P(GachaJourney, ATenPullIsPaidOnceRevealedOneByOneAndKept) {
     Shot("gacha_rarest", 5.9s);
     AwaitReveal();
     Shot("gacha_result");
+    ExpectTheGridToReadClearly(10);
 
     Tap("#share");
     const auto& posts = platform::ShareSheet::Instance().Posts();
