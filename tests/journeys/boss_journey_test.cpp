@@ -113,6 +113,7 @@ TEST_P(BossJourney, TimeRunsOutUnderAMenuAndTheRevengeWaitsAcrossARestart) {
     Expect(Text("UI_BOSS_LOSE_TITLE"));
     Shot("revenge", 1.3s);
     EXPECT_FALSE(Enemy().IsEnemyExist());
+    EXPECT_FALSE(Sees("#dungeon_info")) << "the panel would half cover the best stage";
 
     Tap("#VIDEO");
     Tap("#close_ad");
@@ -130,6 +131,7 @@ TEST_P(BossJourney, TimeRunsOutUnderAMenuAndTheRevengeWaitsAcrossARestart) {
     WaitForCountdown();
     EXPECT_EQ(Stage().CurrentStage()->stage, 10);
     EXPECT_FALSE(Sees("#REVENGE_START"));
+    Expect("#dungeon_info");
 }
 
 TEST_P(BossJourney, ANewPlayerIsNotHintedTowardsWhatIsStillLocked) {

@@ -1,3 +1,4 @@
+#include "app/download/download_pages.h"
 #include "app/download/download_plan.h"
 #include "app/download/download_progress.h"
 #include "app/pop_ups/special_dialog_manager.h"
@@ -11,6 +12,7 @@
 #include "support/journey.h"
 #include "support/playfield.h"
 #include "support/shortcuts.h"
+#include "support/tables.h"
 #include "support/zip.h"
 
 namespace {
@@ -113,6 +115,19 @@ TEST_P(DownloadJourney, TheArrowsGoThroughEveryTipOnceAndRoundAgain) {
     Tap("#previous");
     Tap("#next");
     EXPECT_EQ(shown(), first);
+}
+
+TEST_P(DownloadJourney, WithNoTipsTheScrollSaysSoInThePlayersLanguage) {
+    PrepareVeteran();
+    UseConstant("ASSETDOWNLOAD_TIPS_RATE", 100);
+    Launch();
+    SceneManager::LoadScene("asset_download");
+    WaitForScene("asset_download");
+    World::Instance().Find<DownloadProgress>()->ShowDownloading();
+    AddRows<StringMaster>("key,ja,en\nASSET_DOWNLOAD_TIPS_0001,,");
+    World::Instance().Find<AssetDownloadTipsScroll>()->StartScroll();
+    Expect(Text("UI_ASSET_DOWNLOAD_NO_TIPS"));
+    Shot("download_no_tips");
 }
 
 TEST_P(DownloadJourney, AFailedDownloadAsksOnlyForWhatIsLeftAndThenReturnsToTheBattle) {

@@ -3,6 +3,7 @@
 #include "app/global_menu/global_menu_manager.h"
 #include "app/panels/scroll_menu_panel.h"
 #include "app/widgets/marks.h"
+#include "app/widgets/select_button.h"
 #include "collection/material/material_manager.h"
 #include "collection/servant/servant_roster.h"
 #include "drive/targets.h"
@@ -12,6 +13,7 @@
 #include "foundation/save/save_wrapper.h"
 #include "foundation/save/user_basic_data.h"
 #include "foundation/settings.h"
+#include "platform/share_sheet.h"
 #include "server/family.h"
 #include "support/battle_goes_on.h"
 #include "support/battle_journey.h"
@@ -46,6 +48,25 @@ protected:
         Tap(Text("UI_BUTTON_OK"));
     }
     static bool IsMarked() { return GlobalMenuManager::Instance().Mark(Panel::GACHA).IsOn(); }
+
+    /// Neighbouring names keep a gutter between them, so that two do not read as one, and the count of a duplicate
+    /// covers no more of the portrait than the frame's border.
+    static void ExpectTheGridToReadClearly(int pulls) {
+        constexpr float frameBorder = 9;
+        const auto icon = [](int pull) -> SelectButton& {
+            return dynamic_cast<SelectButton&>(*World::Instance().FindByName(fmt::format("pull_{}", pull)));
+        };
+        for (int pull = 0; pull < pulls; ++pull) {
+            const Rect name = icon(pull).text->CanvasBounds();
+            const Rect portrait = icon(pull).portrait->CanvasBounds();
+            if (pull + 1 < pulls && icon(pull + 1).portrait->CanvasBounds().max.y == portrait.max.y) {
+                EXPECT_GE(icon(pull + 1).text->CanvasBounds().min.x - name.max.x, theme.gapSmall) << pull;
+            }
+            if (const auto* count = dynamic_cast<Widget*>(icon(pull).portrait->FindChild("duplicate"))) {
+                EXPECT_GE(count->CanvasBounds().min.y, portrait.max.y - frameBorder) << pull;
+            }
+        }
+    }
 };
 IN_BOTH_LANGUAGES(GachaJourney);
 
@@ -71,7 +92,13 @@ TEST_P(GachaJourney, ATenPullIsPaidOnceRevealedOneByOneAndKept) {
     Shot("gacha_rarest", 5.9s);
     AwaitReveal();
     Shot("gacha_result");
+    ExpectTheGridToReadClearly(10);
 
+    Tap("#share");
+    const auto& posts = platform::ShareSheet::Instance().Posts();
+    WaitUntil([&] { return !posts.empty(); });
+    EXPECT_EQ(std::ranges::count(posts.back().text, '#'), 1) << posts.back().text; // the game's one hashtag
+    Tap(Text("PLATFORM_CLOSE"));
     Tap("#close");
     Expect(Text("SERVANT_NAME_001"));
     Shot("gacha_summary");

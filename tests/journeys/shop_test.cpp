@@ -8,6 +8,7 @@
 #include "collection/artifact/artifact_manager.h"
 #include "collection/material/material_manager.h"
 #include "collection/servant/servant_manager.h"
+#include "drive/targets.h"
 #include "economy/crystal_roulette/crystal_roulette_reward_master.h"
 #include "economy/gacha/gacha_draw.h"
 #include "economy/pass/monthly_bonus.h"
@@ -311,6 +312,19 @@ TEST_P(TradeJourney, ADuplicatePaysForAServantThatIsThenOwned) {
     RestartIntoBattle();
     EXPECT_TRUE(ServantManager::IsHaveServant(18));
     EXPECT_EQ(GameMoney::Get(GOD_BALL), held - 600);
+}
+
+TEST_P(TradeJourney, TheSheetWritesTheCostInFullAsTheListDoes) {
+    UseOffers("SERVANT,18,1,1500,,,1");
+    GameMoney::Set(1500, GOD_BALL);
+    Enter();
+    OpenTradeCenter();
+    Tap("#servant_18");
+    Expect("#trade");
+    Shot("trade_servant_cost");
+    const Node& button = *FindTargets("#trade").front();
+    EXPECT_TRUE(std::ranges::any_of(FindTargets("1500"), [&](const Node* price) { return price->IsWithin(button); }));
+    EXPECT_TRUE(CanTap("#trade"));
 }
 
 TEST_P(TradeJourney, OnlyOpenOffersShowAndNothingIsTradedWithoutItsPrice) {

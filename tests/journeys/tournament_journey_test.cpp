@@ -1,10 +1,12 @@
 #include "collection/material/material_manager.h"
 #include "engine/scene/world.h"
 #include "engine/ui/widget.h"
+#include "foundation/master/string_master.h"
 #include "foundation/wallet/game_money.h"
 #include "online/ranking/ranking_manager.h"
 #include "online/tournament/tournament_data_manager.h"
 #include "online/tournament/tournament_manager.h"
+#include "online/tournament/tournament_master.h"
 #include "support/battle_journey.h"
 #include "support/shortcuts.h"
 
@@ -175,6 +177,10 @@ TEST_P(TournamentJourney, EachRewardIsPaidOnce) {
     OpenPanel();
     ReadFinalReward();
     Expect("#champion");
+    const int champion = Data().GetBracket().GetChampion();
+    Expect(Text("UI_TOURNAMENT_CHAMPION",
+                StringMasterManager::GetServantName(
+                    TournamentBlockMasterManager::Instance().GetByTournament(june, champion).servant_id)));
     Shot("tournament_champion");
     const BigInt afterAll = Crystals();
     EXPECT_GT(afterAll, afterRound);

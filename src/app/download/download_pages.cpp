@@ -70,7 +70,7 @@ void AssetDownloadTipsScroll::StartScroll() {
     for (int number = 1; StringMasterManager::Instance().Has(TipKey(number)); ++number) {
         _tips.push_back(Text(TipKey(number)));
     }
-    if (_tips.empty()) _tips.emplace_back("テキストなし");
+    if (_tips.empty()) _tips.push_back(Text("UI_ASSET_DOWNLOAD_NO_TIPS"));
     Start(_tips);
 }
 

@@ -34,7 +34,8 @@ PriceButton& PriceButton::SetText(std::string caption) {
 }
 
 PriceButton& PriceButton::SetPrice(BigInt amount, GameMoney::TYPE currency) {
-    SetPrice(CommonSpriteLoader::Load(currency), NumStringConverter::NumConvertToDispString(amount),
+    SetPrice(CommonSpriteLoader::Load(currency),
+             writesInFull ? amount.ToString() : NumStringConverter::NumConvertToDispString(amount),
              GameMoney::IsHave(amount, currency));
     followed = Price{std::move(amount), currency};
     return *this;
@@ -57,6 +58,11 @@ PriceButton& PriceButton::ClearPrice(bool isInteractable) {
 
 PriceButton& PriceButton::Frozen() {
     followed.reset();
+    return *this;
+}
+
+PriceButton& PriceButton::InFull() {
+    writesInFull = true;
     return *this;
 }
 

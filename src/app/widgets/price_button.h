@@ -26,6 +26,8 @@ public:
     PriceButton& Frozen();
     /// Takes taps even when grey, for a screen that then offers the shop.
     PriceButton& TappableWhenShort();
+    /// Writes the amounts that follow the wallet in all their digits, as a list of prices beside it does.
+    PriceButton& InFull();
 
 private:
     void OnCreate() override;
@@ -42,6 +44,7 @@ private:
     Handle<Label> priceText;
     std::optional<Price> followed;
     bool tappableWhenShort = false;
+    bool writesInFull = false;
 };
 
 namespace ui {

@@ -55,10 +55,10 @@ StageHud::StageHud(const BattleMode& mode) : Canvas({layers::stage_ui}) {
             .At(Anchor::Top, {0, -headerHeight}));
     defaultDungeonInfoBoxObj = NoteBox(bestStageText).Named("dungeon_info");
     storyRemainBox = NoteBox(storyRemainText);
-    Add(ui::Column(defaultDungeonInfoBoxObj, storyRemainBox)
-            .Gap(theme.gapTiny)
-            .MinWidth(notesWidth)
-            .At(Anchor::TopRight, {-theme.gapSmall, -notesDrop}));
+    Add(notes = ui::Column(defaultDungeonInfoBoxObj, storyRemainBox)
+                    .Gap(theme.gapTiny)
+                    .MinWidth(notesWidth)
+                    .At(Anchor::TopRight, {-theme.gapSmall, -notesDrop}));
 
     Add(upperCover = ui::Image("Sprite/stage_ui/upper_cover")
                          .Stretched()
@@ -113,6 +113,8 @@ Routine StageHud::PlayLoseTitle(std::string verdict) {
 
 void StageHud::SetWaitingRevangeStageState(bool waiting) {
     revengeBox->SetActive(waiting);
+    // The panel would half cover them at the right edge; the gauges go likewise.
+    notes->SetActive(!waiting);
     StageSideBar::Instance().SetLowered(waiting);
     upperCover->Active(waiting).alpha = coverAlpha;
     revengeTitle->Active(waiting).position = {0, verdictRest};
@@ -137,6 +139,7 @@ void StageHud::ShowUpperCover() {
 
 void StageHud::ShowDungeonClear(std::string message) {
     SetBarVisibility(false);
+    notes->SetActive(false);
     StageSideBar::Instance().SetLowered(true);
     Widget& panel =
         Add(ui::TitledPanel(ui::TitlePlate(Text("UI_DUNGEON_CLEAR_TITLE")),

@@ -38,6 +38,8 @@ private:
     Handle<HpGauge> hpBox;
     Handle<TimerGauge> timerBox;
     Handle<Label> hardQuestTimer;
+    /// The small boxes at the right edge.
+    Handle<Widget> notes;
     Handle<Widget> defaultDungeonInfoBoxObj;
     Handle<Label> bestStageText;
     Handle<Widget> storyRemainBox;

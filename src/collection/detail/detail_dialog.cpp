@@ -98,7 +98,7 @@ Widget& DetailDialog::BuildLvUpArea() {
 
 void DetailDialog::BuildActions() {
     using enum SelectMenuMode;
-    tradeButton = ui::PriceButton(Text("UI_DETAIL_TRADE"));
+    tradeButton = ui::PriceButton(Text("UI_DETAIL_TRADE")).InFull();
     Button& shareButtonObj = NamedButton(ui::IconButton("Sprite/ui/share"), "share");
     Button& selectButton = NamedButton(ui::Button(Text("UI_DETAIL_SELECT"), theme.positive), "select");
     Button& unEquipButton = NamedButton(ui::Button(Text("UI_DETAIL_UNEQUIP")), "unEquip");

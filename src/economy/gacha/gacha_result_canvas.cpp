@@ -51,7 +51,8 @@ Widget& GachaResultCanvas::Icons() {
     Grid& grid = ui::Grid(columns).Gap(0).Centered().Width(cell.x * columns).AlignX(Align::Center);
     for (const GachaResultData& result : resultList) {
         GachaResultIcon& icon = Make<GachaResultIcon>(result);
-        icon.Named("pull_" + std::to_string(selectButtonList.size())).Height(cell.y).Padding(theme.gapTiny, 0);
+        // A gutter between the names, so that two neighbours do not read as one.
+        icon.Named("pull_" + std::to_string(selectButtonList.size())).Height(cell.y).Padding(theme.gapSmall, 0);
         selectButtonList.emplace_back(grid.Add(icon));
     }
     return grid;

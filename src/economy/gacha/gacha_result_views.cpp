@@ -13,17 +13,24 @@
 namespace {
 
 constexpr float captionSize = 16;
+constexpr float countSize = 16;
+constexpr float countIconSide = 22;
+/// How far the frame's border reaches into the portrait.
+constexpr float frameBorder = 8;
 constexpr float raysSide = 900;
 constexpr float glowSide = 620;
 constexpr float artifactSide = 250;
 constexpr int sparklingRarity = 4;
 
-/// The god balls that a duplicate paid, where a new one has its tag: clear of the face and of the attribute.
+/// The god balls that a duplicate paid, on the left of the frame's top edge, where a new one has its tag. It rests on
+/// the frame's border and rises into the room that the line above leaves under its names, so that it hides no face
+/// however many digits it has.
 Widget& GachaDuplicatePanel(const GachaResultData& result) {
-    return ui::Pill(ui::Icon(CommonSpriteLoader::Load(result.duplicateRewardType), theme.iconTiny),
-                    ui::Label(Text("UI_NUM_COUNT", result.duplicateRewardNum), theme.small))
-        .Padding(theme.gapSmall, theme.gapTiny)
-        .At(Anchor::TopLeft, {-theme.gapLarge, theme.gap});
+    return ui::Pill(ui::Icon(CommonSpriteLoader::Load(result.duplicateRewardType), countIconSide),
+                    ui::Label(Text("UI_NUM_COUNT", result.duplicateRewardNum), theme.small).FontSize(countSize))
+        .Padding(theme.gapSmall, 0)
+        .Pin(Anchor::BottomLeft, Anchor::TopLeft, {-theme.gapLarge, -frameBorder})
+        .Named("duplicate");
 }
 
 /// A Japanese name would otherwise break in mid-word, instead of after its epithet.

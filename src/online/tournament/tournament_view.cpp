@@ -118,7 +118,8 @@ void TournamentView::SetBlockSelectView(const TournamentMaster& master, int roun
     if (roundId != TournamentData::GetFinalRoundId()) {
         _infoText->SetText(Text("UI_TOURNAMENT_ROUND_ENTRY", roundId));
     } else if (const int champion = data.GetBracket().GetChampion(); champion != Bracket::undecided) {
-        _infoText->SetText(fmt::format("優勝\n{}", StringMasterManager::GetServantName(LeaderOf(master, champion))));
+        _infoText->SetText(
+            Text("UI_TOURNAMENT_CHAMPION", StringMasterManager::GetServantName(LeaderOf(master, champion))));
     } else {
         const int nextRoundId = data.GetBracket().GetLatestRoundId();
         SetTitleText(master, 0);

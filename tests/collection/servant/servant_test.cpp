@@ -6,6 +6,9 @@
 #include "collection/servant/effect_filter_master.h"
 #include "collection/servant/servant_growth_master.h"
 #include "collection/servant/servant_manager.h"
+#include "engine/render/painter.h"
+#include "engine/render/renderer.h"
+#include "foundation/assets/asset_bundle_cache.h"
 #include "foundation/resources/resource_table_master.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/wallet/game_money.h"
@@ -161,6 +164,24 @@ TEST_F(ServantRules, TheDecksAttackLeavesOutWhoMayNotMove) {
     Servants::UpdateMaxPerSecIfUpdated();
     EXPECT_EQ(Servants::GetCurrentDeckAllServantAttack(), 1);
     EXPECT_EQ(Servants::GetMaxAttackPerSec(), 3);
+}
+
+class ServantIcons : public RulesFixture {};
+
+TEST_F(ServantIcons, KeepWithinTheRoundedCornersOfTheirFrame) {
+    // Drawn large, as the tournament's team dialog does, over a backdrop of nothing.
+    constexpr float side = 112;
+    constexpr int inset = 3; // well outside the corner's curve, whose radius is a sixth of the side
+    const Rect place = Rect::Around({0, 0}, Vec2(side));
+    for (const ServantMaster& row : ServantMasterManager::Instance().GetAll()) {
+        const Sprite icon = AssetBundleCache::Instance().LoadCharacterIcon(row.servant_id);
+        Renderer::Instance().overlay = [&](Painter& painter) { painter.DrawSprite(icon, place); };
+        const Bitmap shot = Renderer::Instance().Capture(place);
+        const int far = shot.Width() - 1 - inset;
+        for (const auto& [x, y] : {std::pair{inset, inset}, {far, inset}, {inset, far}, {far, far}}) {
+            EXPECT_EQ(shot.At(x, y), shot.At(0, 0)) << "servant " << row.servant_id << " at " << x << ", " << y;
+        }
+    }
 }
 
 } // namespace
