@@ -13,7 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
@@ -123,15 +123,13 @@ struct Shared {
 
     std::mutex mutex;
     std::condition_variable allClosed;
-    std::unordered_set<Connection*> open;
+    /// Weak, so that a stop reaches none that is already being destroyed.
+    std::unordered_map<const Connection*, std::weak_ptr<Connection>> open;
 };
 
-class Connection {
+class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    explicit Connection(Shared& shared) : shared(shared) {
-        const std::lock_guard lock(shared.mutex);
-        shared.open.insert(this);
-    }
+    explicit Connection(Shared& shared) : shared(shared) {}
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     virtual ~Connection() {
@@ -140,8 +138,7 @@ public:
         if (shared.open.empty()) shared.allClosed.notify_all();
     }
 
-    /// Drops the connection unless it is answering, in which case it closes after the answer. From any thread, while
-    /// the connection is registered.
+    /// Drops the connection unless it is answering, in which case it closes after the answer. From any thread.
     virtual void Stop() = 0;
 
 protected:
@@ -150,14 +147,14 @@ protected:
 
 /// One client's connection, plain or over TLS, from its first byte to its close. Its steps run one at a time.
 template <class Stream>
-class Session final : public Connection, public std::enable_shared_from_this<Session<Stream>> {
+class Session final : public Connection {
 public:
     static constexpr bool secure = !std::is_same_v<Stream, beast::tcp_stream>;
 
     Session(Shared& shared, Stream stream) : Connection(shared), stream(std::move(stream)) {}
 
     void Start() {
-        asio::dispatch(stream.get_executor(), [self = this->shared_from_this()] {
+        asio::dispatch(stream.get_executor(), [self = Self()] {
             // The handshake counts towards the first request's deadline.
             self->Transport().expires_after(self->shared.deadline);
             if constexpr (secure) {
@@ -171,14 +168,14 @@ public:
     }
 
     void Stop() override {
-        const auto self = this->weak_from_this().lock();
-        if (!self) return;
-        asio::post(stream.get_executor(), [self] {
+        asio::post(stream.get_executor(), [self = Self()] {
             if (!self->answering) self->Drop();
         });
     }
 
 private:
+    std::shared_ptr<Session> Self() { return std::static_pointer_cast<Session>(shared_from_this()); }
+
     beast::tcp_stream& Transport() { return beast::get_lowest_layer(stream); }
 
     void ReadHeader() {
@@ -187,7 +184,7 @@ private:
         parser->header_limit(maxHeaderSize);
         parser->body_limit(HttpListener::maxBodySize);
         web::async_read_header(stream, buffer, *parser,
-                               [self = this->shared_from_this()](ErrorCode error, std::size_t) { self->OnHeader(error); });
+                               [self = Self()](ErrorCode error, std::size_t) { self->OnHeader(error); });
     }
 
     void OnHeader(ErrorCode error) {
@@ -204,21 +201,21 @@ private:
         }
         if (!beast::iequals(head[web::field::expect], "100-continue")) return ReadBody();
         interim.emplace(web::status::continue_, head.version());
-        web::async_write(stream, *interim, [self = this->shared_from_this()](ErrorCode error, std::size_t) {
+        web::async_write(stream, *interim, [self = Self()](ErrorCode error, std::size_t) {
             error ? self->Drop() : self->ReadBody();
         });
     }
 
     void ReadBody() {
         web::async_read(stream, buffer, *parser,
-                        [self = this->shared_from_this()](ErrorCode error, std::size_t) { self->OnRequest(error); });
+                        [self = Self()](ErrorCode error, std::size_t) { self->OnRequest(error); });
     }
 
     void OnRequest(ErrorCode error) {
         if (error) return Refuse(error);
         Transport().expires_never();
         answering = true;
-        asio::post(shared.workers, [self = this->shared_from_this()] {
+        asio::post(shared.workers, [self = Self()] {
             Response response = self->Handle(self->parser->get());
             asio::post(self->stream.get_executor(), [self, response = std::move(response)]() mutable {
                 self->Answer(std::move(response), self->parser->keep_alive());
@@ -254,7 +251,7 @@ private:
     /// In steps, so that a client that reads slowly but steadily may take a large bundle.
     void WriteSome() {
         Transport().expires_after(writeStallTimeout);
-        web::async_write_some(stream, *serializer, [self = this->shared_from_this()](ErrorCode error, std::size_t) {
+        web::async_write_some(stream, *serializer, [self = Self()](ErrorCode error, std::size_t) {
             if (error) return self->Drop();
             if (!self->serializer->is_done()) return self->WriteSome();
             self->OnAnswered();
@@ -276,7 +273,7 @@ private:
     void Close() {
         Transport().expires_after(lingerTimeout);
         if constexpr (secure) {
-            stream.async_shutdown([self = this->shared_from_this()](ErrorCode) { self->Drop(); });
+            stream.async_shutdown([self = Self()](ErrorCode) { self->Drop(); });
         } else {
             ErrorCode ignored;
             Transport().socket().shutdown(tcp::socket::shutdown_send, ignored);
@@ -285,7 +282,7 @@ private:
     }
 
     void Linger() {
-        Transport().async_read_some(asio::buffer(scratch), [self = this->shared_from_this()](ErrorCode error, std::size_t) {
+        Transport().async_read_some(asio::buffer(scratch), [self = Self()](ErrorCode error, std::size_t) {
             error ? self->Drop() : self->Linger();
         });
     }
@@ -340,7 +337,9 @@ struct HttpListener::Running {
         closed.get_future().wait();
         {
             std::unique_lock lock(shared.mutex);
-            for (Connection* connection : shared.open) connection->Stop();
+            for (const auto& [_, connection] : shared.open) {
+                if (const std::shared_ptr<Connection> alive = connection.lock()) alive->Stop();
+            }
             shared.allClosed.wait(lock, [&] { return shared.open.empty(); });
         }
         work.reset();
@@ -387,18 +386,23 @@ struct HttpListener::Running {
 
     /// Past the limit the socket is closed at once.
     void Open(tcp::socket socket) {
-        {
-            const std::lock_guard lock(shared.mutex);
-            if (shared.open.size() >= limit) return;
-        }
+        std::unique_lock lock(shared.mutex);
+        if (shared.open.size() >= limit) return;
         ErrorCode ignored;
         socket.set_option(tcp::no_delay(true), ignored);
         if (tls) {
             using Secure = beast::ssl_stream<beast::tcp_stream>;
-            std::make_shared<Session<Secure>>(shared, Secure(std::move(socket), *tls))->Start();
+            Start(lock, std::make_shared<Session<Secure>>(shared, Secure(std::move(socket), *tls)));
         } else {
-            std::make_shared<Session<beast::tcp_stream>>(shared, beast::tcp_stream(std::move(socket)))->Start();
+            Start(lock, std::make_shared<Session<beast::tcp_stream>>(shared, beast::tcp_stream(std::move(socket))));
         }
+    }
+
+    template <class Stream>
+    void Start(std::unique_lock<std::mutex>& lock, const std::shared_ptr<Session<Stream>>& session) {
+        shared.open.emplace(session.get(), session);
+        lock.unlock();
+        session->Start();
     }
 
     asio::io_context network{networkThreadCount};
