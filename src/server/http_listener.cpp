@@ -21,7 +21,6 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
@@ -41,10 +40,14 @@ using ErrorCode = beast::error_code;
 using WebRequest = web::request<web::string_body>;
 using WebResponse = web::response<web::string_body>;
 
-/// Run the handler, which may wait for the database.
-constexpr std::size_t workerCount = 8;
-/// Read, write and speak TLS; they never wait.
-constexpr int networkThreadCount = 2;
+/// The threads that read, write, speak TLS and run the handler: one a core, and no fewer than this. Only the handler
+/// may wait, for the database, so that a request holds a thread only once it has wholly arrived; passing it on to
+/// other threads would cost more than it spares.
+constexpr int minThreadCount = 8;
+
+int ThreadCount() {
+    return std::max(minThreadCount, static_cast<int>(std::thread::hardware_concurrency()));
+}
 constexpr std::size_t maxFormParts = 256;
 /// The request line and the headers together.
 constexpr std::uint32_t maxHeaderSize = 8 << 10;
@@ -118,7 +121,6 @@ struct Shared {
     const HttpListener::Handler handler;
     const std::string scheme;
     const std::chrono::milliseconds deadline;
-    asio::thread_pool workers{workerCount};
     std::atomic<bool> stopping = false;
 
     std::mutex mutex;
@@ -215,12 +217,7 @@ private:
         if (error) return Refuse(error);
         Transport().expires_never();
         answering = true;
-        asio::post(shared.workers, [self = Self()] {
-            Response response = self->Handle(self->parser->get());
-            asio::post(self->stream.get_executor(), [self, response = std::move(response)]() mutable {
-                self->Answer(std::move(response), self->parser->keep_alive());
-            });
-        });
+        Answer(Handle(parser->get()), parser->keep_alive());
     }
 
     Response Handle(const WebRequest& from) const {
@@ -324,10 +321,7 @@ struct HttpListener::Running {
 
     ~Running() {
         shared.stopping = true;
-        if (threads.empty()) {
-            shared.workers.join();
-            return;
-        }
+        if (threads.empty()) return;
         std::promise<void> closed;
         asio::post(acceptor.get_executor(), [&] {
             acceptor.close();
@@ -344,7 +338,6 @@ struct HttpListener::Running {
         }
         work.reset();
         for (std::thread& thread : threads) thread.join();
-        shared.workers.join();
     }
 
     /// Returns the port.
@@ -369,7 +362,7 @@ struct HttpListener::Running {
 
     void Run() {
         Accept();
-        for (int i = 0; i < networkThreadCount; ++i) threads.emplace_back([this] { network.run(); });
+        for (int i = 0; i < ThreadCount(); ++i) threads.emplace_back([this] { network.run(); });
     }
 
     void Accept() {
@@ -405,7 +398,7 @@ struct HttpListener::Running {
         session->Start();
     }
 
-    asio::io_context network{networkThreadCount};
+    asio::io_context network{ThreadCount()};
     asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(network);
     tcp::acceptor acceptor{asio::make_strand(network)};
     asio::steady_timer pause{acceptor.get_executor()};
