@@ -107,10 +107,11 @@ WebResponse ToMessage(Response response, unsigned version, bool headOnly, bool k
 /// What a request that cannot be read gets, or nothing where the client has gone or is too slow to be answered.
 std::optional<Response> Refusing(const ErrorCode& error) {
     if (error == web::error::body_limit) return Response::Text("The request is too large", http::tooLarge);
-    if (error == web::error::header_limit) return Response::Text("The request's headers are too large", headersTooLarge);
+    if (error == web::error::header_limit)
+        return Response::Text("The request's headers are too large", headersTooLarge);
     const bool unreadable = error.category() == web::make_error_code(web::error::bad_method).category() &&
                             error != web::error::end_of_stream && error != web::error::partial_message;
-    if (unreadable) return Response::Text("The request cannot be read");
+    if (unreadable) return Response::Text("The request cannot be read", http::badRequest);
     return std::nullopt;
 }
 
@@ -160,9 +161,8 @@ public:
             // The handshake counts towards the first request's deadline.
             self->Transport().expires_after(self->shared.deadline);
             if constexpr (secure) {
-                self->stream.async_handshake(asio::ssl::stream_base::server, [self](ErrorCode error) {
-                    error ? self->Drop() : self->ReadHeader();
-                });
+                self->stream.async_handshake(asio::ssl::stream_base::server,
+                                             [self](ErrorCode error) { error ? self->Drop() : self->ReadHeader(); });
             } else {
                 self->ReadHeader();
             }
@@ -203,9 +203,8 @@ private:
         }
         if (!beast::iequals(head[web::field::expect], "100-continue")) return ReadBody();
         interim.emplace(web::status::continue_, head.version());
-        web::async_write(stream, *interim, [self = Self()](ErrorCode error, std::size_t) {
-            error ? self->Drop() : self->ReadBody();
-        });
+        web::async_write(stream, *interim,
+                         [self = Self()](ErrorCode error, std::size_t) { error ? self->Drop() : self->ReadBody(); });
     }
 
     void ReadBody() {

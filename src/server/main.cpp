@@ -59,8 +59,8 @@ int Run(int argc, char** argv) {
     OperatorCommands commands(line);
     if (const std::optional<int> exitCode = line.Parse(argc, argv)) return *exitCode;
     if (!(deadlineSeconds > 0 && deadlineSeconds <= maxDeadlineSeconds)) {
-        throw std::runtime_error(fmt::format("The request deadline must be above 0 and at most {} seconds",
-                                             maxDeadlineSeconds));
+        throw std::runtime_error(
+            fmt::format("The request deadline must be above 0 and at most {} seconds", maxDeadlineSeconds));
     }
     listen.requestDeadline =
         std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(deadlineSeconds));

@@ -1,28 +1,48 @@
+#include "server/http_listener.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <iterator>
-#include <cstdlib>
-#include <string>
-#include <thread>
-#include <vector>
-
-#include <gmock/gmock.h>
-
 #include "engine/net/http_client.h"
-#include "server/http_listener.h"
 #include "server/service.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+
+int ConnectTo(int port) {
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    return connection;
+}
+
+/// Sends the bytes as they stand and returns the status line of the answer, or "" when there is none. Waits for the
+/// server to close the connection.
+std::string Exchange(int port, std::string_view bytes) {
+    const int connection = ConnectTo(port);
+    send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    std::string answer;
+    char chunk[4096];
+    for (ssize_t count = 0; (count = recv(connection, chunk, sizeof(chunk), 0)) > 0;) answer.append(chunk, count);
+    close(connection);
+    return answer.substr(0, answer.find("\r\n"));
+}
 
 /// Connections that send the start of a request and then one more header byte a second, or that send nothing at all.
 /// One that the server drops is opened again, as a hostile client would, and how long it lived is kept.
@@ -87,11 +107,7 @@ private:
     };
 
     Connection Open(bool trickles) const {
-        Connection connection{.socket = socket(AF_INET, SOCK_STREAM, 0), .trickles = trickles};
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(connect(connection.socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-        connection.opened = Clock::now();
+        Connection connection{.socket = ConnectTo(port), .trickles = trickles, .opened = Clock::now()};
         if (trickles) send(connection.socket, start.data(), start.size(), MSG_NOSIGNAL);
         return connection;
     }
@@ -196,6 +212,60 @@ TEST(SlowClients, AreDroppedAtTheDeadlineWhileOthersAreServed) {
         }
         for (const Clock::duration age : stragglers.Ages(trickles)) ASSERT_LT(age, deadline + slack);
     }
+}
+
+TEST(Listener, RefusesWhatItCannotReadWithA4xxAndAnswersTheRest) {
+    const server::HttpListener listener({}, [](const server::Request& request) {
+        return server::Response::Text(request.path + "|" + std::string(request.fields.Bytes("a")));
+    });
+    const std::string huge(server::HttpListener::maxBodySize, 'x');
+    const struct {
+        std::string request;
+        std::string status;
+    } cases[] = {
+        {"GET /x?a=1 HTTP/1.1\r\nHost: h\r\nConnection: close\r\n\r\n", "HTTP/1.1 200 OK"},
+        {"GET / HTTP/1.0\r\n\r\n", "HTTP/1.0 200 OK"},
+        {"HEAD / HTTP/1.1\r\nConnection: close\r\n\r\n", "HTTP/1.1 200 OK"},
+        {"HELLO\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+        {"GET / HTTP/9.9\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+        {"POST /x HTTP/1.1\r\nContent-Length: abc\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+        {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nabc\r\n0\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+        {"POST /x HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=b\r\nContent-Length: 5\r\nConnection: "
+         "close\r\n\r\nhello",
+         "HTTP/1.1 400 Bad Request"},
+        {"DELETE /x HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello", "HTTP/1.1 405 Method Not Allowed"},
+        {"POST /x HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n", "HTTP/1.1 413 Payload Too Large"},
+        {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + fmt::format("{:x}\r\n", huge.size()) + huge +
+             "\r\n1\r\nx\r\n0\r\n\r\n",
+         "HTTP/1.1 413 Payload Too Large"},
+        {"POST /x HTTP/1.1\r\nContent-Encoding: gzip\r\nContent-Length: 3\r\n\r\nabc",
+         "HTTP/1.1 415 Unsupported Media Type"},
+        {"GET / HTTP/1.1\r\nX: " + std::string(10000, 'a') + "\r\n\r\n",
+         "HTTP/1.1 431 Request Header Fields Too Large"},
+    };
+    for (const auto& [request, status] : cases) EXPECT_EQ(Exchange(listener.Port(), request), status) << request;
+}
+
+TEST(Listener, ReadsQueriesAndFormsAsTheGameSendsThem) {
+    const server::HttpListener listener({}, [](const server::Request& request) {
+        std::string seen = request.path;
+        for (const char* name : {"a", "b", "c", "name", "data"}) seen += fmt::format("|{}", request.fields.Bytes(name));
+        return server::Response::Text(seen);
+    });
+    const std::string url = listener.Url();
+    const struct {
+        HttpRequest request;
+        std::string seen;
+    } cases[] = {
+        {HttpRequest::Get(url + "a%20b/c+d?a=1+2%263&b=&c"), "/a b/c+d|1 2&3||||"},
+        {HttpRequest::Get(url + "x?a=first&a=later&%62=%E3%81%82"), "/x|later|あ|||"},
+        {HttpRequest::Get(url + "x?a=100%&b=%zz"), "/x|100%|%zz|||"},
+        {HttpRequest::Post(url + "x?a=query&c=3", {{"a", "form"}, {"name", "A & B = C"}}), "/x|form||3|A & B = C|"},
+        {HttpRequest::Post(url + "x", {{"a", "1"}, {"name", "\r\n--x"}},
+                           {{"data", "save.bin", std::string("\0\r\n", 3)}}),
+         std::string("/x|1|||\r\n--x|\0\r\n", 16)},
+    };
+    for (const auto& [request, seen] : cases) EXPECT_EQ(HttpClient::Fetch(request).body, seen) << request.url;
 }
 
 } // namespace
