@@ -177,6 +177,8 @@ private:
     std::jthread thread;
 };
 
+/// A few seconds, or as long as LANTERNDEEP_SLOW_CLIENT_SECONDS says (see bench/soundness). The deadline is a third of
+/// it, and the server's own default in a run of three defaults or more.
 std::chrono::seconds RunLength() {
     const char* const longRun = std::getenv("LANTERNDEEP_SLOW_CLIENT_SECONDS");
     return std::chrono::seconds(longRun ? std::atoi(longRun) : 3);
