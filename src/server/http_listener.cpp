@@ -328,13 +328,18 @@ struct HttpListener::Running {
             closed.set_value();
         });
         closed.get_future().wait();
-        {
-            std::unique_lock lock(shared.mutex);
-            for (const auto& [_, connection] : shared.open) {
-                if (const std::shared_ptr<Connection> alive = connection.lock()) alive->Stop();
-            }
-            shared.allClosed.wait(lock, [&] { return shared.open.empty(); });
+        // Stopped outside the lock, which the last owner of a connection needs to destroy it.
+        std::vector<std::shared_ptr<Connection>> alive;
+        std::unique_lock lock(shared.mutex);
+        for (const auto& [_, connection] : shared.open) {
+            if (std::shared_ptr<Connection> owner = connection.lock()) alive.push_back(std::move(owner));
         }
+        lock.unlock();
+        for (const std::shared_ptr<Connection>& connection : alive) connection->Stop();
+        alive.clear();
+        lock.lock();
+        shared.allClosed.wait(lock, [&] { return shared.open.empty(); });
+        lock.unlock();
         work.reset();
         for (std::thread& thread : threads) thread.join();
     }
