@@ -1,7 +1,6 @@
 #include "server/http_listener.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <iterator>
@@ -203,8 +202,8 @@ TEST(SlowClients, AreDroppedAtTheDeadlineWhileOthersAreServed) {
     EXPECT_EQ(player.Failed(), 0u);
     EXPECT_GT(player.Answered(), 10u);
     EXPECT_LT(player.Percentile99(), 100ms);
-    // A second is the trickle's own step; the deadline runs on the server's clock, from its accept.
-    constexpr auto slack = 1s + 200ms;
+    // The deadline runs on the server's clock from its accept, which a busy machine may delay.
+    constexpr auto slack = 1s;
     for (const bool trickles : {true, false}) {
         SCOPED_TRACE(trickles ? "trickling" : "silent");
         EXPECT_EQ(stragglers.Dropped(trickles), static_cast<std::size_t>(trickles ? trickling : silent));
