@@ -1,3 +1,4 @@
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 
@@ -14,6 +15,8 @@ namespace {
 using namespace server;
 
 constexpr int defaultPort = 8080;
+/// An hour: beyond it the deadline no longer protects anything.
+constexpr double maxDeadlineSeconds = 3600;
 
 void ServeUntilInterrupted(Service& service, const ListenOptions& options) {
     // Blocked before any thread starts, so that only the wait below receives them.
@@ -38,6 +41,7 @@ int Run(int argc, char** argv) {
     ServiceOptions options{.content = ProgramFolder() / "content"};
     ListenOptions listen{.port = defaultPort};
     bool noSamples = false;
+    double deadlineSeconds = std::chrono::duration<double>(ListenOptions::defaultRequestDeadline).count();
 
     CommandLine line("lanterndeep-server",
                      "Serves Lanterndeep's game data, content and web pages. With a subcommand it changes the database "
@@ -48,9 +52,18 @@ int Run(int argc, char** argv) {
         .Option("--port", listen.port, fmt::format("The port; 0 takes a free one (default: {})", defaultPort))
         .Option("--cert", listen.certificate, "A PEM certificate chain, to serve HTTPS")
         .Option("--key", listen.privateKey, "The certificate's PEM private key")
+        .Option("--request-deadline", deadlineSeconds,
+                fmt::format("Seconds that a request may take to arrive before its connection is dropped (default: {})",
+                            deadlineSeconds))
         .Flag("--no-samples", noSamples, "Leave the sample data out of the database");
     OperatorCommands commands(line);
     if (const std::optional<int> exitCode = line.Parse(argc, argv)) return *exitCode;
+    if (!(deadlineSeconds > 0 && deadlineSeconds <= maxDeadlineSeconds)) {
+        throw std::runtime_error(
+            fmt::format("The request deadline must be above 0 and at most {} seconds", maxDeadlineSeconds));
+    }
+    listen.requestDeadline =
+        std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(deadlineSeconds));
 
     if (commands.AnyChosen()) {
         // A mistyped path must not look like success.
