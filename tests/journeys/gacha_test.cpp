@@ -1,5 +1,6 @@
 #include <random>
 
+#include "app/ads/ad_manager.h"
 #include "app/global_menu/global_menu_manager.h"
 #include "app/panels/scroll_menu_panel.h"
 #include "app/widgets/marks.h"
@@ -8,6 +9,7 @@
 #include "collection/servant/servant_roster.h"
 #include "drive/targets.h"
 #include "economy/gacha/gacha_manager.h"
+#include "economy/gacha/gacha_result_canvas.h"
 #include "engine/scene/world.h"
 #include "foundation/master/text.h"
 #include "foundation/save/save_wrapper.h"
@@ -49,8 +51,8 @@ protected:
     }
     static bool IsMarked() { return GlobalMenuManager::Instance().Mark(Panel::GACHA).IsOn(); }
 
-    /// Neighbouring names keep a gutter between them, so that two do not read as one, and the count of a duplicate
-    /// covers no more of the portrait than the frame's border.
+    /// Neighbouring names keep a gutter between them, so that two do not read as one; the count of a duplicate covers
+    /// no more of the portrait than the frame's border; and neither it nor "NEW" covers a name of the line above.
     static void ExpectTheGridToReadClearly(int pulls) {
         constexpr float frameBorder = 9;
         const auto icon = [](int pull) -> SelectButton& {
@@ -62,8 +64,15 @@ protected:
             if (pull + 1 < pulls && icon(pull + 1).portrait->CanvasBounds().max.y == portrait.max.y) {
                 EXPECT_GE(icon(pull + 1).text->CanvasBounds().min.x - name.max.x, theme.gapSmall) << pull;
             }
-            if (const auto* count = dynamic_cast<Widget*>(icon(pull).portrait->FindChild("duplicate"))) {
+            const auto* count = dynamic_cast<Widget*>(icon(pull).portrait->FindChild("duplicate"));
+            if (count) {
                 EXPECT_GE(count->CanvasBounds().min.y, portrait.max.y - frameBorder) << pull;
+            }
+            const auto* mark = count ? count : dynamic_cast<Widget*>(icon(pull).portrait->FindChild("new"));
+            ASSERT_TRUE(mark) << pull;
+            for (int other = 0; other < pull; ++other) {
+                EXPECT_TRUE(mark->CanvasBounds().Intersection(icon(other).text->CanvasBounds()).IsEmpty())
+                    << pull << " covers the name of " << other;
             }
         }
     }
@@ -320,6 +329,55 @@ TEST_P(GachaJourney, ABountyDrawCostsItsMaterialAndNoCrystals) {
     Draw("#gacha_31/draw_0");
     EXPECT_EQ(MaterialManager::GetMaterialNum(GachaManager::BOUNTY_GACHA_COST_MATERIAL_ID), 2);
     EXPECT_EQ(GameMoney::Get(IAP_ITEM), 1000);
+}
+
+/// The longest names of both kinds and every size of count, as the preview's backup shows a draw again: in a grid with
+/// a servant, whose lines are taller, and in one of artifacts alone, whose names fill their lines to the bottom.
+TEST_P(GachaJourney, TheLongestNamesAndTheLargestCountsKeepClearOfEachOther) {
+    struct Pull {
+        GachaContentsMaster row;
+        int count;
+    };
+    static const std::vector<std::vector<Pull>> draws{
+        {{{0, "servant", 4}, 0},
+         {{0, "servant", 21}, 2},
+         {{0, "artifact", 15}, 100},
+         {{0, "servant", 22}, 5},
+         {{0, "artifact", 7}, 10},
+         {{0, "artifact", 19}, 20},
+         {{0, "servant", 18}, 50},
+         {{0, "artifact", 14}, 100},
+         {{0, "artifact", 8}, 4},
+         {{0, "servant", 15}, 0}},
+        {{{0, "artifact", 15}, 0},
+         {{0, "artifact", 7}, 100},
+         {{0, "artifact", 19}, 100},
+         {{0, "artifact", 14}, 100},
+         {{0, "artifact", 8}, 100},
+         {{0, "artifact", 15}, 100},
+         {{0, "artifact", 7}, 0},
+         {{0, "artifact", 19}, 100},
+         {{0, "artifact", 14}, 100},
+         {{0, "artifact", 8}, 100}},
+    };
+    EnterBattle();
+    AdManager::Instance().HideBanner(); // as a draw does
+    for (std::size_t draw = 0; draw < draws.size(); ++draw) {
+        GachaResults results;
+        for (const Pull& pull : draws[draw]) {
+            results.push_back({.gachaContentsMaster = &pull.row,
+                               .isChangeDuplicateReward = pull.count > 0,
+                               .duplicateRewardNum = pull.count});
+        }
+        auto& canvas = Spawn<GachaResultCanvas>();
+        canvas.Show(GachaMasterManager::Instance().Get(103), std::move(results), {}, true);
+        AwaitReveal();
+        Shot(draw == 0 ? "gacha_result_longest" : "gacha_result_artifacts");
+        SCOPED_TRACE(draw);
+        ExpectTheGridToReadClearly(10);
+        canvas.Destroy();
+        Wait(0.1s);
+    }
 }
 
 } // namespace

@@ -48,7 +48,8 @@ void GachaResultCanvas::Show(const GachaMaster& gacha, GachaResults results, std
 Widget& GachaResultCanvas::Icons() {
     const bool hasServant = std::ranges::any_of(resultList, &GachaItem::IsServant, &GachaResultData::Item);
     const Vec2 cell = hasServant ? cellWithServants : cellOfArtifacts;
-    Grid& grid = ui::Grid(columns).Gap(0).Centered().Width(cell.x * columns).AlignX(Align::Center);
+    Grid& grid =
+        ui::Grid(columns).Gap(0, GachaResultIcon::markRise).Centered().Width(cell.x * columns).AlignX(Align::Center);
     for (const GachaResultData& result : resultList) {
         GachaResultIcon& icon = Make<GachaResultIcon>(result);
         // A gutter between the names, so that two neighbours do not read as one.

@@ -17,14 +17,15 @@ constexpr float countSize = 16;
 constexpr float countIconSide = 22;
 /// How far the frame's border reaches into the portrait.
 constexpr float frameBorder = 8;
+static_assert(countIconSide - frameBorder <= GachaResultIcon::markRise);
 constexpr float raysSide = 900;
 constexpr float glowSide = 620;
 constexpr float artifactSide = 250;
 constexpr int sparklingRarity = 4;
 
 /// The god balls that a duplicate paid, on the left of the frame's top edge, where a new one has its tag. It rests on
-/// the frame's border and rises into the room that the line above leaves under its names, so that it hides no face
-/// however many digits it has.
+/// the frame's border and rises above the icon into the gap between the grid's lines, so that it hides no face however
+/// many digits it has.
 Widget& GachaDuplicatePanel(const GachaResultData& result) {
     return ui::Pill(ui::Icon(CommonSpriteLoader::Load(result.duplicateRewardType), countIconSide),
                     ui::Label(Text("UI_NUM_COUNT", result.duplicateRewardNum), theme.small).FontSize(countSize))
@@ -80,7 +81,7 @@ void GachaResultIcon::Reveal() {
     if (result.isChangeDuplicateReward) {
         portrait->Add(GachaDuplicatePanel(result));
     } else {
-        portrait->Add(ui::NewTag());
+        portrait->Add(ui::NewTag().Named("new"));
         Interactable(true).OnClick([item] { item.ShowDetail(false, {}); });
     }
 }

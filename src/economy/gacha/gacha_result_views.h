@@ -9,6 +9,10 @@ class GachaResultIcon final : public SelectButton {
 public:
     explicit GachaResultIcon(const GachaResultData& result);
 
+    /// How far the marks on the portrait's top edge (a duplicate's count, "NEW") rise above the icon. The grid leaves
+    /// that much between its lines, so that a mark covers no name of the line above.
+    static constexpr float markRise = 14;
+
     /// The fanfare of a level's guarantee, which breaks the stamp on the seal.
     Routine PlayGuarantee();
     void Reveal();
