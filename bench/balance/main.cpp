@@ -37,6 +37,10 @@ int main(int argc, char** argv) {
                    attempt.margin, attempt.note);
         std::fflush(stdout);
     };
+    player.onInterruption = [&](const Interruption& cut) {
+        fmt::print("interruption,{},{:.2f},{},\"{}\"\n", seed, cut.minutes, cut.stage, cut.text);
+        std::fflush(stdout);
+    };
     player.Play(Seconds(hours * 3600), [&] {
         return untilStage > 0 && !player.Curve().empty() && player.Curve().back().bestStage >= untilStage;
     });

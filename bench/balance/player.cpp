@@ -71,6 +71,9 @@ void BalancePlayer::Play(Seconds activePlay, const std::function<bool()>& stop) 
                        Dump());
             lastAtBattle = active;
         }
+        const bool covered = !AtBattle();
+        if (covered && battleInView) NoteInterruption();
+        battleInView = !covered;
         if (ClearPopUps() || !AtBattle()) {
             Leave();
             Note();
@@ -361,6 +364,23 @@ bool BalancePlayer::DialogOpen() const {
     return std::ranges::any_of(Buttons(), [](const Button& button) {
         return button.point && std::ranges::find(dismissals, button.name) != dismissals.end();
     });
+}
+
+void BalancePlayer::NoteInterruption() {
+    // The front of what opened: its last texts, the button titles left out.
+    constexpr std::size_t kept = 2;
+    std::vector<std::string> texts;
+    for (const ui::Sighting& seen : ui::VisibleTexts()) {
+        if (!seen.text.empty()) texts.push_back(seen.text);
+    }
+    std::string text;
+    for (std::size_t i = texts.size() > kept ? texts.size() - kept : 0; i < texts.size(); ++i) {
+        text += (text.empty() ? "" : " | ") + texts[i];
+    }
+    std::ranges::replace(text, '\n', ' ');
+    interruptions.push_back({Minutes(), Progress::GetCurrentStage() + 1, std::move(text)});
+    Log("interrupted by: " + interruptions.back().text);
+    if (onInterruption) onInterruption(interruptions.back());
 }
 
 void BalancePlayer::TakeABreak(Seconds length) {
