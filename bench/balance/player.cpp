@@ -72,10 +72,12 @@ void BalancePlayer::Play(Seconds activePlay, const std::function<bool()>& stop) 
             lastAtBattle = active;
         }
         const bool covered = !AtBattle();
-        if (covered && battleInView) NoteInterruption();
+        interrupted = covered && battleInView;
+        episodeStart = interruptions.size();
         battleInView = !covered;
         if (ClearPopUps() || !AtBattle()) {
             Leave();
+            interrupted = false;
             Note();
             continue;
         }
@@ -343,6 +345,7 @@ void BalancePlayer::PrestigeIfStalled() {
 
 bool BalancePlayer::ClearPopUps() {
     if (CanTap("#PLAYER")) return false;
+    if (interrupted) NoteInterruption();
     if (Sees(Text("UI_SHOP_CRYSTAL_SHORTAGE_1")) && PressNamed("1")) return true;
     // A pack's bonus draw is free, and until it is drawn the next pack among the presents only offers it again.
     if (Sees(Text("UI_SHOP_REWARD_GACHA_NOTE")) && PressNamed("draw_0")) return true;
@@ -367,17 +370,14 @@ bool BalancePlayer::DialogOpen() const {
 }
 
 void BalancePlayer::NoteInterruption() {
-    // The front of what opened: its last texts, the button titles left out.
-    constexpr std::size_t kept = 2;
-    std::vector<std::string> texts;
-    for (const ui::Sighting& seen : ui::VisibleTexts()) {
-        if (!seen.text.empty()) texts.push_back(seen.text);
-    }
+    // A pop-up's body is the longest text on the screen, longer than its buttons and the battle's numbers.
     std::string text;
-    for (std::size_t i = texts.size() > kept ? texts.size() - kept : 0; i < texts.size(); ++i) {
-        text += (text.empty() ? "" : " | ") + texts[i];
+    for (const ui::Sighting& seen : ui::VisibleTexts()) {
+        if (seen.text.size() > text.size()) text = seen.text;
     }
     std::ranges::replace(text, '\n', ' ');
+    // One that has not been tapped away yet is the same.
+    if (interruptions.size() > episodeStart && interruptions.back().text == text) return;
     interruptions.push_back({Minutes(), Progress::GetCurrentStage() + 1, std::move(text)});
     Log("interrupted by: " + interruptions.back().text);
     if (onInterruption) onInterruption(interruptions.back());

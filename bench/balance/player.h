@@ -50,7 +50,7 @@ struct Interruption {
     double minutes = 0;
     /// The stage being fought when it opened.
     int stage = 0;
-    /// The last texts that it showed, to tell one from another.
+    /// The longest text that it showed, to tell one from another.
     std::string text;
 };
 
@@ -182,4 +182,7 @@ private:
     std::vector<Interruption> interruptions;
     /// The battle was in view when the loop last came round, so whatever covers it now opened on its own.
     bool battleInView = true;
+    /// What is being tapped away opened on its own, and so does each pop-up that follows it.
+    bool interrupted = false;
+    std::size_t episodeStart = 0;
 };
