@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "app/pop_ups/special_dialog_manager.h"
+#include "app/pop_ups/special_dialog_master.h"
 #include "battle/enemy/enemy_manager.h"
 #include "battle/units/servant.h"
 #include "engine/assets/resources.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/widget.h"
 #include "foundation/master/text.h"
 #include "foundation/save/global_save_data_manager.h"
+#include "foundation/save/save_wrapper.h"
 #include "platform/host.h"
 #include "support/shortcuts.h"
 
@@ -383,6 +386,15 @@ void BalancePlayer::NoteInterruption() {
     if (onInterruption) onInterruption(interruptions.back());
 }
 
+void BalancePlayer::NoteTips() {
+    // Read from the save, so that a tip tapped away inside a menu counts too.
+    for (const SpecialDialogMaster& row : SpecialDialogMasterManager::Instance().GetAll()) {
+        if (tipsSeen.contains(row.id) || !SaveWrapper::GetBool(SpecialDialogManager::GetFlagKey(row))) continue;
+        tipsSeen.insert(row.id);
+        if (onTip) onTip(row.id, Progress::GetCurrentStage() + 1, Minutes());
+    }
+}
+
 void BalancePlayer::TakeABreak(Seconds length) {
     Log(fmt::format("puts the phone down for {:.0f} h", length / 1h));
     Suspend();
@@ -407,6 +419,7 @@ void BalancePlayer::Note() {
     mark(milestones.stage150, best >= 150, "stage 150");
     mark(milestones.stage300, best >= 300, "stage 300");
     mark(milestones.stage1000, best >= 1000, "stage 1000");
+    NoteTips();
     // The run's own progress counts: a new run that is still catching up with the best is not stalled.
     if (const int stage = Progress::GetCurrentStage(); stage > furthestOfRun) {
         furthestOfRun = stage;

@@ -81,6 +81,8 @@ public:
     std::function<void(const CurvePoint&)> onCurvePoint;
     std::function<void(const ModeTry&)> onModeTry;
     std::function<void(const Interruption&)> onInterruption;
+    /// A special dialog that has been shown, by its row, with the stage being fought.
+    std::function<void(std::string_view id, int stage, double minutes)> onTip;
 
     Seconds ActivePlay() const { return active; }
     const Milestones& Reached() const { return milestones; }
@@ -127,6 +129,7 @@ private:
     void Note();
     /// Tells what has opened over the battle on its own.
     void NoteInterruption();
+    void NoteTips();
     struct Button {
         Widget* widget;
         std::string name;
@@ -185,4 +188,5 @@ private:
     /// What is being tapped away opened on its own, and so does each pop-up that follows it.
     bool interrupted = false;
     std::size_t episodeStart = 0;
+    std::set<std::string> tipsSeen;
 };
