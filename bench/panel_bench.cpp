@@ -3,7 +3,9 @@
 // processor time), rasterising and the server's answers aside.
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
+#include <stdexcept>
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +23,7 @@
 #include "engine/render/render_device.h"
 #include "engine/render/renderer.h"
 #include "engine/render/software_device.h"
+#include "engine/render/window.h"
 #include "engine/scene/world.h"
 #include "null_device.h"
 #include "stopwatch.h"
@@ -34,7 +37,10 @@ constexpr int framesAfterTap = 30;
 
 class LateGame final {
 public:
-    explicit LateGame(RenderDevice& device) : device(device) {
+    explicit LateGame(RenderDevice& device)
+        : LateGame([&device] { Renderer::Instance().DrawFrame(device, AspectCamera::Instance()); }) {}
+
+    explicit LateGame(std::function<void()> drawFrame) : drawFrame(std::move(drawFrame)) {
         driver.options.settings.dataFolder = folder.Path();
         driver.options.settings.serverUrl = server.Url();
         driver.Open();
@@ -59,7 +65,7 @@ public:
         HttpClient::Instance().WaitUntilIdle();
         return Time([&] {
             driver.Step();
-            Renderer::Instance().DrawFrame(device, AspectCamera::Instance());
+            drawFrame();
         });
     }
 
@@ -85,7 +91,7 @@ public:
     Driver driver{{.seed = 1}, clock};
 
 private:
-    RenderDevice& device;
+    std::function<void()> drawFrame;
 };
 
 std::vector<std::string> Buttons() {
@@ -120,6 +126,8 @@ void PanelOpening(benchmark::State& state) {
 }
 BENCHMARK(PanelOpening)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+constexpr double megabyte = 1024 * 1024;
+
 /// In megabytes; 0 when the system does not tell.
 double StatusFigure(std::string_view name) {
     std::istringstream status(ReadFile("/proc/self/status").value_or(""));
@@ -142,7 +150,43 @@ void LateGameResident(benchmark::State& state) {
     }
     state.counters["resident_mb"] = StatusFigure("VmRSS");
     state.counters["peak_mb"] = StatusFigure("VmHWM");
+    state.counters["texture_mb"] = static_cast<double>(device.TextureBytes()) / megabyte;
+    state.counters["file_mb"] = StatusFigure("RssFile");
+    state.counters["anonymous_mb"] = StatusFigure("RssAnon");
 }
 BENCHMARK(LateGameResident)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The same in a real window, which needs a display: there the copies of the pictures are the graphics driver's, and a
+/// driver that draws without a card keeps them in the process's own memory, beside its own code. Run it alone too.
+void LateGameResidentInAWindow(benchmark::State& state) {
+    std::unique_ptr<Window> window;
+    // The window comes once the game is running, since it keeps the game's camera up to date.
+    LateGame game([&window] { window->DrawFrame(); });
+    const double withoutWindow = StatusFigure("VmRSS");
+    try {
+        window = std::make_unique<Window>("Lanterndeep");
+    } catch (const std::runtime_error& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    game.Open(Buttons().front()); // the driver's code and first buffers
+    game.Close();
+    const double withWindow = StatusFigure("VmRSS");
+    for (auto _ : state) {
+        for (const std::string& button : Buttons()) {
+            game.Open(button);
+            game.Close();
+        }
+    }
+    state.counters["resident_mb"] = StatusFigure("VmRSS");
+    state.counters["peak_mb"] = StatusFigure("VmHWM");
+    state.counters["before_window_mb"] = withoutWindow;
+    state.counters["first_panel_mb"] = withWindow;
+    state.counters["texture_mb"] = static_cast<double>(window->Device().TextureBytes()) / megabyte;
+    // Libraries' code, the driver's among them, against what was allocated.
+    state.counters["file_mb"] = StatusFigure("RssFile");
+    state.counters["anonymous_mb"] = StatusFigure("RssAnon");
+}
+BENCHMARK(LateGameResidentInAWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -37,6 +37,14 @@ int main(int argc, char** argv) {
                    attempt.margin, attempt.note);
         std::fflush(stdout);
     };
+    player.onInterruption = [&](const Interruption& cut) {
+        fmt::print("interruption,{},{:.2f},{},\"{}\"\n", seed, cut.minutes, cut.stage, cut.text);
+        std::fflush(stdout);
+    };
+    player.onTip = [&](std::string_view id, int stage, double minutes) {
+        fmt::print("tip,{},{:.2f},{},{}\n", seed, minutes, stage, id);
+        std::fflush(stdout);
+    };
     player.Play(Seconds(hours * 3600), [&] {
         return untilStage > 0 && !player.Curve().empty() && player.Curve().back().bestStage >= untilStage;
     });

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "app/pop_ups/special_dialog_manager.h"
+#include "app/pop_ups/special_dialog_master.h"
 #include "battle/enemy/enemy_manager.h"
 #include "battle/units/servant.h"
 #include "engine/assets/resources.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/widget.h"
 #include "foundation/master/text.h"
 #include "foundation/save/global_save_data_manager.h"
+#include "foundation/save/save_wrapper.h"
 #include "platform/host.h"
 #include "support/shortcuts.h"
 
@@ -71,8 +74,13 @@ void BalancePlayer::Play(Seconds activePlay, const std::function<bool()>& stop) 
                        Dump());
             lastAtBattle = active;
         }
+        const bool covered = !AtBattle();
+        interrupted = covered && battleInView;
+        episodeStart = interruptions.size();
+        battleInView = !covered;
         if (ClearPopUps() || !AtBattle()) {
             Leave();
+            interrupted = false;
             Note();
             continue;
         }
@@ -340,6 +348,7 @@ void BalancePlayer::PrestigeIfStalled() {
 
 bool BalancePlayer::ClearPopUps() {
     if (CanTap("#PLAYER")) return false;
+    if (interrupted) NoteInterruption();
     if (Sees(Text("UI_SHOP_CRYSTAL_SHORTAGE_1")) && PressNamed("1")) return true;
     // A pack's bonus draw is free, and until it is drawn the next pack among the presents only offers it again.
     if (Sees(Text("UI_SHOP_REWARD_GACHA_NOTE")) && PressNamed("draw_0")) return true;
@@ -361,6 +370,29 @@ bool BalancePlayer::DialogOpen() const {
     return std::ranges::any_of(Buttons(), [](const Button& button) {
         return button.point && std::ranges::find(dismissals, button.name) != dismissals.end();
     });
+}
+
+void BalancePlayer::NoteInterruption() {
+    // A pop-up's body is the longest text on the screen, longer than its buttons and the battle's numbers.
+    std::string text;
+    for (const ui::Sighting& seen : ui::VisibleTexts()) {
+        if (seen.text.size() > text.size()) text = seen.text;
+    }
+    std::ranges::replace(text, '\n', ' ');
+    // One that has not been tapped away yet is the same.
+    if (interruptions.size() > episodeStart && interruptions.back().text == text) return;
+    interruptions.push_back({Minutes(), Progress::GetCurrentStage() + 1, std::move(text)});
+    Log("interrupted by: " + interruptions.back().text);
+    if (onInterruption) onInterruption(interruptions.back());
+}
+
+void BalancePlayer::NoteTips() {
+    // Read from the save, so that a tip tapped away inside a menu counts too.
+    for (const SpecialDialogMaster& row : SpecialDialogMasterManager::Instance().GetAll()) {
+        if (tipsSeen.contains(row.id) || !SaveWrapper::GetBool(SpecialDialogManager::GetFlagKey(row))) continue;
+        tipsSeen.insert(row.id);
+        if (onTip) onTip(row.id, Progress::GetCurrentStage() + 1, Minutes());
+    }
 }
 
 void BalancePlayer::TakeABreak(Seconds length) {
@@ -387,6 +419,7 @@ void BalancePlayer::Note() {
     mark(milestones.stage150, best >= 150, "stage 150");
     mark(milestones.stage300, best >= 300, "stage 300");
     mark(milestones.stage1000, best >= 1000, "stage 1000");
+    NoteTips();
     // The run's own progress counts: a new run that is still catching up with the best is not stalled.
     if (const int stage = Progress::GetCurrentStage(); stage > furthestOfRun) {
         furthestOfRun = stage;

@@ -45,6 +45,15 @@ struct ModeTry {
     std::string note;
 };
 
+/// Something that opened over the battle on its own and cut into the sweep: a tip, a gift, a notice.
+struct Interruption {
+    double minutes = 0;
+    /// The stage being fought when it opened.
+    int stage = 0;
+    /// The longest text that it showed, to tell one from another.
+    std::string text;
+};
+
 /// Plays a new save as a sensible person would, by taps and the clock alone: it sweeps and holds to throw balls, buys
 /// attack levels and skills and uses them, claims what is marked, draws, lets the deck be built, and trades a stalled
 /// run for relics. It plays an hour a day and puts the phone down for the rest. Nothing is drawn.
@@ -71,11 +80,15 @@ public:
     std::function<void(std::string_view name, double minutes)> onMilestone;
     std::function<void(const CurvePoint&)> onCurvePoint;
     std::function<void(const ModeTry&)> onModeTry;
+    std::function<void(const Interruption&)> onInterruption;
+    /// A special dialog that has been shown, by its row, with the stage being fought.
+    std::function<void(std::string_view id, int stage, double minutes)> onTip;
 
     Seconds ActivePlay() const { return active; }
     const Milestones& Reached() const { return milestones; }
     const std::vector<CurvePoint>& Curve() const { return curve; }
     const std::vector<ModeTry>& Tries() const { return tries; }
+    const std::vector<Interruption>& Interruptions() const { return interruptions; }
 
 private:
     void Fight(Seconds length);
@@ -114,6 +127,9 @@ private:
     /// Plays the mode's battle that has been entered, and its dialogs, until the descent is back.
     Fought FightInMode();
     void Note();
+    /// Tells what has opened over the battle on its own.
+    void NoteInterruption();
+    void NoteTips();
     struct Button {
         Widget* widget;
         std::string name;
@@ -166,4 +182,11 @@ private:
     /// By year and tournament, and round.
     std::set<std::pair<int, int>> settledRounds;
     std::vector<ModeTry> tries;
+    std::vector<Interruption> interruptions;
+    /// The battle was in view when the loop last came round, so whatever covers it now opened on its own.
+    bool battleInView = true;
+    /// What is being tapped away opened on its own, and so does each pop-up that follows it.
+    bool interrupted = false;
+    std::size_t episodeStart = 0;
+    std::set<std::string> tipsSeen;
 };

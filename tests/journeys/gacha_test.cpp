@@ -11,6 +11,8 @@
 #include "economy/gacha/gacha_manager.h"
 #include "economy/gacha/gacha_result_canvas.h"
 #include "engine/scene/world.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/widget.h"
 #include "foundation/master/text.h"
 #include "foundation/save/save_wrapper.h"
 #include "foundation/save/user_basic_data.h"
@@ -88,6 +90,14 @@ TEST_P(GachaJourney, ATenPullIsPaidOnceRevealedOneByOneAndKept) {
     Expect(Text("SERVANT_NAME_018"));
 
     Tap("#gacha_103/draw_1");
+    // The question names what the draw takes.
+    Expect(Text("DIALOG_GACHA_CONFIRM_BODY"));
+    const std::vector<ui::Sighting> shown = ui::VisibleTexts();
+    const auto price =
+        std::ranges::find_if(shown, [](const ui::Sighting& seen) { return seen.widget->name == "price"; });
+    ASSERT_NE(price, shown.end());
+    EXPECT_EQ(price->text, "300");
+    Shot("gacha_confirm");
     Tap(Text("UI_BUTTON_CANCEL"));
     EXPECT_EQ(GameMoney::Get(IAP_ITEM), 400);
     Draw("#gacha_103/draw_1");

@@ -72,7 +72,7 @@ TEST_P(PopUpJourney, TheAttackTipWaitsForTheCoinsItTellsThePlayerToSpend) {
 // by the time the first one opens the Player menu over the field.
 TEST_P(PopUpJourney, AFieldTipWaitsForTheMenuThatAnotherTipOpened) {
     Unsilence({"tuto_lvup", "tuto_critical"});
-    SetStagesCleared(3);
+    SetStagesCleared(5);
     EnterBattle();
     Expect(Text("SP_DIALOG_TUTO_LVUP"));
     SpecialDialogManager::Instance().CheckAndDispDialog(STAGE_START);
@@ -109,30 +109,46 @@ TEST_P(PopUpJourney, EveryRowFitsItsDialog) {
     }
 }
 
-TEST_P(PopUpJourney, EachFeatureIsTaughtAsItOpens) {
+TEST_P(PopUpJourney, EachFeatureIsTaughtAsItOpensAndTheTipsLeaveRoomToPlay) {
     // A first run, one stage start after another: each offers the first due row not yet shown.
     std::map<std::string, int> taughtAt;
+    std::vector<int> tipStages;
     for (int stage = 1; stage <= 100; ++stage) {
         for (const SpecialDialogMaster* row : SpecialDialogMasterManager::Instance().Get(stage, 0, "STAGE_START", 1)) {
-            if (taughtAt.emplace(row->id, stage).second) break;
+            if (!taughtAt.emplace(row->id, stage).second) continue;
+            tipStages.push_back(stage);
+            break;
         }
     }
-    const std::map<std::string, std::string> tips{{"ball_critical", "tuto_critical"}, {"MISSION", "tuto_mission"},
-                                                  {"SERVANT", "gift_servant"},        {"GACHA", "tuto_gacha"},
-                                                  {"video_box", "tuto_box"},          {"SHOP", "tuto_shop"},
-                                                  {"ARTIFACT", "tuto_artifact"},      {"LABO", "tuto_labo"}};
+    // How many stages after its opening each feature is taught: missions and the gacha wait until there is something
+    // to claim and crystals to spend, the shop until the stage clear's bonus has been told.
+    struct Tip {
+        std::string id;
+        int within;
+    };
+    const std::map<std::string, Tip> tips{{"ball_critical", {"tuto_critical", 1}}, {"MISSION", {"tuto_mission", 25}},
+                                          {"SERVANT", {"gift_servant", 1}},        {"GACHA", {"tuto_gacha", 20}},
+                                          {"video_box", {"tuto_box", 1}},          {"SHOP", {"tuto_shop", 3}},
+                                          {"ARTIFACT", {"tuto_artifact", 1}},      {"LABO", {"tuto_labo", 1}}};
     int features = 0;
     for (const SystemDisableMaster& lock : SystemDisableMasterManager::Instance().All()) {
         if (lock.category == "enemy" || lock.dungeon_id != 1 || lock.prestage != 0) continue;
         ++features;
         ASSERT_TRUE(tips.contains(lock.type)) << lock.type << " opens at stage " << lock.stage_max + 1 << " untaught";
-        const std::string& tip = tips.at(lock.type);
-        ASSERT_TRUE(taughtAt.contains(tip)) << tip;
+        const Tip& tip = tips.at(lock.type);
+        ASSERT_TRUE(taughtAt.contains(tip.id)) << tip.id;
         const int opens = lock.stage_max + 1;
-        EXPECT_GE(taughtAt[tip], opens) << tip << " comes before " << lock.type << " opens";
-        EXPECT_LE(taughtAt[tip], opens + 1) << tip << " comes long after " << lock.type << " opens at " << opens;
+        EXPECT_GE(taughtAt[tip.id], opens) << tip.id << " comes before " << lock.type << " opens";
+        EXPECT_LE(taughtAt[tip.id], opens + tip.within) << tip.id << " comes long after " << lock.type << " opens";
     }
     EXPECT_EQ(features, std::ssize(tips));
+    // A tip on the very next stage cuts into the sweep, unless a boss's clear has just stopped it anyway.
+    for (std::size_t i = 1; i < tipStages.size(); ++i) {
+        const bool afterABoss = tipStages[i] % 10 == 1;
+        if (afterABoss) continue;
+        EXPECT_GE(tipStages[i] - tipStages[i - 1], 2) << "tips at stages " << tipStages[i - 1] << ", " << tipStages[i];
+    }
+    EXPECT_FALSE(taughtAt.contains("tuto_prestage")) << "rebirth is taught by the first boss lost, not by a stage";
 }
 
 TEST_P(PopUpJourney, AStageBonusIsPaidOnceAndNamesTheNext) {

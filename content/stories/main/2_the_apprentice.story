@@ -1,6 +1,6 @@
 bg: story_bg_1
 bgm: story_happy
-do: [title=2,time=3,fade_time=1][chara_l=1,file=servant_1][chara_r=31,file=boss_duchess,scale=0.45]
+do: [title=2,time=3,fade_time=1][chara_l=1,file=servant_1][chara_r=31,file=boss_duchess,scale=0.45,pos=1.4]
 
 speaker: 31
 ja: あら、溶けてしまうわ……。わたくしはただ、取られる前に灯りを隠しておきたかっただけなのに。

@@ -1,6 +1,6 @@
 bg: story_bg_abyss
 bgm: story_tense
-do: [title=5,time=3,fade_time=1][chara_l=1,file=servant_1,face=3,pose=3][chara_r=32,file=boss_eclipse,scale=0.5]
+do: [title=5,time=3,fade_time=1][chara_l=1,file=servant_1,face=3,pose=3][chara_r=32,file=boss_eclipse,scale=0.45,pos=1.2]
 
 speaker: 1
 ja: 追いつめたよ、灯喰らい！ 村の光を返して！

@@ -18,7 +18,9 @@ constexpr Sorting drawnAt{layers::menu_ui, 2};
 
 } // namespace
 
-NotificationPanel::NotificationPanel() : Canvas(drawnAt) {
+NotificationPanel::NotificationPanel() : NotificationPanel(drawnAt) {}
+
+NotificationPanel::NotificationPanel(Sorting sorting) : Canvas(sorting) {
     // A heading would break inside a Japanese word, so it shrinks to one line instead.
     titleText = ui::Label(theme.body).OneLine().Ink(theme.gold).Centered();
     bodyText = ui::Label(theme.small).Wrap().Centered();
@@ -42,6 +44,11 @@ void NotificationPanel::ShowCenterLow(std::string title, std::string body, Callb
     NotificationPanel& panel = Spawn<NotificationPanel>().SetText(std::move(title), std::move(body));
     panel.base->At(Anchor::Bottom, {0, aboveMenuBar});
     panel.ShowCenter(std::move(callback));
+}
+
+void NotificationPanel::ShowCenterOver(Sorting overlay, std::string title, std::string body, Callback callback) {
+    const Sorting above{overlay.layer, overlay.order + 1};
+    Spawn<NotificationPanel>(above).SetText(std::move(title), std::move(body)).ShowCenter(std::move(callback));
 }
 
 NotificationPanel& NotificationPanel::SetText(std::string title, std::string body) {

@@ -15,6 +15,8 @@ public:
     /// Runs when the toast has gone.
     using Callback = std::function<void()>;
 
+    /// The default lies beneath dialogs and overlays.
+    explicit NotificationPanel(Sorting drawnAt);
     NotificationPanel();
 
     static void Show(std::string title, std::string body, Callback callback = {});
@@ -23,6 +25,8 @@ public:
     /// The same, low on the screen above the menu bar: for news of a spending, which comes while a panel or dialog is
     /// open and would hide its title.
     static void ShowCenterLow(std::string title, std::string body, Callback callback = {});
+    /// The same in the middle, in front of the overlay that it tells of: a celebration's own news.
+    static void ShowCenterOver(Sorting overlay, std::string title, std::string body, Callback callback = {});
 
     NotificationPanel& SetText(std::string title, std::string body);
     /// Peeps in at the right edge and goes back.

@@ -20,7 +20,7 @@ constexpr float raysSide = 760;
 
 } // namespace
 
-PrestageCeremony::PrestageCeremony() : Canvas({layers::popup_ui}) {
+PrestageCeremony::PrestageCeremony() : Canvas(drawnAt) {
     Add(night = ui::Cover());
     Widget& altar = Add(ui::Stack().At(Anchor::Center, emblemPlace));
     altar.Add(rays = ui::Icon("Sprite/ui/rays", raysSide).Tint(theme.gold).At(Anchor::Center));

@@ -144,9 +144,10 @@ Routine PrestageManager::ExecPrestage(GameMoney::TYPE rewardType, int amount, bo
 
     const int doubled = SaturateToInt(2.0 * amount);
     if (rewardType != NONE) {
-        NotificationPanel::ShowCenter(Text("UI_PRESTAGE_EXEC_PANEL_TITLE"),
-                                      Text("UI_PRESTAGE_EXEC_PANEL_BODY", isDouble ? doubled : amount) + "\n" +
-                                          Text("UI_PRESTAGE_EXEC_PANEL_BODY_BONUS_CRYSTAL", bonusCrystalNum));
+        // In front of the ceremony, which would otherwise darken the reward that it celebrates.
+        NotificationPanel::ShowCenterOver(PrestageCeremony::drawnAt, Text("UI_PRESTAGE_EXEC_PANEL_TITLE"),
+                                          Text("UI_PRESTAGE_EXEC_PANEL_BODY", isDouble ? doubled : amount) + "\n" +
+                                              Text("UI_PRESTAGE_EXEC_PANEL_BODY_BONUS_CRYSTAL", bonusCrystalNum));
     }
     PopManager::Instance().ForceTapAllTapObj();
     co_await PlayPrestageAnimation();

@@ -137,9 +137,19 @@ void GachaManager::OnGachaButtonClick(const GachaMaster& gacha, const GachaMenuM
     const bool hasPool =
         !GachaContentsMasterManager::Instance().GetListFromGachaContentsId(button.gacha_contents_id).empty();
     if (!hasPool || !IsHaveGachaCost(gacha, button)) return;
-    MenuDialog::Confirm({}, Text("DIALOG_GACHA_CONFIRM_BODY"), Guard([this, &gacha, &button, exit, exec] {
-                            if (IsHaveGachaCost(gacha, button)) Play(gacha, button, exit, exec);
-                        }));
+    MenuDialog& dialog = MenuDialog::CreateInstance().SetDataOkCancelDialog({}, Text("DIALOG_GACHA_CONFIRM_BODY"));
+    // The price that the banner's button showed, so that the player confirms knowing what it takes.
+    if (const std::string price = gacha::PriceText(gacha, button); !price.empty()) {
+        Sprite icon = gacha::CostIcon(gacha);
+        const bool hasIcon = static_cast<bool>(icon);
+        dialog.AddContent(ui::Row(ui::Icon(std::move(icon), theme.iconSmall).Active(hasIcon),
+                                  ui::Label(price, theme.number).Named("price"))
+                              .Gap(theme.gapSmall)
+                              .Centered());
+    }
+    dialog.Show(Guard([this, &gacha, &button, exit, exec](int number) {
+        if (number == MenuDialog::ok && IsHaveGachaCost(gacha, button)) Play(gacha, button, exit, exec);
+    }));
 }
 
 // All that is saved is saved here, within one frame. The rest is only a show, which the player may quit at any point.

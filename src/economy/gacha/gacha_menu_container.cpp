@@ -93,17 +93,6 @@ std::string ButtonTitle(const GachaMaster& gacha, const GachaMenuMaster& button)
     return gacha.gacha_type == "pack_gacha" ? title + "\n" + Text("UI_BUTTON_GACHA_PACK_EXEC") : title;
 }
 
-std::string PriceText(const GachaMaster& gacha, const GachaMenuMaster& button) {
-    if (button.price > 0) return std::to_string(button.price);
-    const bool saysFree = !GachaLedger::IsFreeKind(gacha) || gacha.gacha_type == "beginner";
-    return saysFree ? Text("UI_GACHA_PRICE_FREE") : "";
-}
-
-Sprite CostIcon(const GachaMaster& gacha) {
-    if (const auto material = GachaLedger::CostMaterialId(gacha)) return MaterialManager::Icon(*material);
-    return GachaLedger::IsFreeKind(gacha) ? Sprite() : CommonSpriteLoader::Load(GameMoney::TYPE::IAP_ITEM);
-}
-
 void ShowPreviewState(PriceButton& button) {
     const bool isAvailable = CreditGacha::IsCreditGachaAvailable();
     if (!isAvailable) button.SetText(Text("UI_BUTTON_CREDIT_GACHA_NOT_AVAILABLE")).ClearPrice(false);
@@ -115,6 +104,17 @@ void ShowPreviewState(PriceButton& button) {
 }
 
 } // namespace
+
+std::string gacha::PriceText(const GachaMaster& gacha, const GachaMenuMaster& button) {
+    if (button.price > 0) return std::to_string(button.price);
+    const bool saysFree = !GachaLedger::IsFreeKind(gacha) || gacha.gacha_type == "beginner";
+    return saysFree ? Text("UI_GACHA_PRICE_FREE") : "";
+}
+
+Sprite gacha::CostIcon(const GachaMaster& gacha) {
+    if (const auto material = GachaLedger::CostMaterialId(gacha)) return MaterialManager::Icon(*material);
+    return GachaLedger::IsFreeKind(gacha) ? Sprite() : CommonSpriteLoader::Load(GameMoney::TYPE::IAP_ITEM);
+}
 
 GachaMenuContainer::GachaMenuContainer(const GachaMaster& gacha, std::function<void()> exit, std::function<void()> exec)
     : Widget(fmt::format("gacha_{}", gacha.gacha_id)),
@@ -220,13 +220,13 @@ void GachaMenuContainer::OnDetailDescButtonClick() const {
 Widget& GachaMenuContainer::InformationButtons() {
     const GachaMaster& gacha = gachaMaster;
     Box& row = ui::Row().Gap(theme.gapSmall);
+    // How long the last result can still be looked at, told at the end of the row like the draws left.
+    std::string backupTimeLeft;
     if (gacha.IsCredit() && CreditGacha::IsCreditGachaBackUpAvailable()) {
-        const std::string timeLeft =
-            DispTimeString::GetRemainTimeDispStringFromRemainSec(CreditGacha::RemainingGachaBackupTime());
-        Button& backup = row.Add(InformationButton(Text("UI_BUTTON_CREDIT_GACHA_BACKUP"), "backup", [this] {
+        backupTimeLeft = DispTimeString::GetRemainTimeDispStringFromRemainSec(CreditGacha::RemainingGachaBackupTime());
+        row.Add(InformationButton(Text("UI_BUTTON_CREDIT_GACHA_BACKUP"), "backup", [this] {
             GachaManager::Instance().OnCreditBackupButtonClick(gachaMaster, gachaExitCallback, gachaExecCallback);
         }));
-        backup.Add(ui::Tag(timeLeft).Pin(Anchor::Bottom, Anchor::Top, {0, -theme.gapSmall}));
     } else {
         row.Add(InformationButton(Text("UI_GACHA_CONTENTS_TITLE"), "contents",
                                   [&gacha] { GachaContentsMenuDialog::CreateInstance().Show(gacha); }));
@@ -241,6 +241,7 @@ Widget& GachaMenuContainer::InformationButtons() {
     }
 
     row.Add(ui::Spacer());
+    if (!backupTimeLeft.empty()) row.Add(ui::Tag(backupTimeLeft).Named("backup_time"));
     if (GachaLimitMasterManager::Instance().Get(gacha.limit_id))
         row.Add(ui::Tag(Text("GACHA_REMAIN", GachaMasterManager::Instance().GetRemainCount(gacha.gacha_id))));
     if (GachaLedger::CostMaterialId(gacha)) row.Add(HelpButton(gacha.gacha_type == "bounty"));
@@ -259,13 +260,13 @@ Widget& GachaMenuContainer::DrawButtons() {
 
 Widget& GachaMenuContainer::DrawButton(const GachaMenuMaster& menu) {
     PriceButton& button = ui::PriceButton(ButtonTitle(gachaMaster, menu)).TappableWhenShort();
-    const std::string price = PriceText(gachaMaster, menu);
+    const std::string price = gacha::PriceText(gachaMaster, menu);
     // A price in crystals follows the wallet, as crystals can arrive while the list is up.
     const bool costsCrystals = !GachaLedger::IsFreeKind(gachaMaster) && !GachaLedger::CostMaterialId(gachaMaster);
     if (costsCrystals && menu.price > 0) {
         button.SetPrice(menu.price, GameMoney::TYPE::IAP_ITEM);
     } else if (!price.empty()) {
-        button.SetPrice(CostIcon(gachaMaster), price, GachaLedger::IsHaveGachaCost(gachaMaster, menu));
+        button.SetPrice(gacha::CostIcon(gachaMaster), price, GachaLedger::IsHaveGachaCost(gachaMaster, menu));
     }
     if (!menu.image.empty())
         button.Add(

@@ -1,13 +1,24 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/ui/widget.h"
 
+class Sprite;
 struct GachaDisplayMaster;
 struct GachaMaster;
 struct GachaMenuMaster;
+
+namespace gacha {
+
+/// What a draw costs, as its button says it: the amount, "Free", or nothing for a free kind that says nothing.
+std::string PriceText(const GachaMaster& gacha, const GachaMenuMaster& button);
+/// The crystal or material that a draw is paid in; none for a free kind.
+Sprite CostIcon(const GachaMaster& gacha);
+
+} // namespace gacha
 
 /// One gacha's banner: its picture and pickups, its level, the ways to learn more, and a button for each kind of draw.
 /// It shows how things stand when it is made, so a list makes its banners anew after a draw.

@@ -51,6 +51,8 @@ public:
         textures.EndFrame();
     }
 
+    std::size_t TextureBytes() const override { return textures.PixelsHeld() * sizeof(Pixel); }
+
 private:
     struct Uploaded {
         std::unique_ptr<SDL_Texture, Destroy> texture;

@@ -31,4 +31,6 @@ public:
     virtual void BeginFrame(int width, int height) = 0;
     virtual void Draw(const DrawCall& call) = 0;
     virtual void EndFrame() = 0;
+    /// The bytes of the copies of textures that it holds now, wherever they lie: a card's are the driver's.
+    virtual std::size_t TextureBytes() const { return 0; }
 };

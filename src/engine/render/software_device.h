@@ -10,6 +10,7 @@ public:
     void BeginFrame(int width, int height) override;
     void Draw(const DrawCall& call) override;
     void EndFrame() override { textures.EndFrame(); }
+    std::size_t TextureBytes() const override { return textures.PixelsHeld() * sizeof(Pixel); }
 
     const Bitmap& Picture() const { return picture; }
 

@@ -30,6 +30,8 @@ public:
         return entry.copy;
     }
 
+    std::size_t PixelsHeld() const { return pixelsHeld; }
+
     void EndFrame() {
         while (!entries.empty()) {
             const auto oldest = std::ranges::min_element(entries, {}, [](auto& each) { return each.second.lastDrawn; });

@@ -20,6 +20,7 @@ public:
     /// From the position in a mouse event to screen pixels; they differ on a high-density display.
     Vec2 PointToScreen(Vec2 point) const;
     SDL_Window* Native() const { return window.get(); }
+    const RenderDevice& Device() const { return *device; }
 
     /// Draws the scene and shows it. Does nothing while minimised.
     void DrawFrame(Color letterbox = Color::Rgb(0));
