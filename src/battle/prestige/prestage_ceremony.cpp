@@ -6,7 +6,6 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "foundation/assets/sprite_loader.h"
-#include "foundation/layers.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ constexpr float raysSide = 760;
 
 } // namespace
 
-PrestageCeremony::PrestageCeremony() : Canvas({layers::popup_ui}) {
+PrestageCeremony::PrestageCeremony() : Canvas(drawnAt) {
     Add(night = ui::Cover());
     Widget& altar = Add(ui::Stack().At(Anchor::Center, emblemPlace));
     altar.Add(rays = ui::Icon("Sprite/ui/rays", raysSide).Tint(theme.gold).At(Anchor::Center));
