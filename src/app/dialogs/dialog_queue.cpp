@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "app/covers/fade_cover_canvas.h"
+#include "app/covers/loading_cover_canvas.h"
+#include "app/covers/skip_canvas.h"
 #include "engine/scene/world.h"
 #include "foundation/layers.h"
 
@@ -22,6 +25,8 @@ void DialogQueue::ShowNext() {
 
 bool DialogQueue::AnyDialogShows() {
     return std::ranges::any_of(World::Instance().FindAll<Canvas>(), [](const Canvas* canvas) {
-        return canvas->sorting && canvas->sorting->layer == layers::dialog_ui;
+        const bool isCover = dynamic_cast<const FadeCoverCanvas*>(canvas) ||
+                             dynamic_cast<const LoadingCoverCanvas*>(canvas) || dynamic_cast<const SkipCanvas*>(canvas);
+        return canvas->sorting && canvas->sorting->layer == layers::dialog_ui && !isCover;
     });
 }

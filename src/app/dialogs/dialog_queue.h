@@ -20,7 +20,8 @@ private:
 
     void Update() override { ShowNext(); }
     void ShowNext();
-    /// Whether anything of the dialogs' layer is up: a dialog, a wheel, a draw, a cover.
+    /// Whether anything that asks for the player's attention is up on the dialogs' layer: a dialog, a wheel, a draw.
+    /// A cover only waits for the scene to change, or lies under a dialog shown over it.
     static bool AnyDialogShows();
 
     std::deque<Waiting> waiting;
