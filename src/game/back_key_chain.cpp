@@ -4,7 +4,6 @@
 #include "app/back_key/back_key_lookups.h"
 #include "app/config/config_menu_manager.h"
 #include "app/covers/fade_cover_canvas.h"
-#include "app/covers/loading_cover_canvas.h"
 #include "app/dialogs/button_menu_dialog.h"
 #include "app/dialogs/input_canvas.h"
 #include "app/dialogs/multi_guide_dialog.h"
@@ -60,7 +59,6 @@
 #include "quests/normal_quest/normal_quest_panel.h"
 #include "quests/score_reward/score_reward_dialogs.h"
 #include "quests/statistics/play_data_manager.h"
-#include "story/maker/story_maker_manager.h"
 #include "story/replay/character_story_dialog.h"
 #include "story/replay/story_replay_manager.h"
 
@@ -244,18 +242,13 @@ void RegisterBackKeyChains() {
     BackKeyListener& listener = BackKeyListener::Instance();
     listener.SetChain("stage", HideTopmostInBattle);
     listener.SetChain("title", HideMenuDialog);
+    // The story and the story maker have no chain of their own: the key offers to quit there, over whatever is open.
 
     // These scenes never offer to quit.
     listener.SetChain("lang", [] { return true; });
     listener.SetChain("start_scene", [] { return true; });
     listener.SetChain("asset_download", [] {
         HideMenuDialog();
-        return true;
-    });
-    listener.SetChain("story_maker", [] {
-        if (HideMenuDialog() || HideMenuDialogFamily<ButtonMenuDialog>(byCloseButton)) return true;
-        if (InputCanvas* input = FindComponentInScene<InputCanvas>()) return input->Cancel();
-        if (!Exists<LoadingCoverCanvas>() && !Exists<FadeCoverCanvas>()) StoryMakerManager::Instance().OnBackKey();
         return true;
     });
     listener.SetChain("story_replay", [] {

@@ -389,6 +389,23 @@ TEST_P(LoginBonusJourney, AVideoEarnsASecondSpinButOnlyOneStamp) {
     EXPECT_EQ(LoginBonusManager::GetGetCount(), 4);
 }
 
+TEST_P(LoginBonusJourney, TheGreetingWaitsForTheReviewPromptThatCameFirst) {
+    AtEveryLaunch([] {
+        SaveWrapper::SetBool("REVIEW_DIALOG_OPENED", false);
+        SaveWrapper::SetBool("BEGINNER_MISSION_STATE_SAVE_KEY106_1", true); // the first rank is cleared
+    });
+    HaveReached(LoginBonusManager::openStage);
+    SaveWrapper::ResetDate(LoginBonusManager::lastDateKey);
+    EnterBattle();
+    Expect(Text("UI_REVIEW_HAVE_FUN_BODY"));
+    Shot("review_before_greeting");
+    EXPECT_FALSE(Sees(Text("UI_LOGIN_BONUS_GREETING"))) << "the greeting opens over the question";
+    Tap(Text("UI_REVIEW_HAVE_FUN_BODY_YES"));
+    Tap(Text("UI_REVIEW_CONFIRM_REVIEW_NO"));
+    Expect(Text("UI_LOGIN_BONUS_GREETING"));
+    EXPECT_FALSE(Sees(Text("UI_REVIEW_CONFIRM_REVIEW")));
+}
+
 TEST_P(LoginBonusJourney, TheVideoFreePackSpinsAgainAtOnceAndDayElevenStartsANewSheet) {
     UseQuickPrizes();
     AdManager::SetVideoSkipState();

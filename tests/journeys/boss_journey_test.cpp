@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "battle/skill/skill_manager.h"
 #include "economy/roulette/roulette_canvas.h"
 #include "economy/roulette/video_reward_master.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/world.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "foundation/wallet/game_money.h"
@@ -61,6 +63,27 @@ TEST_P(BossJourney, AQuickKillPaysABonusAndLeadsOnThroughTheClearOverlay) {
     Expect(Text("UI_DUNGEON_BEST_STAGE", 10));
     PopManager::Instance().ForceTapALlCoinObj();
     WaitUntil([&] { return GameMoney::Get(GameMoney::TYPE::MONEY) == boss.moneyPerCoin * (boss.enemyCoin + 3); });
+}
+
+TEST_P(BossJourney, TheWarningSilencesTheMusicAtOnceAndTitlesAppearWithoutAFlourish) {
+    const auto musicHeard = [] {
+        return Audio::Instance().Music(0).IsPlaying() || Audio::Instance().Music(1).IsPlaying();
+    };
+    StartAt(9);
+    EnterBattle();
+    WaitForStage(9);
+    WaitUntil(musicHeard);
+    Enemy().ForceKillEnemey();
+    Expect(Text("UI_INTRO_BOSS"));
+    EXPECT_FALSE(musicHeard()) << "the stage's music fades under the warning";
+
+    WaitForCountdown();
+    Enemy().ForceKillEnemey();
+    Expect(Text("UI_ENEMY_TITLE_DECORATION", 11, DungeonManager::Instance().GetEnemyName()));
+    const Node* title = World::Instance().FindByName("stage_title");
+    float largest = title->scale.x;
+    for (int frame = 0; frame < 10; ++frame, Step()) largest = std::max(largest, title->scale.x);
+    EXPECT_EQ(largest, 1) << "a new title swells";
 }
 
 TEST_P(BossJourney, ABossFallingUnderAnOpenMenuLeavesTheMenuOnTopAndInUse) {

@@ -113,6 +113,37 @@ TEST_P(KitJourney, ADialogShownAgainFromItsCallbackKeepsTheNewOne) {
     EXPECT_THAT(heard, testing::ElementsAre(1));
 }
 
+TEST_P(KitJourney, DialogsThatComeByThemselvesTakeTurns) {
+    const auto open = [this](const char* name, bool inTurn) {
+        MenuDialog& dialog = MenuDialog::CreateInstance().SetData(name);
+        dialog.name = name;
+        inTurn ? dialog.ShowInTurn(Record()) : dialog.Show(Record());
+    };
+    const auto shown = [] {
+        std::vector<std::string> names;
+        for (const MenuDialog* dialog : World::Instance().FindAll<MenuDialog>()) names.push_back(dialog->name);
+        return names;
+    };
+    Spawn<FadeCoverCanvas>(); // a cover left over from a fade holds nothing back
+    open("tapped", false);
+    open("first", true);
+    open("second", true);
+    EXPECT_THAT(shown(), testing::ElementsAre("tapped"));
+    Tap("#tapped/1");
+    Expect("first");
+    EXPECT_THAT(shown(), testing::ElementsAre("first"));
+
+    open("asked", false);
+    EXPECT_TRUE(CanTap("#asked/1")) << "a dialog opened at a tap goes on top at once";
+    Tap("#asked/1");
+    Tap("#first/1");
+    Expect("second");
+    EXPECT_TRUE(IsPaused());
+    Tap("#second/1");
+    EXPECT_THAT(heard, testing::ElementsAre(1, 1, 1, 1));
+    EXPECT_FALSE(IsPaused());
+}
+
 TEST_P(KitJourney, TheBackKeyPressesWhatFitsTheDialog) {
     const struct {
         std::vector<std::string> titles;

@@ -104,9 +104,13 @@ TEST_P(MissionJourney, ABeginnerClimbsThreeRanksAndTheTabGoes) {
     WaitUntil([this] { return CanTap("#close"); }, 20s);
     Tap("#close");
     Tap(Text("UI_BUTTON_OK"));
-    Tap(Text("UI_REVIEW_HAVE_FUN_BODY_NO"));
-    Tap(Text("UI_REVIEW_FEEDBACK_NO"));
+    // The rank's news and the review prompt both come of themselves: each waits for the one before to close.
+    Expect(Text("UI_DIALOG_BEGINNER_MISSION_CLEAR_01"));
+    EXPECT_FALSE(Sees(Text("UI_REVIEW_HAVE_FUN_BODY")));
     hearRankUp(1);
+    Tap(Text("UI_REVIEW_HAVE_FUN_BODY_NO"));
+    EXPECT_FALSE(Sees(Text("UI_DIALOG_BEGINNER_MISSION_CLEAR_01")));
+    Tap(Text("UI_REVIEW_FEEDBACK_NO"));
 
     claimRank(2, {LogManager::ARTIFACT_SET, LogManager::MATERIAL_MINING, LogManager::PRESTAGE});
     Claim(206);

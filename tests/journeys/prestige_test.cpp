@@ -1,12 +1,16 @@
 #include <limits>
 
+#include "app/toasts/notification_panel.h"
 #include "battle/enemy/enemy_manager.h"
 #include "battle/field/pop_manager.h"
+#include "battle/prestige/prestage_ceremony.h"
 #include "battle/prestige/prestage_lv_up_master.h"
 #include "battle/prestige/prestage_manager.h"
 #include "battle/prestige/prestage_record.h"
 #include "battle/skill/skill_manager.h"
 #include "battle/stage/stage_manager.h"
+#include "engine/core/number_text.h"
+#include "engine/scene/world.h"
 #include "foundation/master/text.h"
 #include "foundation/resources/resource_table_master.h"
 #include "foundation/save/global_save_data_manager.h"
@@ -95,6 +99,24 @@ TEST_P(PrestigeJourney, TheRunIsTradedForRelicsAndBeginsAnew) {
     EnemyManager::Instance().ForceKillEnemey();
     Expect(Text("UI_STAGE_RECORD_UPDATE_TITLE"));
     WaitUntil([] { return PopManager::Instance().GetAdBoxObjNum() == 1; });
+}
+
+TEST_P(PrestigeJourney, TheNewsOfTheRewardShowsOverTheCeremonyInTheDialogsDigits) {
+    Reach(300);
+    EnterBattle();
+    OpenDialog();
+    const int relics = StageManager::Instance().GetPrestageRewardBaseNum();
+    ASSERT_GE(relics, 1000) << "too few to need a separator";
+    Tap("#normal");
+    const std::string news = Text("UI_PRESTAGE_EXEC_PANEL_BODY", ThousandsText(relics)) + "\n" +
+                             Text("UI_PRESTAGE_EXEC_PANEL_BODY_BONUS_CRYSTAL", 1);
+    Expect(news);
+    Wait(1.5s); // the cavern has gone dark
+    const auto* toast = World::Instance().Find<NotificationPanel>();
+    const auto* ceremony = World::Instance().Find<PrestageCeremony>();
+    ASSERT_TRUE(toast && ceremony && Sees(news));
+    EXPECT_GT(toast->sorting, ceremony->sorting) << "the ceremony hides its own news";
+    Shot("prestige_news");
 }
 
 TEST_P(PrestigeJourney, TheCoolDownYieldsToTheClockOrToCrystals) {

@@ -71,8 +71,29 @@ TEST_P(StoryMakerJourney, OpensFromTheLaboAndLetsOnlyVeteransWrite) {
     Shot("story_maker_title");
     Tap("#make");
     Dismiss(Text("UI_BBS_POST_NOT_ALLOW_STAGE_DESC", 1000));
-    Back();
+    Tap("#back");
     WaitForScene("stage");
+}
+
+TEST_P(StoryMakerJourney, TheBackKeyOffersToQuitAndTheDraftOutlivesTheQuit) {
+    GlobalSaveDataManager::UpdateMaxStage(1000);
+    OpenMaker();
+    const std::string question = Text("UI_DIALOG_APPLICATION_QUIT");
+    Back();
+    Expect(question);
+    Back();
+    ExpectGone(question);
+
+    Tap("#make");
+    Write("The lantern flickered.");
+    Tap("#menu");
+    Back();
+    Expect(question);
+    Shot("story_maker_quit");
+    Tap(Text("UI_BUTTON_OK"));
+    ASSERT_FALSE(IsRunning());
+    Open();
+    EXPECT_EQ(StoryMakerSave::LoadEditingData().list.at(0).body, "The lantern flickered.");
 }
 
 TEST_P(StoryMakerJourney, AStoryIsWrittenPreviewedPostedOnceADayAndDeleted) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/dialogs/dialog_queue.h"
 #include "battle/clock/stage_pause.h"
 #include "engine/animation/figure.h"
 #include "engine/core/registry.h"
@@ -146,6 +147,10 @@ void MenuDialog::Show(Callback callback) {
     PopIn(openingScale);
     buttonClickCallback = std::move(callback);
     StopStageState(stageStateFlagNameLocal);
+}
+
+void MenuDialog::ShowInTurn(Callback callback) {
+    DialogQueue::Instance().Add(*this, std::move(callback));
 }
 
 void MenuDialog::OnButtonClick(int buttonNo) {

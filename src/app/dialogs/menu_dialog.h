@@ -74,6 +74,9 @@ public:
     int TotalButtonCount() const { return static_cast<int>(buttonObjList.size()); }
 
     void Show(Callback callback = {});
+    /// For a dialog that opens by itself rather than at a tap: it shows once no other dialog does, after those that
+    /// were waiting before it.
+    void ShowInTurn(Callback callback = {});
     /// Shows it from a routine: `if (co_await dialog.Ask() == MenuDialog::ok)`.
     Answer Ask() { return Answer(*this); }
     void OnButtonClick(int buttonNo);

@@ -11,12 +11,17 @@ constexpr std::string_view openedKey = "REVIEW_DIALOG_OPENED";
 constexpr int yes = 2;
 
 /// The titles of its buttons are the texts of the same key with "_NO" and "_YES".
-void Ask(const std::string& key, void (*onYes)(), void (*onNo)() = nullptr) {
-    MenuDialog::CreateInstance()
-        .SetData("", Text(key), {Text(key + "_NO"), Text(key + "_YES")}, false)
-        .Show([onYes, onNo](int pressed) {
-            if (const auto next = pressed == yes ? onYes : onNo) next();
-        });
+MenuDialog::Callback Ask(MenuDialog& dialog, const std::string& key, void (*onYes)(), void (*onNo)() = nullptr) {
+    dialog.SetData("", Text(key), {Text(key + "_NO"), Text(key + "_YES")}, false);
+    return [onYes, onNo](int pressed) {
+        if (const auto next = pressed == yes ? onYes : onNo) next();
+    };
+}
+
+/// A question that follows an answer, at once.
+void AskNext(const std::string& key, void (*onYes)()) {
+    MenuDialog& dialog = MenuDialog::CreateInstance();
+    dialog.Show(Ask(dialog, key, onYes));
 }
 
 } // namespace
@@ -29,13 +34,15 @@ bool SpecialDialogManager::OpenReviewDialogIfNeeded() {
 
 void SpecialDialogManager::OpenReviewDialog() {
     SaveWrapper::SetBool(openedKey, true);
-    Ask("UI_REVIEW_HAVE_FUN_BODY", OpenConfirmReview, OpenConfirmFeedback);
+    // It comes of itself, after a draw or at the battle's start, so it waits for whatever else has opened.
+    MenuDialog& dialog = MenuDialog::CreateInstance();
+    dialog.ShowInTurn(Ask(dialog, "UI_REVIEW_HAVE_FUN_BODY", OpenConfirmReview, OpenConfirmFeedback));
 }
 
 void SpecialDialogManager::OpenConfirmFeedback() {
-    Ask("UI_REVIEW_FEEDBACK", [] { SceneManager::OpenHelp(); });
+    AskNext("UI_REVIEW_FEEDBACK", [] { SceneManager::OpenHelp(); });
 }
 
 void SpecialDialogManager::OpenConfirmReview() {
-    Ask("UI_REVIEW_CONFIRM_REVIEW", [] { framework::Platform::GotoReview(); });
+    AskNext("UI_REVIEW_CONFIRM_REVIEW", [] { framework::Platform::GotoReview(); });
 }

@@ -2,7 +2,6 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
-#include "foundation/layers.h"
 
 namespace {
 
@@ -12,13 +11,8 @@ constexpr float offScreenX = canvasSize.x / 2 + width / 2;
 constexpr float belowGauges = 300;
 constexpr float aboveMenuBar = 180; // from the bottom of the canvas
 constexpr Seconds slideLength = 0.5s;
-/// Over the battle, its menus, the header and the menu bar, but beneath whatever opens over them: a toast never hides
-/// a dialog's title or the banner of a celebration, which matter more for the moment.
-constexpr Sorting drawnAt{layers::menu_ui, 2};
 
 } // namespace
-
-NotificationPanel::NotificationPanel() : NotificationPanel(drawnAt) {}
 
 NotificationPanel::NotificationPanel(Sorting sorting) : Canvas(sorting) {
     // A heading would break inside a Japanese word, so it shrinks to one line instead.
@@ -46,9 +40,9 @@ void NotificationPanel::ShowCenterLow(std::string title, std::string body, Callb
     panel.ShowCenter(std::move(callback));
 }
 
-void NotificationPanel::ShowCenterOver(Sorting overlay, std::string title, std::string body, Callback callback) {
-    const Sorting above{overlay.layer, overlay.order + 1};
-    Spawn<NotificationPanel>(above).SetText(std::move(title), std::move(body)).ShowCenter(std::move(callback));
+void NotificationPanel::ShowCenterOver(Sorting overlay, std::string title, std::string body) {
+    ++overlay.order;
+    Spawn<NotificationPanel>(overlay).SetText(std::move(title), std::move(body)).ShowCenter({});
 }
 
 NotificationPanel& NotificationPanel::SetText(std::string title, std::string body) {

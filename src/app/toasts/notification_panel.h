@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/canvas.h"
+#include "foundation/layers.h"
 
 class Label;
 
@@ -15,9 +16,8 @@ public:
     /// Runs when the toast has gone.
     using Callback = std::function<void()>;
 
-    /// The default lies beneath dialogs and overlays.
-    explicit NotificationPanel(Sorting drawnAt);
-    NotificationPanel();
+    NotificationPanel() : NotificationPanel(drawnAt) {}
+    explicit NotificationPanel(Sorting sorting);
 
     static void Show(std::string title, std::string body, Callback callback = {});
     static void ShowRight(std::string title, std::string body, Callback callback = {});
@@ -25,8 +25,8 @@ public:
     /// The same, low on the screen above the menu bar: for news of a spending, which comes while a panel or dialog is
     /// open and would hide its title.
     static void ShowCenterLow(std::string title, std::string body, Callback callback = {});
-    /// The same in the middle, in front of the overlay that it tells of: a celebration's own news.
-    static void ShowCenterOver(Sorting overlay, std::string title, std::string body, Callback callback = {});
+    /// The same, drawn over an overlay at that place whose news it brings, so that the overlay does not hide it.
+    static void ShowCenterOver(Sorting overlay, std::string title, std::string body);
 
     NotificationPanel& SetText(std::string title, std::string body);
     /// Peeps in at the right edge and goes back.
@@ -35,6 +35,10 @@ public:
     Routine ShowCenter(Callback callback);
 
 private:
+    /// Over the battle, its menus, the header and the menu bar, but beneath whatever opens over them: a toast never
+    /// hides a dialog's title or the banner of a celebration, which matter more for the moment.
+    static constexpr Sorting drawnAt{layers::menu_ui, 2};
+
     void Finish(const Callback& callback);
 
     Handle<Widget> base;

@@ -6,7 +6,6 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 #include "foundation/assets/sprite_loader.h"
-#include "foundation/layers.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "battle/stage/stage_manager.h"
 #include "battle/status/percent.h"
 #include "battle/status/status_manager.h"
+#include "engine/core/number_text.h"
 #include "foundation/master/const_master.h"
 #include "foundation/master/text.h"
 #include "foundation/save/global_save_data_manager.h"
@@ -144,10 +145,10 @@ Routine PrestageManager::ExecPrestage(GameMoney::TYPE rewardType, int amount, bo
 
     const int doubled = SaturateToInt(2.0 * amount);
     if (rewardType != NONE) {
-        // In front of the ceremony, which would otherwise darken the reward that it celebrates.
-        NotificationPanel::ShowCenterOver(PrestageCeremony::drawnAt, Text("UI_PRESTAGE_EXEC_PANEL_TITLE"),
-                                          Text("UI_PRESTAGE_EXEC_PANEL_BODY", isDouble ? doubled : amount) + "\n" +
-                                              Text("UI_PRESTAGE_EXEC_PANEL_BODY_BONUS_CRYSTAL", bonusCrystalNum));
+        NotificationPanel::ShowCenterOver(
+            PrestageCeremony::drawnAt, Text("UI_PRESTAGE_EXEC_PANEL_TITLE"),
+            Text("UI_PRESTAGE_EXEC_PANEL_BODY", ThousandsText(isDouble ? doubled : amount)) + "\n" +
+                Text("UI_PRESTAGE_EXEC_PANEL_BODY_BONUS_CRYSTAL", ThousandsText(bonusCrystalNum)));
     }
     PopManager::Instance().ForceTapAllTapObj();
     co_await PlayPrestageAnimation();

@@ -73,7 +73,6 @@ StageHud::StageHud(const BattleMode& mode) : Canvas({layers::stage_ui}) {
 
 void StageHud::SetTitle(std::string title, const std::string& bossName) {
     if (!bossName.empty()) title = Text("UI_ENEMY_TITLE_WITH_BOSS", title, bossName);
-    if (!title.empty() && title != enemyTitle->GetText()) Tween(enemyTitle).PunchScale(0.15f, 0.25s, 1);
     enemyTitle->SetText(std::move(title));
 }
 

@@ -205,7 +205,7 @@ Routine StageManager::PlayBossStartFlow(BigInt currentHp) {
     AudioManager& audio = AudioManager::Instance();
     hud->SetBarVisibility(false);
     if (!CarriesTimeOver()) hud->SetTimerVisibility(false);
-    if (!mode.IsQuest() && !mode.IsBounty()) audio.StopBgm();
+    if (!mode.IsQuest() && !mode.IsBounty()) audio.StopBgmImmediately();
     audio.LoadBgm(record.bgm);
     audio.PlaySe("alert");
 

@@ -22,8 +22,9 @@ bool OfferTutorialGacha() {
     constexpr int gachaId = UserBasicData::TUTORIAL_GACHA_ID;
     if (!UserBasicData::Instance().GetEnableTutorialGacha()) return false;
     if (GachaMasterManager::Instance().Get(gachaId).gacha_id != gachaId) return false;
-    MenuDialog::SimpleShow(Text("UI_TUTORIAL_GACHA_DIALOG"), MenuDialog::SIZE::NORMAL,
-                           [] { GachaManager::Instance().ShowTutorialGachaPanel(gachaId); });
+    MenuDialog::CreateInstance().SetData(Text("UI_TUTORIAL_GACHA_DIALOG")).ShowInTurn([](int) {
+        GachaManager::Instance().ShowTutorialGachaPanel(gachaId);
+    });
     return true;
 }
 

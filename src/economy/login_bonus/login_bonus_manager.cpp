@@ -55,7 +55,7 @@ void LoginBonusManager::CheckLoginBonus(std::function<void()> callback) {
 }
 
 void LoginBonusManager::ExecLoginBonus() {
-    Spawn<LoginBonusTitleMenuDialog>().Show([this](int) {
+    Spawn<LoginBonusTitleMenuDialog>().ShowInTurn([this](int) {
         // Before the draw, or quitting at the sight of a poor prize would earn another.
         UpdateLastGetDate();
         StampTheDay();

@@ -37,7 +37,7 @@ MenuDialog& PassDialog() {
 
 void Pay(int crystals, std::string_view titleKey, std::string_view bodyKey) {
     GameMoney::Add(crystals, GameMoney::TYPE::IAP_ITEM);
-    PassDialog().SetData(Text(titleKey), Text(bodyKey, crystals), false).Show();
+    PassDialog().SetData(Text(titleKey), Text(bodyKey, crystals), false).ShowInTurn();
 }
 
 } // namespace
@@ -76,7 +76,7 @@ void MonthlyBonus::End() {
     PassDialog()
         .SetData(Text("DIALOG_MONTHLY_BONUS_LIMIT_TITLE"), Text("DIALOG_MONTHLY_BONUS_LIMIT_BODY", RepurchaseBonus()),
                  {Text("UI_BUTTON_GO_SHOP")}, true)
-        .Show([](int pressed) {
+        .ShowInTurn([](int pressed) {
             // The menu bar ignores presses until the dialog has gone.
             GlobalMenuManager& menu = GlobalMenuManager::Instance();
             if (pressed == 1) menu.After(0.1s, [&menu] { menu.ForceShowMenu("SHOP"); });

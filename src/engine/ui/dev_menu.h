@@ -25,13 +25,17 @@ public:
     ~DevMenu() override;
 
     void Draw(Painter& painter) final;
+    /// Whether every character of the text can be drawn now. One that the font has comes by the next frame.
+    bool CanDraw(std::string_view text) const;
 
 protected:
     virtual void OnGui() = 0;
 
     /// What follows goes down a box just inside that edge or corner of the canvas. Without one, the top left is used.
+    /// A box longer than the canvas scrolls under the wheel.
     void Window(Anchor anchor, Vec2 offset = {0, 0});
-    /// A button; true in the frame in which it is clicked. It is as wide as its text unless given a width.
+    /// A button; true in the frame in which it is clicked. It is as wide as its text unless given a width, in which a
+    /// longer text shrinks.
     bool Pressed(const std::string& text, float width = 0);
     void Line(const std::string& text);
     /// Puts the next item beside the last instead of below it.

@@ -33,8 +33,9 @@ std::vector<const Mission*> MissionsOf(int rank) {
 
 void ShowRankUpDialog(const Mission& mission) {
     if (!mission.CompletesRank()) return;
-    MenuDialog::SimpleShow(Text(fmt::format("UI_DIALOG_BEGINNER_MISSION_CLEAR_{:02}", mission.rank)),
-                           MenuDialog::SIZE::CHARA);
+    MenuDialog::CreateInstance(MenuDialog::SIZE::CHARA)
+        .SetData(Text(fmt::format("UI_DIALOG_BEGINNER_MISSION_CLEAR_{:02}", mission.rank)))
+        .ShowInTurn();
     MissionManager::Instance().SetScrollViewPosTop();
 }
 

@@ -101,6 +101,10 @@ void StoryMakerEditor::OnEditModeButtonClick(std::string_view buttonName) {
     }
 }
 
+void StoryMakerEditor::OnQuit() {
+    StoryMakerSave::SaveEditingData(userStoryData);
+}
+
 void StoryMakerEditor::TurnTo(int pageNum) {
     currentPageNum = std::clamp(pageNum, 0, PageCount() - 1);
     UpdatePageState();

@@ -9,7 +9,8 @@ class Label;
 class TextInput;
 struct StoryMakerAssetMaster;
 
-/// Where the player writes a story, a page at a time, and posts it. It works on a copy of the saved draft.
+/// Where the player writes a story, a page at a time, and posts it. It works on a copy of the saved draft, and writes
+/// the copy back when asked to, and when the game quits under it, which the back key offers here.
 class StoryMakerEditor final : public Canvas {
 public:
     static constexpr int SEND_MIN_PAGE_NUM = 3;
@@ -22,6 +23,7 @@ public:
     void OnEditModeButtonClick(std::string_view buttonName);
 
 private:
+    void OnQuit() override;
     Button& MakeButton(Button& button, std::string buttonName);
     StoryData& CurrentPage() { return userStoryData.list.at(static_cast<std::size_t>(currentPageNum)); }
     int PageCount() const { return static_cast<int>(userStoryData.list.size()); }

@@ -153,15 +153,6 @@ void StoryMakerManager::OnAfterPlayModeButtonClick(std::string_view buttonName) 
     InitTitleMode();
 }
 
-void StoryMakerManager::OnBackKey() {
-    if (list) return HideList();
-    switch (mode) {
-    case MODE::TITLE: return OnTitleModeButtonClick("back");
-    case MODE::EDIT: return static_cast<StoryMakerEditor&>(*screen).OnEditModeButtonClick("back");
-    case MODE::AFTER_PLAY: return OnAfterPlayModeButtonClick("back");
-    }
-}
-
 void StoryMakerManager::ShowList(StoryListPanel& panel) {
     HideList();
     list = panel;

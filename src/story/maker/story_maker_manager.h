@@ -24,8 +24,6 @@ public:
     void OnTitleModeButtonClick(std::string_view buttonName);
     /// "replay", "like", "share", "report" or "back".
     void OnAfterPlayModeButtonClick(std::string_view buttonName);
-    /// Closes the open list, or else presses the screen's own "back".
-    void OnBackKey();
 
     /// The title menu follows the first, and the after-play menu the second.
     void PlayStory(UserStoryData story);

@@ -132,4 +132,30 @@ TEST_F(UiGallery, ADeveloperMenuIsFoundByItsTextsAndSwallowsItsTaps) {
     EXPECT_EQ(tapsBehind, 0);
 }
 
+struct LongMenu final : DevMenu {
+    void OnGui() override {
+        Window(Anchor::TopRight);
+        if (Pressed("Add 1 Lumi the Lantern Witch", 200)) ++presses;
+        for (int line = 1; line <= 80; ++line) Line(fmt::format("{}: 1.5垓 2秭 3溝 4澗", line));
+    }
+    int presses = 0;
+};
+
+TEST_F(UiGallery, ADeveloperMenuDrawsRareCharactersAndScrollsWhatIsTooLong) {
+    const Handle menu = Spawn<LongMenu>();
+    Pass(0.1s);
+    EXPECT_TRUE(menu->CanDraw("垓秭溝澗")) << "the big units of numbers come out as question marks";
+    Capture("kit_dev_menu_long");
+    const auto inSight = [](std::string_view text) {
+        return std::ranges::count(ui::VisibleTexts(), text, &ui::Sighting::text) == 1;
+    };
+    const std::string last = "80: 1.5垓 2秭 3溝 4澗";
+    EXPECT_TRUE(inSight("1: 1.5垓 2秭 3溝 4澗"));
+    EXPECT_FALSE(inSight(last));
+    const Vec2 overTheColumn{canvasSize.x / 2 - 100, 0};
+    for (int turn = 0; turn < 40 && !inSight(last); ++turn) Send(InputEvent::Wheel(overTheColumn, {0, -1}));
+    EXPECT_TRUE(inSight(last)) << "the end of the column cannot be reached";
+    EXPECT_EQ(menu->presses, 0) << "the wheel pressed a button";
+}
+
 } // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <deque>
+
+#include "app/dialogs/menu_dialog.h"
+#include "engine/scene/singleton_component.h"
+
+/// Dialogs that open by themselves, news of a bonus or a rank, wait here for their turn, out of sight, so that one
+/// never opens over another and hides its buttons. A dialog opened at a tap does not wait: it belongs on top of what
+/// the player tapped in.
+class DialogQueue final : public SingletonComponent<DialogQueue> {
+public:
+    void Add(MenuDialog& dialog, MenuDialog::Callback callback);
+
+private:
+    struct Waiting {
+        Handle<MenuDialog> dialog;
+        MenuDialog::Callback callback;
+    };
+
+    void Update() override { ShowNext(); }
+    void ShowNext();
+    /// Whether anything that asks for the player's attention is up on the dialogs' layer: a dialog, a wheel, a draw.
+    /// A cover only waits for the scene to change, or lies under a dialog shown over it.
+    static bool AnyDialogShows();
+
+    std::deque<Waiting> waiting;
+};
