@@ -1,3 +1,5 @@
+#include <gtest/gtest-spi.h>
+
 #include "app/covers/fade_cover_canvas.h"
 #include "app/covers/loading_cover_canvas.h"
 #include "app/covers/skip_canvas.h"
@@ -22,6 +24,8 @@
 #include "app/widgets/text_lines.h"
 #include "app/widgets/toggle_button_group.h"
 #include "battle/clock/stage_timer.h"
+#include "drive/targets.h"
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "foundation/assets/asset_bundle_cache.h"
 #include "foundation/assets/sprite_loader.h"
@@ -325,3 +329,29 @@ TEST_P(KitJourney, ShardsClearThemselvesAway) {
 }
 
 } // namespace
+
+TEST_P(KitJourney, AShotOfABrokenDialogNamesEachTextOutOfPlace) {
+    MenuDialog::CreateInstance().SetDataOkCancelDialog(Text("DEFINE_RELIC"), Passage()).Show(Record());
+    Wait(0.4s);
+    ASSERT_THAT(ScreenFlaws(), testing::IsEmpty());
+
+    // The same dialog with a word of Japanese laid over its title.
+    auto* title = dynamic_cast<Widget*>(FindTargets(Text("DEFINE_RELIC")).front());
+    title->Add(ui::Label("優勝").At(Anchor::Center));
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter catcher(&failures);
+        Shot("kit_broken");
+    }
+    std::vector<std::string> reported;
+    for (int i = 0; i < failures.size(); ++i) {
+        reported.push_back(text::Replace(failures.GetTestPartResult(i).message(), "Failed\n", ""));
+    }
+    const std::string screen = fmt::format("kit_broken.{}: ", GetParam());
+    const std::string overlap = fmt::format("{}\"{}\" overlaps \"優勝\"", screen, Text("DEFINE_RELIC"));
+    if (IsJapanese()) {
+        EXPECT_THAT(reported, testing::ElementsAre(overlap));
+    } else {
+        EXPECT_THAT(reported, testing::UnorderedElementsAre(overlap, screen + "\"優勝\" is in Japanese"));
+    }
+}
