@@ -331,13 +331,15 @@ TEST_P(KitJourney, ShardsClearThemselvesAway) {
 } // namespace
 
 TEST_P(KitJourney, AShotOfABrokenDialogNamesEachTextOutOfPlace) {
-    MenuDialog::CreateInstance().SetDataOkCancelDialog(Text("DEFINE_RELIC"), Passage()).Show(Record());
+    MenuDialog& dialog = MenuDialog::CreateInstance().SetDataOkCancelDialog(Text("DEFINE_RELIC"), Passage());
+    dialog.Show(Record());
     Wait(0.4s);
     ASSERT_THAT(ScreenFlaws(), testing::IsEmpty());
 
-    // The same dialog with a word of Japanese laid over its title.
+    // The same dialog with a word of Japanese laid over its title, and a note that sticks out of its side.
     auto* title = dynamic_cast<Widget*>(FindTargets(Text("DEFINE_RELIC")).front());
     title->Add(ui::Label("優勝").At(Anchor::Center));
+    dialog.Content().Add(ui::Label("Stray note").Pin(Anchor::Left, Anchor::Right));
     testing::TestPartResultArray failures;
     {
         const testing::ScopedFakeTestPartResultReporter catcher(&failures);
@@ -348,10 +350,8 @@ TEST_P(KitJourney, AShotOfABrokenDialogNamesEachTextOutOfPlace) {
         reported.push_back(text::Replace(failures.GetTestPartResult(i).message(), "Failed\n", ""));
     }
     const std::string screen = fmt::format("kit_broken.{}: ", GetParam());
-    const std::string overlap = fmt::format("{}\"{}\" overlaps \"優勝\"", screen, Text("DEFINE_RELIC"));
-    if (IsJapanese()) {
-        EXPECT_THAT(reported, testing::ElementsAre(overlap));
-    } else {
-        EXPECT_THAT(reported, testing::UnorderedElementsAre(overlap, screen + "\"優勝\" is in Japanese"));
-    }
+    std::vector<std::string> expected{fmt::format("{}\"{}\" overlaps \"優勝\"", screen, Text("DEFINE_RELIC")),
+                                      screen + "\"Stray note\" is cut off by what holds it"};
+    if (!IsJapanese()) expected.push_back(screen + "\"優勝\" is in Japanese");
+    EXPECT_THAT(reported, testing::UnorderedElementsAreArray(expected));
 }
