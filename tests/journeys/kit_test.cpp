@@ -1,3 +1,5 @@
+#include <gtest/gtest-spi.h>
+
 #include "app/covers/fade_cover_canvas.h"
 #include "app/covers/loading_cover_canvas.h"
 #include "app/covers/skip_canvas.h"
@@ -22,6 +24,8 @@
 #include "app/widgets/text_lines.h"
 #include "app/widgets/toggle_button_group.h"
 #include "battle/clock/stage_timer.h"
+#include "drive/targets.h"
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "foundation/assets/asset_bundle_cache.h"
 #include "foundation/assets/sprite_loader.h"
@@ -356,3 +360,29 @@ TEST_P(KitJourney, ShardsClearThemselvesAway) {
 }
 
 } // namespace
+
+TEST_P(KitJourney, AShotOfABrokenDialogNamesEachTextOutOfPlace) {
+    MenuDialog& dialog = MenuDialog::CreateInstance().SetDataOkCancelDialog(Text("DEFINE_RELIC"), Passage());
+    dialog.Show(Record());
+    Wait(0.4s);
+    ASSERT_THAT(ScreenFlaws(), testing::IsEmpty());
+
+    // The same dialog with a word of Japanese laid over its title, and a note that sticks out of its side.
+    auto* title = dynamic_cast<Widget*>(FindTargets(Text("DEFINE_RELIC")).front());
+    title->Add(ui::Label("優勝").At(Anchor::Center));
+    dialog.Content().Add(ui::Label("Stray note").Pin(Anchor::Left, Anchor::Right));
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter catcher(&failures);
+        Shot("kit_broken");
+    }
+    std::vector<std::string> reported;
+    for (int i = 0; i < failures.size(); ++i) {
+        reported.push_back(text::Replace(failures.GetTestPartResult(i).message(), "Failed\n", ""));
+    }
+    const std::string screen = fmt::format("kit_broken.{}: ", GetParam());
+    std::vector<std::string> expected{fmt::format("{}\"{}\" overlaps \"優勝\"", screen, Text("DEFINE_RELIC")),
+                                      screen + "\"Stray note\" is cut off by what holds it"};
+    if (!IsJapanese()) expected.push_back(screen + "\"優勝\" is in Japanese");
+    EXPECT_THAT(reported, testing::UnorderedElementsAreArray(expected));
+}

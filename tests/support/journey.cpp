@@ -58,8 +58,10 @@ void Journey::AllowPopUps() {
     SwitchToNewDevice();
 }
 
-void Journey::Shot(std::string_view name, Seconds settle) {
+void Journey::Shot(std::string_view name, Seconds settle, Where where) {
     Wait(settle);
+    for (const std::string& flaw : ScreenFlaws())
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << name << '.' << GetParam() << ": " << flaw;
 #ifdef __SANITIZE_ADDRESS__
     if (!IsJapanese()) return; // drawing is slow here, and one language takes it through the same code
 #endif

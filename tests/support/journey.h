@@ -35,8 +35,9 @@ protected:
     /// The journey needs a miss that contains this text, and fails without one.
     void ExpectMiss(std::string part) { expectedMisses.push_back(std::move(part)); }
 
-    /// Lets opening motions settle, and saves the screen as screens/<name>.<language>.png beside the program.
-    void Shot(std::string_view name, Seconds settle = 0.4s);
+    /// Lets opening motions settle, and saves the screen as screens/<name>.<language>.png beside the program. The
+    /// journey fails on whatever `ScreenFlaws` finds there.
+    void Shot(std::string_view name, Seconds settle = 0.4s, Where where = Where::current());
     bool IsJapanese() const { return GetParam() == std::string_view("ja"); }
     const std::filesystem::path& DataFolder() const { return options.settings.dataFolder; }
 

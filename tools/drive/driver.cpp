@@ -13,8 +13,10 @@
 #include "engine/render/software_device.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/text_audit.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/widget.h"
+#include "foundation/master/string_master.h"
 #include "game/game.h"
 
 namespace {
@@ -161,6 +163,13 @@ std::string Driver::Dump() const {
                             oneLine(seen.text));
     }
     return dump;
+}
+
+std::vector<std::string> Driver::ScreenFlaws() const {
+    if (!game) return {};
+    std::vector<std::string> flaws = ui::StrayTexts();
+    if (!StringMasterManager::IsLangJa()) std::ranges::move(ui::JapaneseTexts(), std::back_inserter(flaws));
+    return flaws;
 }
 
 void Driver::SaveScreenshot(const std::filesystem::path& file, float pixelsPerUnit) const {

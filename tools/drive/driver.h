@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "game/launch_options.h"
@@ -73,6 +74,9 @@ public:
 
     /// The scene's name, its texts and its tappable nodes.
     std::string Dump() const;
+    /// What a player should not see on the screen now: a text that leaves its place, and on an English screen a text in
+    /// Japanese that the game wrote. Each names the texts.
+    std::vector<std::string> ScreenFlaws() const;
     /// At this many pixels per canvas unit.
     void SaveScreenshot(const std::filesystem::path& file, float pixelsPerUnit = 1) const;
     /// As a window of that many pixels shows the game, with the bars beside the canvas.

@@ -68,6 +68,7 @@ void Shoot(Call& call) {
     } else {
         call.driver.SaveScreenshot(call.rest, scale ? static_cast<float>(*scale) : 1.f);
     }
+    for (const std::string& flaw : call.driver.ScreenFlaws()) call.out << "flaw " << flaw << '\n';
 }
 
 void Drag(Call& call) {

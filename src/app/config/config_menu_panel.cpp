@@ -42,6 +42,8 @@ public:
         } else {
             Content().With(ui::Icon(picture, theme.iconSmall), titleText->Grow());
         }
+        // The way to the language setting reads in both languages, for a player who cannot read the current one.
+        if (row.type == "LANGUAGE") titleText->AnyLanguage();
         Named(row.type).With(badgeImageObj = ui::AttentionBadge());
         OnClick([this] { ConfigMenuManager::Instance().OnConfigButtonClick(master); });
     }

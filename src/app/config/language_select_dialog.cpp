@@ -7,13 +7,17 @@
 using Language = StringMasterManager::Language;
 
 LanguageSelectDialog::LanguageSelectDialog() {
+    // Written in both languages, and each language named in its own, for a player who cannot read the current one.
     SetTitle(Text("UI_CONFIG_LANGUAGE"));
+    titleText->AnyLanguage();
     SetBody(Text("UI_LANGUAGE_SELECT_BODY"));
+    bodyText->AnyLanguage();
     SetClosable();
+    Button& japanese = LanguageButton(Language::Japanese, "UI_LANGUAGE_JAPANESE");
+    japanese.GetInChildren<Label>()->AnyLanguage();
     AddFooter(
-        ui::Row(
-            LanguageButton(Language::Japanese, "UI_LANGUAGE_JAPANESE").OnClick([this] { OnJapaneseSelectButton(); }),
-            LanguageButton(Language::English, "UI_LANGUAGE_ENGLISH").OnClick([this] { OnEnglishSelectButton(); }))
+        ui::Row(japanese.OnClick([this] { OnJapaneseSelectButton(); }),
+                LanguageButton(Language::English, "UI_LANGUAGE_ENGLISH").OnClick([this] { OnEnglishSelectButton(); }))
             .Equal());
 }
 

@@ -58,6 +58,7 @@ public:
 
     /// The body comes before any other content.
     void SetBody(std::string body);
+    Label& Body() { return *bodyText; }
     void SetClosable(bool isCanClose = true) { closeButton->SetActive(isCanClose); }
     /// Keeps the dialog at its greatest height, for content that arrives later or changes with a tab.
     void UseFullHeight();

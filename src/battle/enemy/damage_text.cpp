@@ -44,7 +44,8 @@ void DamageText::Show(Widget& canvas, const BigInt& amount, Style style, Vec2 po
 }
 
 DamageText::DamageText() {
-    Size(box.x, box.y);
+    // It flies over the enemy and the bars; one that a newer number comes near gives way by fading.
+    Size(box.x, box.y).Overlapping();
 }
 
 void DamageText::SetNum(const BigInt& amount, Style style) {

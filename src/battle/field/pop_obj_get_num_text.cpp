@@ -20,7 +20,8 @@ constexpr const Color& crystalTextColor = theme.sky;
 } // namespace
 
 PopObjGetNumText::PopObjGetNumText() : Label({}, theme.outlined) {
-    Size(box.x, box.y);
+    // It rises over the field from where a pickup was, however close the pickups lay.
+    Size(box.x, box.y).Overlapping();
 }
 
 void PopObjGetNumText::SetType(POP_OBJ_TYPE type) {

@@ -30,8 +30,9 @@ float Bounce(float travelled) {
     return 100 - std::abs(std::fmod(travelled, 200.0f) - 100);
 }
 
+/// A stamp across the picture and whatever is written on it, for a moment.
 Label& Banner(std::string text, Color ink) {
-    return ui::Label(std::move(text), theme.display).FontSize(bannerFontSize).Ink(ink).Centered();
+    return ui::Label(std::move(text), theme.display).FontSize(bannerFontSize).Ink(ink).Centered().Overlapping();
 }
 
 } // namespace
@@ -93,7 +94,7 @@ void PlayRollFailure(Widget& place, int bonusGained) {
 
     Label& comfort = ui::Label(Text("UI_DETAIL_LV_UP_CONSOLATION", bonusGained), theme.outlined).Ink(theme.good);
     Box& banner = place.Add(ui::Lines(Banner(Text("UI_DETAIL_LV_UP_FAILURE"), theme.sky), comfort.Centered()));
-    banner.At(Anchor::Center);
+    banner.At(Anchor::Center).Overlapping();
     Tween(banner).MoveBy({0, -60}, 0.4s).Ease(Ease::OutBounce).Wait(0.9s).FadeTo(0, 0.3s).Call([&banner] {
         banner.Destroy();
     });

@@ -84,7 +84,11 @@ void GachaCheck::DebugGachaCheck() {
 }
 
 void GachaCheck::ShowGachaCheckResult(const GachaMaster& gacha) {
-    if (Define::DEBUG_MODE()) MenuDialog::SimpleShow(GetGachaCheckReport(gacha), MenuDialog::SIZE::LARGE);
+    if (!Define::DEBUG_MODE()) return;
+    MenuDialog& dialog = MenuDialog::CreateInstance(MenuDialog::SIZE::LARGE).SetData(GetGachaCheckReport(gacha));
+    // The report keeps the developers' own words, whatever the language of the game.
+    dialog.Body().AnyLanguage();
+    dialog.Show();
 }
 
 std::string GachaCheck::GetGachaCheckReport(const GachaMaster& gacha) {

@@ -43,6 +43,12 @@ public:
         return This();
     }
 
+    /// Lies over other things on purpose: a badge on an icon, a count on a portrait.
+    Self& Overlapping() {
+        This().SetOverlapsOthers(true);
+        return This();
+    }
+
     Self& Width(float width) { return MinWidth(width).MaxWidth(width); }
     Self& Height(float height) { return MinHeight(height).MaxHeight(height); }
     Self& Size(float width, float height) { return Width(width).Height(height); }

@@ -81,10 +81,12 @@ struct DevMenu::Typeface {
 };
 
 /// Lies unseen over one item and stands for it among the widgets: to hit-testing, and to whoever reads the screen.
+/// The menu lies over the game by design, and the library draws the item's text within the item.
 class DevMenu::Spot final : public Label {
 public:
-    explicit Spot(bool isButton) { Plain().IgnoreTaps(!isButton); }
+    explicit Spot(bool isButton) { Plain().IgnoreTaps(!isButton).Overlapping(); }
     void Draw(Painter&) override {}
+    std::vector<Rect> InkLines() const override { return {Bounds()}; }
 };
 
 DevMenu::DevMenu() : Canvas(overEverything), context(nullptr, ImGui::DestroyContext) {

@@ -12,6 +12,10 @@ namespace {
 /// Makes up for the rounding in a length that was measured here and handed back by a container.
 constexpr float slack = 0.25f;
 
+/// How far the letters reach above and below the baseline, in sizes of their text.
+constexpr float inkAbove = 0.85f;
+constexpr float inkBelow = 0.15f;
+
 bool HasPlaceholder(std::string_view text) {
     for (std::size_t at = text.find("[p"); at != std::string_view::npos; at = text.find("[p", at + 1)) {
         const std::size_t end = text.find_first_not_of("0123456789", at + 2);
@@ -39,6 +43,21 @@ Label& Label::ShowText(std::string value) {
 
 std::string Label::ShownText() const {
     return textStyle.markup ? StripMarkup(content) : content;
+}
+
+std::vector<Rect> Label::InkLines() const {
+    const Rect room = ContentRect();
+    const Vec2 origin{room.min.x, room.max.y};
+    std::vector<Rect> ink;
+    for (const TextLayout::Line& line : lines.Lines()) {
+        if (line.bounds.Size().x <= 0) continue;
+        float tallest = 0;
+        for (int i = line.begin; i < line.end; ++i) tallest = std::max(tallest, lines.Glyphs()[i].size);
+        const float baseline = lines.Glyphs()[line.begin].position.y;
+        ink.push_back({origin + Vec2(line.bounds.min.x, baseline - inkBelow * tallest),
+                       origin + Vec2(line.bounds.max.x, baseline + inkAbove * tallest)});
+    }
+    return ink;
 }
 
 Label& Label::SetStyle(const TextStyle& value) {

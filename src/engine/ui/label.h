@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/text/text_layout.h"
 #include "engine/ui/theme.h"
@@ -22,6 +23,17 @@ public:
     const std::string& GetText() const { return content; }
     /// Without markup.
     std::string ShownText() const;
+    /// Whether it shows what a player or the server wrote, as they wrote it.
+    bool IsPlain() const { return !textStyle.markup; }
+    /// For a text that is to read the same in every language: one written in both on purpose, such as the way to the
+    /// language setting, or a developers' report in the words that the team reads.
+    Label& AnyLanguage() {
+        anyLanguage = true;
+        return *this;
+    }
+    bool IsForAnyLanguage() const { return anyLanguage; }
+    /// Where each line is drawn, in its own coordinates: from the top of a kanji to the foot of a "g".
+    virtual std::vector<Rect> InkLines() const;
 
     Label& SetStyle(const TextStyle& value);
     const TextStyle& GetStyle() const { return textStyle; }
@@ -61,6 +73,7 @@ private:
     std::optional<Color> buttonInk;
     TextLayout lines;
     int revealed = std::numeric_limits<int>::max();
+    bool anyLanguage = false;
 };
 
 namespace ui {

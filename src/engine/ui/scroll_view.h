@@ -24,6 +24,7 @@ public:
     void ScrollToEnd() { SetScroll(scrollAxis == Axis::Vertical ? 0 : 1); }
     /// Scrolls as little as will show the whole of something in it, and then the margin beyond it as well.
     void Reveal(Widget& widget, float margin = 0);
+    Axis GetAxis() const { return scrollAxis; }
     /// Whether the player may scroll it.
     void SetScrollable(bool value) { isCanScroll = value; }
 

@@ -46,6 +46,11 @@ public:
 
     void SetBackground(const Surface& surface);
     void SetClipsChildren(bool value) { clipsChildren = value; }
+    bool HasBackground() const { return backdropLook != nullptr; }
+    /// A mark meant to lie over other things, such as a badge on an icon or a count on a portrait, together with all
+    /// that is in it. Other texts on the screen must keep clear of one another.
+    void SetOverlapsOthers(bool value) { overlapsOthers = value; }
+    bool OverlapsOthers() const { return overlapsOthers; }
 
     TapActions& Taps();
     void SetInteractable(bool value);
@@ -126,6 +131,7 @@ private:
     struct Backdrop;
     std::unique_ptr<Backdrop> backdropLook;
     bool clipsChildren = false;
+    bool overlapsOthers = false;
 
     std::unique_ptr<TapActions> tapActions;
     bool interactable = true;
