@@ -195,8 +195,18 @@ void DevMenu::MarkLastItem(const std::string& text, bool isButton) {
             });
         }
     }
-    const Vec2 topLeft = FromGui(ImGui::GetItemRectMin());
-    const ImVec2 size = ImGui::GetItemRectSize();
+    // The spot covers only what the window shows of the item: what its scrolling hides is not on the screen.
+    const ImDrawList* drawing = ImGui::GetWindowDrawList();
+    const ImVec2 itemMin = ImGui::GetItemRectMin();
+    const ImVec2 itemMax = ImGui::GetItemRectMax();
+    const ImVec2 shownMin{std::max(itemMin.x, drawing->GetClipRectMin().x),
+                          std::max(itemMin.y, drawing->GetClipRectMin().y)};
+    const ImVec2 shownMax{std::min(itemMax.x, drawing->GetClipRectMax().x),
+                          std::min(itemMax.y, drawing->GetClipRectMax().y)};
+    const bool shows = shownMax.x > shownMin.x && shownMax.y > shownMin.y;
+    if (spot->IsActive() != shows) spot->SetActive(shows);
+    const Vec2 topLeft = FromGui(shownMin);
+    const ImVec2 size{std::max(shownMax.x - shownMin.x, 0.0f), std::max(shownMax.y - shownMin.y, 0.0f)};
     spot->SetText(text);
     if (spot->GetLayout().offset != topLeft || spot->GetSize() != Vec2(size.x, size.y)) {
         spot->Size(size.x, size.y).Pin(Anchor::TopLeft, Anchor::Center, topLeft);
