@@ -115,9 +115,10 @@ Vec2 Label::MeasureContent(float widthLimit) {
     TextStyle style = textStyle;
     style.ellipsis = false;
     const float width = style.wrap ? widthLimit + slack : TextLayout::unbounded;
-    // A name shrinks to keep to two lines; other texts are measured at their full size.
+    // A name shrinks to keep to two lines, and a wrapped text to keep a word too long for its line whole, as each will
+    // when drawn; a single line is measured at its full size.
     const bool keepsToTwoLines = style.wrap && style.keepWords;
-    if (!keepsToTwoLines) style.minSize = 0;
+    if (!style.wrap) style.minSize = 0;
     const float height =
         keepsToTwoLines ? (1 + style.lineSpacing) * style.size * TextLayout::lineHeight + slack : TextLayout::unbounded;
     Vec2 size = TextLayout(content, style, {width, height}).Size();

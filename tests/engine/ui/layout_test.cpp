@@ -50,6 +50,18 @@ TEST_F(UiLayout, WrappedTextGetsTheHeightThatItsWidthNeeds) {
     EXPECT_THAT(Misses::Take(), testing::IsEmpty());
 }
 
+TEST_F(UiLayout, WrappedTextThatShrinksToKeepAWordWholeIsGivenOnlyTheHeightItDraws) {
+    // A web address's query holds no place to break: too wide for the line at full size, it fits once the text shrinks.
+    const std::string address = "user_id=100001&terminal_model_name=Desktop&os_type=2";
+    Handle<Label> whole;
+    Show(ui::Row(whole = ui::Label(address, theme.caption).OneLine()));
+    const Vec2 natural = whole->GetSize();
+    Handle<Label> wrapped;
+    Show(ui::Inset(wrapped = ui::Label(address, theme.caption).Plain().Wrap()).Width(natural.x * 0.9f));
+    EXPECT_LT(wrapped->GetSize().y, 1.5f * natural.y);
+    EXPECT_THAT(Misses::Take(), testing::IsEmpty());
+}
+
 TEST_F(UiLayout, OverlaysTakeNoRoomAndTweensKeepTheirPosition) {
     Handle<Widget> badge, corner;
     Box& column = ui::Column(Block(200, 100), badge = Block(20, 20).Straddle(Anchor::TopRight),
