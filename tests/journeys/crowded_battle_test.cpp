@@ -26,7 +26,7 @@ protected:
         SilencePopUps(server);
         Progress::SetCurrentStage(Progress::GetCurrentStage() + 1);
         World::Instance().LoadScene("stage");
-        Wait(3s);
+        Wait(5s);
     }
     /// What each servant's figure covers on the stage, in world units.
     static std::vector<Rect> Covered() {
