@@ -14,12 +14,16 @@ struct StandPlace {
     int order;
 };
 
-// Left and right by turns, so that a small deck looks balanced too.
+// Left and right by turns, so that a small deck looks balanced too. They keep to the sides: the middle is the
+// monster's, and the numbers of the blows rise there. A full deck stands three deep on the left and four on the right,
+// where no button of the battle stands in the way.
 constexpr StandPlace standPlaces[ServantDeck::frameCount] = {
-    {{-1.4f, -1.2f}, 30}, {{1.4f, -1.2f}, 30}, {{-2.1f, -0.2f}, 10}, {{2.1f, -0.2f}, 10},
-    {{-2.6f, -1.1f}, 20}, {{2.6f, -1.1f}, 20}, {{0, -1.45f}, 40},
+    {{-1.75f, -1.3f}, 30},  {{1.75f, -1.3f}, 30},  {{-2.6f, -0.6f}, 10}, {{2.6f, -0.6f}, 10},
+    {{-2.65f, -1.55f}, 40}, {{2.65f, -1.55f}, 40}, {{1.85f, -0.35f}, 5},
 };
-constexpr Vec2 standSize{0.95f, 0.26f};
+/// The figures are drawn a little smaller than in the menus, so that seven of them leave the monster in sight.
+constexpr float unitScale = 0.85f;
+constexpr Vec2 standSize = Vec2{0.95f, 0.26f} * unitScale;
 constexpr Vec2 attackTarget = field::ballTargetPos;
 
 } // namespace
@@ -70,6 +74,7 @@ void ServantStage::Bring(std::size_t frame, UserServantData servant) {
     Servant& unit = Create<Servant>(std::move(servant));
     servantObjList[frame] = unit;
     unit.position = place.position;
+    unit.scale = Vec2(unitScale);
     unit.BodySetUp(place.position.x > attackTarget.x);
     unit.SetSortingLayer(layers::stage_character_mid, place.order);
     unit.InitEffect();
