@@ -5,8 +5,10 @@
 #include "battle/status/effect_master.h"
 #include "battle/status/status_manager.h"
 #include "collection/material/material_manager.h"
+#include "economy/login_bonus/login_bonus_manager.h"
 #include "foundation/master/text.h"
 #include "foundation/resources/resource_kind.h"
+#include "foundation/save/save_wrapper.h"
 #include "foundation/wallet/game_money.h"
 #include "quests/bounty/bounty_manager.h"
 #include "quests/bounty/bounty_team.h"
@@ -153,6 +155,21 @@ TEST_P(BountyJourney, DecembersResultIsPaidOnceInJanuary) {
     EXPECT_EQ(Posters(), before + 80);
     EXPECT_EQ(Hunt::GetCurrentRank(), 0);
     EXPECT_EQ(Hunt::GetLastEnterBountyId(), 1);
+}
+
+TEST_P(BountyJourney, TheResultOfAnEndedHuntWaitsForTheLoginGreeting) {
+    Begin();
+    Join();
+    server.AnswerWith("ranking_getRankListAndSelfRank",
+                      R"({"rank_list": [], "self_data": {"user_data": {"account_type": 0}}})");
+    AtEveryLaunch([] { SaveWrapper::ResetDate(LoginBonusManager::lastDateKey); });
+    RestartIntoBattle(DateTime(2030, 7, 1, 6) - Clock::Instance().Now());
+    const std::string greeting = Text("UI_LOGIN_BONUS_GREETING");
+    const std::string result = Text("UI_BOUNTY_EVENT_RESULT_UNRANKED", Text("BOUNTY_TITLE_6"));
+    Expect(greeting);
+    Wait(2s); // long enough for the server's answer
+    Shot("bounty_result_after_greeting");
+    EXPECT_FALSE(Sees(result)) << "the result opens over the greeting";
 }
 
 TEST_P(BountyJourney, APlayerWhoNeverWonIsSettledToo) {

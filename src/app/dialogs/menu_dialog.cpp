@@ -72,6 +72,12 @@ void MenuDialog::SimpleShow(std::string body, SIZE size, std::function<void()> c
     SimpleShow("", std::move(body), size, std::move(callback));
 }
 
+void MenuDialog::SimpleShowInTurn(std::string title, std::string body, std::function<void()> callback) {
+    CreateInstance().SetData(std::move(title), std::move(body), false).ShowInTurn([callback](int) {
+        if (callback) callback();
+    });
+}
+
 void MenuDialog::Confirm(std::string title, std::string body, std::function<void()> onOk) {
     CreateInstance().SetDataOkCancelDialog(std::move(title), std::move(body)).Show([onOk](int number) {
         if (number == ok) onOk();

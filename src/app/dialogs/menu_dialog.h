@@ -44,6 +44,9 @@ public:
     static void SimpleShow(std::string title, std::string body, SIZE size = SIZE::NORMAL,
                            std::function<void()> callback = {}, bool enableClose = false);
     static void SimpleShow(std::string body, SIZE size = SIZE::NORMAL, std::function<void()> callback = {});
+    /// The same message for news that arrives by itself, such as the result of an event that has ended: it waits its
+    /// turn as `ShowInTurn` does.
+    static void SimpleShowInTurn(std::string title, std::string body, std::function<void()> callback = {});
     /// A question with Cancel and OK, of which only OK has a consequence.
     static void Confirm(std::string title, std::string body, std::function<void()> onOk);
 

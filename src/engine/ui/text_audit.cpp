@@ -61,18 +61,20 @@ bool IsMarkMadeToOverlap(const Node& node) {
     return false;
 }
 
-/// What the clipping widgets above it leave in sight. Along a scroll view, what lies beyond is only scrolled away; and
-/// what a motion has carried from where the layout put it, such as a card sliding in, is not judged at all.
+/// What the clipping widgets above it leave in sight. Along a scroll view, what lies beyond is only scrolled away. A
+/// motion that carries a widget from where the layout put it, such as a card sliding in, carries the label with it:
+/// what clips inside the moving widget still holds it, what lies above is not judged.
 std::optional<Rect> HoldingClip(const Node& node, const std::unordered_map<const Node*, const PlacedNode*>& placed) {
-    Rect clip = Rect::Around({0, 0}, canvasSize);
+    Rect clip = Rect::Around({0, 0}, Vec2(endless, endless));
     bool scrollsAcross = false;
     bool scrollsDown = false;
+    bool moved = false;
     const auto widen = [&](Rect& rect) {
         if (scrollsDown) std::tie(rect.min.y, rect.max.y) = std::pair(-endless, endless);
         if (scrollsAcross) std::tie(rect.min.x, rect.max.x) = std::pair(-endless, endless);
     };
-    for (const Node* above = &node; above; above = above->Parent()) {
-        if (above->position != Vec2(0, 0) && dynamic_cast<const Widget*>(above)) return std::nullopt;
+    for (const Node* above = &node; above && !moved; above = above->Parent()) {
+        moved = above->position != Vec2(0, 0) && dynamic_cast<const Widget*>(above);
         const auto found = placed.find(above);
         const std::optional<Rect> own = above == &node ? std::nullopt : above->ClipRect();
         if (const auto* view = dynamic_cast<const ScrollView*>(above); view && above != &node) {
@@ -83,6 +85,7 @@ std::optional<Rect> HoldingClip(const Node& node, const std::unordered_map<const
         widen(rect);
         clip = clip.Intersection(rect);
     }
+    if (!moved) clip = clip.Intersection(Rect::Around({0, 0}, canvasSize));
     widen(clip);
     return clip;
 }

@@ -162,10 +162,10 @@ void BountyTeam::OnResultFetched(const BountyMaster& event, const std::optional<
 
 void BountyTeam::ShowResult(const BountyMaster& event, int rank, int teamScore) {
     const std::string title = Text(event.title_key);
-    MenuDialog::SimpleShow(
+    MenuDialog::SimpleShowInTurn(
         Text("UI_BOUNTY_EVENT_RESULT_TITLE"),
         rank > 0 ? Text("UI_BOUNTY_EVENT_RESULT_BODY", title, rank) : Text("UI_BOUNTY_EVENT_RESULT_UNRANKED", title),
-        normalSize, Guard([this, &event, rank, teamScore] {
+        Guard([this, &event, rank, teamScore] {
             isCheckingRankingReward = false;
             Settle(event, rank, teamScore);
         }));

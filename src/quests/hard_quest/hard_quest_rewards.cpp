@@ -151,9 +151,9 @@ void HardQuestManager::CheckRankingReward(const QuestMaster& quest, Callback onF
         }
         const int rank = answer.self_data->Rank();
         if (rank == 0) return PayRank(quest, rank, onFinish);
-        MenuDialog::SimpleShow(Text("UI_DIALOG_HARD_QUEST_RANKING_RESULT_TITLE"),
-                               Text("UI_DIALOG_HARD_QUEST_RANKING_RESULT_BODY", quest.Name(), rank),
-                               MenuDialog::SIZE::NORMAL, [&quest, rank, onFinish] { PayRank(quest, rank, onFinish); });
+        MenuDialog::SimpleShowInTurn(Text("UI_DIALOG_HARD_QUEST_RANKING_RESULT_TITLE"),
+                                     Text("UI_DIALOG_HARD_QUEST_RANKING_RESULT_BODY", quest.Name(), rank),
+                                     [&quest, rank, onFinish] { PayRank(quest, rank, onFinish); });
     };
     RankingManager::GetRankListAndSelfRank(RANKING_TYPE_HARD_QUEST, quest.quest_id,
                                            RankingManager::RANKING_POS_TYPE::TOP, settle);

@@ -53,6 +53,20 @@ TEST_F(UiTextAudit, ATextThatLeavesItsBoxOrItsClippingParentIsNamed) {
                                               "\"Sticks out\" is cut off by what holds it"));
 }
 
+TEST_F(UiTextAudit, ACardInMotionIsStillHeldByWhatClipsWithinIt) {
+    Widget& card = ui::Stack(ui::Label("Sticks out").At(Anchor::Left, {-30, 0})).Size(200, 40).Clipped();
+    Show(ui::Stack(card).Size(300, 100).Clipped());
+    card.position = {20, 0}; // sliding in: the outer clip no longer says where it belongs, its own still does
+    Step();
+    EXPECT_THAT(ui::StrayTexts(), ElementsAre("\"Sticks out\" is cut off by what holds it"));
+
+    card.DestroyChildren();
+    card.Add(ui::Label("Carried").At(Anchor::Center));
+    card.position = {120, 0};
+    Step();
+    EXPECT_THAT(ui::StrayTexts(), IsEmpty());
+}
+
 TEST_F(UiTextAudit, ARowHalfScrolledAwayIsInItsPlace) {
     ScrollView& view = ui::Scroll().Size(300, 100);
     for (int row = 0; row < 10; ++row) view.Content().Add(ui::Label(fmt::format("Row {}", row)).Height(30));
