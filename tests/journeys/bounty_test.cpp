@@ -228,6 +228,24 @@ TEST_P(BountyJourney, ANewcomerMayOnlyLook) {
     EXPECT_EQ(Hunt::GetCurrentTeamId(june), 0);
 }
 
+TEST_P(BountyJourney, ItsTileSaysFromWhichStageAPlayerMayJoin) {
+    GlobalSaveDataManager::UpdateMaxStage(120, 1);
+    EnterBattle();
+    const std::string opensAt = Text("UI_LABO_OPENS_AT_STAGE", 300);
+    Tap("#LABO");
+    Expect("#bounty");
+    // The event runs and the stamina is there to see; only the way in waits for the stage.
+    EXPECT_TRUE(TileSays("bounty", opensAt));
+    EXPECT_TRUE(TileSays("bounty", Text("UI_BOUNTY_NOW_ON")));
+    Shot("labo_bounty_locked");
+    Back();
+    GlobalSaveDataManager::UpdateMaxStage(300, 1);
+    Tap("#LABO");
+    Expect("#bounty");
+    EXPECT_FALSE(TileSays("bounty", opensAt));
+    EXPECT_TRUE(TileSays("bounty", Text("UI_BOUNTY_NOW_ON")));
+}
+
 TEST_P(BountyJourney, AFailedPlacementIsTriedAgain) {
     server.AnswerWith("team_getJoinTeamNo", "oops");
     Begin();

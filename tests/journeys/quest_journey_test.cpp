@@ -238,16 +238,17 @@ TEST_P(HardQuestJourney, FloorsPayMedalsEveryTimeAndPrizesOnce) {
 
 TEST_P(HardQuestJourney, ItsTileSaysFromWhichStageAPlayerMayEnter) {
     Begin(120);
-    const std::string opensAt = Text("UI_BUTTON_HARD_QUEST_CANT_ENTER_STAGE", HardQuestManager::UnlockStage());
+    const std::string opensAt = Text("UI_LABO_OPENS_AT_STAGE", HardQuestManager::UnlockStage());
     Tap("#LABO");
     Expect("#quest_hard");
-    Expect(opensAt);
+    EXPECT_TRUE(TileSays("quest_hard", opensAt));
+    EXPECT_TRUE(TileSays("quest_hard", Text("UI_HARD_QUEST_ON_GOING")));
     Shot("labo_hard_quest_locked");
     Back();
     GlobalSaveDataManager::UpdateMaxStage(HardQuestManager::UnlockStage());
     Tap("#LABO");
     Expect("#quest_hard");
-    EXPECT_FALSE(Sees(opensAt));
+    EXPECT_FALSE(TileSays("quest_hard", opensAt));
 }
 
 TEST_P(HardQuestJourney, QuittingAtTheResultLosesNothing) {

@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "foundation/assets/sprite_loader.h"
 #include "foundation/master/text.h"
+#include "foundation/save/global_save_data_manager.h"
 
 namespace {
 
@@ -62,6 +63,11 @@ void LaboTile::SetLockedText(std::string text) {
     Refresh();
 }
 
+void LaboTile::SetOpeningStage(int stage) {
+    openingStage = stage;
+    Refresh();
+}
+
 void LaboTile::Refresh() {
     const bool locked = !lockedText.empty();
     SetInteractable(action && !locked);
@@ -70,7 +76,9 @@ void LaboTile::Refresh() {
     light->visible = mark->visible = !locked;
     if (locked) {
         note->SetText(lockedText).Ink(theme.inkMuted);
-    } else {
-        note->SetText(status.empty() ? description : status).Ink(status.empty() ? theme.inkMuted : theme.gold);
+        return;
     }
+    const bool opensLater = openingStage > 0 && GlobalSaveDataManager::GetDefaultDungeonMaxStage() < openingStage;
+    const std::string line = opensLater ? Text("UI_LABO_OPENS_AT_STAGE", openingStage) : status;
+    note->SetText(line.empty() ? description : line).Ink(line.empty() ? theme.inkMuted : theme.gold);
 }

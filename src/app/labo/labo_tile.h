@@ -28,14 +28,19 @@ public:
     void SetStatusText(std::string text);
     /// Padlocks the tile and says what opens it; the empty text unlocks it.
     void SetLockedText(std::string text);
+    /// Says from which stage the feature may be entered while the best stage is below it; 0 says nothing. The tile
+    /// stays open to look inside, and reads the best stage whenever it comes into view, as that grows in play.
+    void SetOpeningStage(int stage);
 
 private:
+    void OnEnable() override { Refresh(); }
     void Refresh();
 
     std::function<void()> action;
     std::string description;
     std::string status;
     std::string lockedText;
+    int openingStage = 0;
 
     Handle<Widget> light;
     Handle<Image> picture;

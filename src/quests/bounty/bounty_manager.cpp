@@ -114,6 +114,7 @@ void BountyManager::UpdateButtonMarkState() {
     LaboTile& tile = labo.Tile(tileName);
     tile.Mark().SetCount(isOn ? GetStamina().Current() : 0);
     tile.SetRibbon(isOn ? Text("UI_BOUNTY_NOW_ON") : "");
+    tile.SetOpeningStage(isOn ? BountyTunables::Read().availableBountyProgress : 0);
 }
 
 bool BountyManager::HideGachaDialog() {

@@ -7,7 +7,6 @@
 #include "app/ads/ad_manager.h"
 #include "app/analytics/analytics_manager.h"
 #include "app/dialogs/button_menu_dialog.h"
-#include "app/events/notification_manager.h"
 #include "app/labo/labo_manager.h"
 #include "app/labo/labo_tile.h"
 #include "app/news/news_manager.h"
@@ -55,10 +54,6 @@ void HardQuestManager::OnStart() {
     if (!DungeonManager::Instance().IsCurrentDungeonDefault()) return;
 
     LaboManager::Instance().Tile(tileName).Connect(*this, [this] { ShowMenuPanel(); });
-    // The best stage grows during play, and the tile is read when the Lab opens.
-    NotificationManager::Regist<OnGlobalMenuPanelShow>(*this, [](const OnGlobalMenuPanelShow& shown) {
-        if (shown.PANEL_NAME == "LABO") ShowUnlockStageOnTile();
-    });
     GetNode().Attach<StaminaWatch>(Life(), [this] {
         UpdateButtonMarkState();
         UpdateMenuPanel();
@@ -127,13 +122,7 @@ void HardQuestManager::UpdateButtonMarkState() {
     LaboTile& tile = labo.Tile(tileName);
     tile.Mark().SetCount(isOn ? Life().Current() : 0);
     tile.SetRibbon(isOn ? Text("UI_HARD_QUEST_ON_GOING") : "");
-    ShowUnlockStageOnTile();
-}
-
-void HardQuestManager::ShowUnlockStageOnTile() {
-    const bool isLocked = !IsHardQuestAvailable() && !ListedQuests().empty();
-    LaboManager::Instance().Tile(tileName).SetStatusText(
-        isLocked ? Text("UI_BUTTON_HARD_QUEST_CANT_ENTER_STAGE", UnlockStage()) : "");
+    tile.SetOpeningStage(isOn ? UnlockStage() : 0);
 }
 
 bool HardQuestManager::HideChampionGachaDialog() {

@@ -66,8 +66,6 @@ public:
 
 private:
     void OnStart() override;
-    /// A player who cannot enter yet is told on the tile, before its story and its menu.
-    static void ShowUnlockStageOnTile();
 
     Routine ExecQuestResult(const QuestMaster& quest, const QuestLevelMaster& level, bool isClear, Callback callback);
     static void ShowDamageRecord(Callback callback);
