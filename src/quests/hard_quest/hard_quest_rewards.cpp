@@ -48,11 +48,10 @@ std::string FloorAbove(int cleared) {
 void PayRank(const QuestMaster& quest, int rank, std::function<void()> onFinish) {
     HardQuestRecord::ClearLastEnterQuestId(quest.quest_id);
     if (const auto* tier = RankingRewardTableMasterManager::Instance().GetTier(quest.ranking_reward_table_id, rank)) {
-        ResourceTableMasterManager::Instance().ExecGetResource(
-            tier->reward_resource_table_id, true, Text("UI_HARD_QUEST_RANKING_REWARD_TITLE"), std::move(onFinish));
+        ResourceTableMasterManager::Instance().ExecGetResourceInTurn(
+            tier->reward_resource_table_id, Text("UI_HARD_QUEST_RANKING_REWARD_TITLE"), std::move(onFinish));
     } else {
-        MenuDialog::SimpleShow(Text("UI_DIALOG_HARD_QUEST_RANKING_OUT_RANK_BODY"), MenuDialog::SIZE::NORMAL,
-                               std::move(onFinish));
+        MenuDialog::SimpleShowInTurn("", Text("UI_DIALOG_HARD_QUEST_RANKING_OUT_RANK_BODY"), std::move(onFinish));
     }
 }
 
@@ -115,8 +114,8 @@ void HardQuestManager::CheckScoreReward(int before, int after, const QuestMaster
     }
     if (bundles.empty()) return onFinish();
 
-    ResourceTableMasterManager::Instance().ExecGetResourceList(bundles, true, Text("UI_BUTTON_HARDQUEST_REWARD_TITLE"),
-                                                               std::move(onFinish));
+    ResourceTableMasterManager::Instance().ExecGetResourceListInTurn(bundles, Text("UI_BUTTON_HARDQUEST_REWARD_TITLE"),
+                                                                     std::move(onFinish));
     SetScoreRewardedFloor(quest.quest_id, after);
 }
 
