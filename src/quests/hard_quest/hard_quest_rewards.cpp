@@ -75,16 +75,20 @@ Routine HardQuestManager::ExecQuestResult(const QuestMaster& quest, const QuestL
     if (DateUtil::IsAvailableDate(quest))
         RankingManager::SendRankingScore(RANKING_TYPE_HARD_QUEST, id, after + 1, GetLifeRecoverCount(id));
 
+    // The first dialog comes by itself as the run ends, so news that is already up is read first; the rest follow it.
     Step step;
     if (isClear) {
-        MenuDialog::SimpleShow(Text("UI_DIALOG_HARD_QUEST_CLEAR_TITLE"), Text("UI_DIALOG_HARD_QUEST_CLEAR_BODY"),
-                               MenuDialog::SIZE::NORMAL, step.Callback());
+        MenuDialog::SimpleShowInTurn(Text("UI_DIALOG_HARD_QUEST_CLEAR_TITLE"), Text("UI_DIALOG_HARD_QUEST_CLEAR_BODY"),
+                                     step.Callback());
         co_await step;
     }
-    MenuDialog::SimpleShow(Text("UI_DIALOG_HARD_QUEST_TIMEUP_TITLE"),
-                           Text("UI_DIALOG_HARD_QUEST_TIMEUP_BODY", FloorAbove(before),
-                                isClear ? Text("UI_HARD_QUEST_ALL_FLOOR_CLEAR") : FloorAbove(after), medals),
-                           MenuDialog::SIZE::NORMAL, step.Callback());
+    MenuDialog& timeUp = MenuDialog::CreateInstance().SetData(
+        Text("UI_DIALOG_HARD_QUEST_TIMEUP_TITLE"),
+        Text("UI_DIALOG_HARD_QUEST_TIMEUP_BODY", FloorAbove(before),
+             isClear ? Text("UI_HARD_QUEST_ALL_FLOOR_CLEAR") : FloorAbove(after), medals),
+        false);
+    const auto closed = [done = step.Callback()](int) { done(); };
+    isClear ? timeUp.Show(closed) : timeUp.ShowInTurn(closed);
     co_await step;
 
     if (medals > 0 || ticketId != 0) {
