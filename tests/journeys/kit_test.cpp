@@ -148,6 +148,25 @@ TEST_P(KitJourney, DialogsThatComeByThemselvesTakeTurns) {
     EXPECT_FALSE(IsPaused());
 }
 
+TEST_P(KitJourney, ARewardThatWaitsItsTurnOpensWithItsTitleButtonAndOneCallback) {
+    MenuDialog::CreateInstance().SetData("first").ShowInTurn(Record());
+    int closed = 0;
+    RewardMenuDialog::CreateInstance().AddRewardGameMoney(IAP_ITEM, 5).ShowInTurn([&] { ++closed; });
+    RewardMenuDialog& gone = RewardMenuDialog::CreateInstance();
+    gone.ShowInTurn([&] { closed += 10; });
+    gone.Destroy();
+    Wait(0.2s);
+    EXPECT_FALSE(Sees(Text("DIALOG_REWARD_TITLE")));
+    Tap("#1");
+    Expect(Text("DIALOG_REWARD_TITLE"));
+    EXPECT_TRUE(IsPaused());
+    Tap("#1");
+    Wait(0.2s);
+    EXPECT_FALSE(Sees(Text("DIALOG_REWARD_TITLE"))) << "a reward that went while it waited opens nonetheless";
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(IsPaused());
+}
+
 TEST_P(KitJourney, TheBackKeyPressesWhatFitsTheDialog) {
     const struct {
         std::vector<std::string> titles;

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/widget.h"
 #include "foundation/resources/resource_table_master.h"
+#include "foundation/save/user_basic_data.h"
 #include "foundation/wallet/game_money.h"
 #include "quests/hard_quest/hard_quest_manager.h"
 #include "quests/normal_quest/normal_quest_manager.h"
@@ -358,6 +359,27 @@ TEST_P(HardQuestJourney, APlayerWhoNeverScoredIsOutOfRank) {
     HardQuestManager::SetLastEnterQuestId(june - 1);
     EnterBattle();
     Answer(Text("UI_DIALOG_HARD_QUEST_RANKING_OUT_RANK_BODY"));
+    EXPECT_TRUE(HardQuestManager::GetLastEnterQuestIds().empty());
+}
+
+TEST_P(HardQuestJourney, TheOutOfRankNoteWaitsForTheDialogThatOpenedFirst) {
+    server.AnswerWith("getRankList", R"({"rank_list": [], "self_data": {"user_data": {"account_type": 0}}})");
+    AtEveryLaunch([] { UserBasicData::Instance().SetEnableTutorialGacha(true); });
+    HardQuestManager::SetLastEnterQuestId(june - 1);
+    StartAt(143);
+    EnterBattle();
+    const std::string offer = Text("UI_TUTORIAL_GACHA_DIALOG");
+    const std::string outOfRank = Text("UI_DIALOG_HARD_QUEST_RANKING_OUT_RANK_BODY");
+    Expect(offer);
+    WaitUntil([this] { return !server.Requests("getRankList").empty(); });
+    Wait(2s); // long enough for the server's answer
+    Shot("hard_quest_out_of_rank_waits");
+    EXPECT_FALSE(Sees(outOfRank)) << "the note opens over the offer";
+    Tap(Text("UI_BUTTON_OK"));
+    Expect(outOfRank);
+    Shot("hard_quest_out_of_rank_after");
+    EXPECT_FALSE(Sees(offer));
+    Tap("#1");
     EXPECT_TRUE(HardQuestManager::GetLastEnterQuestIds().empty());
 }
 

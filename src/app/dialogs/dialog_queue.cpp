@@ -9,8 +9,12 @@
 #include "foundation/layers.h"
 
 void DialogQueue::Add(MenuDialog& dialog, MenuDialog::Callback callback) {
+    Add(dialog, [&dialog, callback = std::move(callback)]() mutable { dialog.Show(std::move(callback)); });
+}
+
+void DialogQueue::Add(MenuDialog& dialog, std::function<void()> open) {
     dialog.SetActive(false);
-    waiting.push_back({dialog, std::move(callback)});
+    waiting.push_back({dialog, std::move(open)});
     ShowNext();
 }
 
@@ -20,7 +24,7 @@ void DialogQueue::ShowNext() {
     Waiting next = std::move(waiting.front());
     waiting.pop_front();
     next.dialog->BringToFront();
-    next.dialog->Show(std::move(next.callback));
+    next.open();
 }
 
 bool DialogQueue::AnyDialogShows() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "app/dialogs/menu_dialog.h"
 #include "engine/scene/singleton_component.h"
@@ -11,11 +12,14 @@
 class DialogQueue final : public SingletonComponent<DialogQueue> {
 public:
     void Add(MenuDialog& dialog, MenuDialog::Callback callback);
+    /// For a dialog whose own way of showing takes more than a callback: `open` runs when its turn comes, unless the
+    /// dialog has gone by then.
+    void Add(MenuDialog& dialog, std::function<void()> open);
 
 private:
     struct Waiting {
         Handle<MenuDialog> dialog;
-        MenuDialog::Callback callback;
+        std::function<void()> open;
     };
 
     void Update() override { ShowNext(); }

@@ -159,6 +159,10 @@ void MenuDialog::ShowInTurn(Callback callback) {
     DialogQueue::Instance().Add(*this, std::move(callback));
 }
 
+void MenuDialog::OpenInTurn(std::function<void()> open) {
+    DialogQueue::Instance().Add(*this, std::move(open));
+}
+
 void MenuDialog::OnButtonClick(int buttonNo) {
     // Taken out first, as the callback may show the dialog again with another.
     if (const Callback callback = std::exchange(buttonClickCallback, nullptr)) callback(buttonNo);

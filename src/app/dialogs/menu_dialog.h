@@ -81,6 +81,9 @@ public:
     /// For a dialog that opens by itself rather than at a tap: it shows once no other dialog does, after those that
     /// were waiting before it.
     void ShowInTurn(Callback callback = {});
+    /// The same for a dialog whose own `Show` takes more: `dialog.OpenInTurn([&dialog] { dialog.Show(...); })`. The
+    /// opening runs when the turn comes, and never once the dialog has gone.
+    void OpenInTurn(std::function<void()> open);
     /// Shows it from a routine: `if (co_await dialog.Ask() == MenuDialog::ok)`.
     Answer Ask() { return Answer(*this); }
     void OnButtonClick(int buttonNo);

@@ -90,6 +90,10 @@ void RewardMenuDialog::Show(std::function<void()> callback) {
     if (!BatteryMode::IsLow()) Celebrate();
 }
 
+void RewardMenuDialog::ShowInTurn(std::function<void()> callback) {
+    OpenInTurn([this, callback = std::move(callback)]() mutable { Show(std::move(callback)); });
+}
+
 void RewardMenuDialog::Celebrate() {
     ParticleEffect& burst = ParticleEffect::PlayOnce(*this, "reward_burst");
     burst.scale = Vec2(canvasUnitsPerWorldUnit);

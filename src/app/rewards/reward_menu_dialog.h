@@ -26,6 +26,8 @@ public:
 
     /// Adds an OK button, unless a subclass has added buttons of its own.
     void Show(std::function<void()> callback = {});
+    /// For rewards that arrive by themselves: it shows, with its sound and sparkle, once its turn comes.
+    void ShowInTurn(std::function<void()> callback = {});
     bool Hide() override;
 
 private:

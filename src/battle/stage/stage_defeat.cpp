@@ -134,7 +134,8 @@ void StageManager::CheckAndDispBossLoseTutoDialog() {
                          stage == GlobalSaveDataManager::GetDefaultDungeonMaxStage() + 1 &&
                          GlobalSaveDataManager::GetPrestageCount() < seasonedPrestageCount;
     if (isStuck && PrestageManager::IsCanPrestage()) {
-        Spawn<PrestageTutoMenuDialog>().Show(Guard([this](int pressed) { AnswerPrestageHint(pressed); }));
+        // It comes by itself after the loss, so news that is already up is read first.
+        Spawn<PrestageTutoMenuDialog>().ShowInTurn(Guard([this](int pressed) { AnswerPrestageHint(pressed); }));
     } else {
         SetLastLoseStage(stage);
         StagePause::Release(overlayMenu);

@@ -37,14 +37,14 @@ void Grant(const std::vector<ResourceTableMaster>& rows) {
         ResourceKind::Of(row.resource_type, row.resource_type_arg).grant(row.count);
 }
 
-void ShowRewards(const std::vector<ResourceTableMaster>& rows, std::string title, std::function<void()> onClose) {
-    RewardMenuDialog::CreateInstance().SetRewardList(rows).SetTitleText(std::move(title)).Show(std::move(onClose));
+RewardMenuDialog& RewardsDialog(const std::vector<ResourceTableMaster>& rows, std::string title) {
+    return RewardMenuDialog::CreateInstance().SetRewardList(rows).SetTitleText(std::move(title));
 }
 
 void Report(const std::vector<ResourceTableMaster>& rows, bool showDialog, std::string title,
             std::function<void()> onClose) {
     if (showDialog) {
-        ShowRewards(rows, std::move(title), std::move(onClose));
+        RewardsDialog(rows, std::move(title)).Show(std::move(onClose));
     } else if (onClose) {
         onClose();
     }
@@ -75,6 +75,20 @@ void ResourceTableMasterManager::ExecGetResource(int bundleId, bool showDialog, 
 
 void ResourceTableMasterManager::ExecGetResourceList(const std::vector<int>& bundleIds, bool showDialog,
                                                      std::string title, Callback onClose) const {
+    GrantList(bundleIds, showDialog ? Shown::now : Shown::no, std::move(title), std::move(onClose));
+}
+
+void ResourceTableMasterManager::ExecGetResourceInTurn(int bundleId, std::string title, Callback onClose) const {
+    ExecGetResourceListInTurn({bundleId}, std::move(title), std::move(onClose));
+}
+
+void ResourceTableMasterManager::ExecGetResourceListInTurn(const std::vector<int>& bundleIds, std::string title,
+                                                           Callback onClose) const {
+    GrantList(bundleIds, Shown::inTurn, std::move(title), std::move(onClose));
+}
+
+void ResourceTableMasterManager::GrantList(const std::vector<int>& bundleIds, Shown shown, std::string title,
+                                           Callback onClose) const {
     Rows joined;
     for (const int bundleId : bundleIds) {
         for (ResourceTableMaster& row : GetList(bundleId)) joined.push_back(std::move(row));
@@ -83,7 +97,8 @@ void ResourceTableMasterManager::ExecGetResourceList(const std::vector<int>& bun
         const MarkedUnderWay marked(bundleIds);
         Grant(joined);
     }
-    Report(joined, showDialog, std::move(title), std::move(onClose));
+    if (shown == Shown::inTurn) return RewardsDialog(joined, std::move(title)).ShowInTurn(std::move(onClose));
+    Report(joined, shown == Shown::now, std::move(title), std::move(onClose));
 }
 
 void ResourceTableMasterManager::ExecGetResourceFromResourceTableMasterListList(const Rows& list, bool showDialog,
@@ -98,7 +113,7 @@ void ResourceTableMasterManager::GrantDuplicateReward(int bundleId) const {
 }
 
 void ResourceTableMasterManager::ShowRewardMenuDialog(int bundleId, std::string title, Callback onClose) const {
-    ShowRewards(GetList(bundleId), std::move(title), std::move(onClose));
+    RewardsDialog(GetList(bundleId), std::move(title)).Show(std::move(onClose));
 }
 
 bool ResourceTableMasterManager::IsHaveResource(int bundleId) const {

@@ -53,6 +53,11 @@ public:
                              Callback onClose = {}) const;
     void ExecGetResourceFromResourceTableMasterListList(const Rows& list, bool showDialog, std::string title = {},
                                                         Callback onClose = {}) const;
+    /// The same with its dialog, for a reward that arrives by itself: the grant is at once, and the dialog waits its
+    /// turn behind any other that opened by itself.
+    void ExecGetResourceInTurn(int bundleId, std::string title = {}, Callback onClose = {}) const;
+    void ExecGetResourceListInTurn(const std::vector<int>& bundleIds, std::string title = {},
+                                   Callback onClose = {}) const;
     /// Grants what is paid in place of a title or a stamp that is owned already, unless that bundle is being granted
     /// already: so a chain of duplicate rewards that leads back to itself ends.
     void GrantDuplicateReward(int bundleId) const;
@@ -64,4 +69,8 @@ public:
     bool IsHaveResource(int bundleId) const;
     /// Spends each row that can be covered, so test first.
     void ExecUseResource(int bundleId) const;
+
+private:
+    enum class Shown { no, now, inTurn };
+    void GrantList(const std::vector<int>& bundleIds, Shown shown, std::string title, Callback onClose) const;
 };

@@ -109,6 +109,8 @@ void TournamentManager::OnBattleFinished() {
         *records.GetTournamentData(battle.tournamentId).GetRoundData(battle.roundId);
     RankingManager::SendRankingScore(
         RANKING_AND_BBS_TYPE, GetTypeId(battle.tournamentId, battle.roundId, round._selectedBlockId), round.score,
-        round._recoverCount,
-        [damages, showResult](bool) { DamageRankingMenuDialog::CreateInstance().Show(damages, showResult); });
+        round._recoverCount, [damages, showResult](bool) {
+            DamageRankingMenuDialog& record = DamageRankingMenuDialog::CreateInstance();
+            record.OpenInTurn([&record, damages, showResult] { record.Show(damages, showResult); });
+        });
 }

@@ -97,11 +97,15 @@ void TournamentManager::ShowRoundResult(const TournamentMaster& master, int play
                                         int winRewardId, int rank, int rankingRewardId) {
     const Callback showRank =
         Guard([=, this, roundId = match.roundId] { ShowRoundRankingResult(rank, rankingRewardId, roundId); });
-    Spawn<TournamentRoundResultDialog>().Show(master.id, playerId, match, [winRewardId, showRank] {
+    const auto showWinReward = [winRewardId, showRank] {
         if (winRewardId == 0) return showRank();
         ResourceTableMasterManager::Instance().ShowRewardMenuDialog(
             winRewardId, Text("UI_TOURNAMENT_ROUND_WIN_REWARD_TITLE"), showRank);
-    });
+    };
+    // The server's answer brings it, so it waits for whatever else opened by itself.
+    auto& result = Spawn<TournamentRoundResultDialog>();
+    result.OpenInTurn(
+        [&result, id = master.id, playerId, match, showWinReward] { result.Show(id, playerId, match, showWinReward); });
 }
 
 void TournamentManager::ShowRoundRankingResult(int rank, int rankingRewardId, int roundId) {
@@ -131,8 +135,8 @@ void TournamentManager::PayTournamentReward(const TournamentMaster& master, int 
         if (bundleId != 0) ResourceTableMasterManager::Instance().ExecGetResource(bundleId, false);
         ShowRankReward(bundleId, Guard([this] { FinishProcessTournamentReward(); }));
     };
-    MenuDialog::SimpleShow(Text("UI_TOURNAMENT_RANKING_RESULT_TITLE"),
-                           Text("UI_TOURNAMENT_RANKING_RESULT_BODY", Text(master.name_key), rank), normal, Guard(pay));
+    MenuDialog::SimpleShowInTurn(Text("UI_TOURNAMENT_RANKING_RESULT_TITLE"),
+                                 Text("UI_TOURNAMENT_RANKING_RESULT_BODY", Text(master.name_key), rank), Guard(pay));
 }
 
 void TournamentManager::FinishProcessTournamentReward() {

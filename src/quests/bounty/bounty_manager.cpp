@@ -165,8 +165,10 @@ void BountyManager::OnBountyBattleWon(float defeatSec) {
     if (!enemy) return;
     SetBountyBattleEndState();
     RecordWin(*enemy, defeatSec);
-    BountyEnemyMenuDialog::CreateInstance().ShowDefeatMode(*enemy,
-                                                           [rewards = enemy->Rewards()] { ShowWinRewards(rewards); });
+    BountyEnemyMenuDialog& poster = BountyEnemyMenuDialog::CreateInstance();
+    poster.OpenInTurn([&poster, caught = *enemy] {
+        poster.ShowDefeatMode(caught, [rewards = caught.Rewards()] { ShowWinRewards(rewards); });
+    });
     if (enemy->Event().IsOpen()) BountyTeam::PostScore(enemy->Event());
 }
 
@@ -175,7 +177,10 @@ void BountyManager::OnBountyBattleLose(const BigInt& remainHp, int battleSec) {
     if (!enemy) return;
     SetBountyBattleEndState();
     const BigInt damage = RecordLoss(*enemy, remainHp, battleSec);
-    BountyEnemyMenuDialog::CreateInstance().ShowDamageMode(*enemy, enemy->currentHp, damage, ShowDamageRecord);
+    BountyEnemyMenuDialog& poster = BountyEnemyMenuDialog::CreateInstance();
+    poster.OpenInTurn([&poster, escaped = *enemy, damage] {
+        poster.ShowDamageMode(escaped, escaped.currentHp, damage, ShowDamageRecord);
+    });
 }
 
 void BountyManager::DebugDeleteCurrentData() {

@@ -48,11 +48,10 @@ std::string FloorAbove(int cleared) {
 void PayRank(const QuestMaster& quest, int rank, std::function<void()> onFinish) {
     HardQuestRecord::ClearLastEnterQuestId(quest.quest_id);
     if (const auto* tier = RankingRewardTableMasterManager::Instance().GetTier(quest.ranking_reward_table_id, rank)) {
-        ResourceTableMasterManager::Instance().ExecGetResource(
-            tier->reward_resource_table_id, true, Text("UI_HARD_QUEST_RANKING_REWARD_TITLE"), std::move(onFinish));
+        ResourceTableMasterManager::Instance().ExecGetResourceInTurn(
+            tier->reward_resource_table_id, Text("UI_HARD_QUEST_RANKING_REWARD_TITLE"), std::move(onFinish));
     } else {
-        MenuDialog::SimpleShow(Text("UI_DIALOG_HARD_QUEST_RANKING_OUT_RANK_BODY"), MenuDialog::SIZE::NORMAL,
-                               std::move(onFinish));
+        MenuDialog::SimpleShowInTurn("", Text("UI_DIALOG_HARD_QUEST_RANKING_OUT_RANK_BODY"), std::move(onFinish));
     }
 }
 
@@ -76,16 +75,20 @@ Routine HardQuestManager::ExecQuestResult(const QuestMaster& quest, const QuestL
     if (DateUtil::IsAvailableDate(quest))
         RankingManager::SendRankingScore(RANKING_TYPE_HARD_QUEST, id, after + 1, GetLifeRecoverCount(id));
 
+    // The first dialog comes by itself as the run ends, so news that is already up is read first; the rest follow it.
     Step step;
     if (isClear) {
-        MenuDialog::SimpleShow(Text("UI_DIALOG_HARD_QUEST_CLEAR_TITLE"), Text("UI_DIALOG_HARD_QUEST_CLEAR_BODY"),
-                               MenuDialog::SIZE::NORMAL, step.Callback());
+        MenuDialog::SimpleShowInTurn(Text("UI_DIALOG_HARD_QUEST_CLEAR_TITLE"), Text("UI_DIALOG_HARD_QUEST_CLEAR_BODY"),
+                                     step.Callback());
         co_await step;
     }
-    MenuDialog::SimpleShow(Text("UI_DIALOG_HARD_QUEST_TIMEUP_TITLE"),
-                           Text("UI_DIALOG_HARD_QUEST_TIMEUP_BODY", FloorAbove(before),
-                                isClear ? Text("UI_HARD_QUEST_ALL_FLOOR_CLEAR") : FloorAbove(after), medals),
-                           MenuDialog::SIZE::NORMAL, step.Callback());
+    MenuDialog& timeUp = MenuDialog::CreateInstance().SetData(
+        Text("UI_DIALOG_HARD_QUEST_TIMEUP_TITLE"),
+        Text("UI_DIALOG_HARD_QUEST_TIMEUP_BODY", FloorAbove(before),
+             isClear ? Text("UI_HARD_QUEST_ALL_FLOOR_CLEAR") : FloorAbove(after), medals),
+        false);
+    const auto closed = [done = step.Callback()](int) { done(); };
+    isClear ? timeUp.Show(closed) : timeUp.ShowInTurn(closed);
     co_await step;
 
     if (medals > 0 || ticketId != 0) {
@@ -115,8 +118,8 @@ void HardQuestManager::CheckScoreReward(int before, int after, const QuestMaster
     }
     if (bundles.empty()) return onFinish();
 
-    ResourceTableMasterManager::Instance().ExecGetResourceList(bundles, true, Text("UI_BUTTON_HARDQUEST_REWARD_TITLE"),
-                                                               std::move(onFinish));
+    ResourceTableMasterManager::Instance().ExecGetResourceListInTurn(bundles, Text("UI_BUTTON_HARDQUEST_REWARD_TITLE"),
+                                                                     std::move(onFinish));
     SetScoreRewardedFloor(quest.quest_id, after);
 }
 

@@ -75,12 +75,12 @@ void NormalQuestManager::OnMaterialButtonClick() {
 }
 
 void NormalQuestManager::OnQuestClear(const QuestLevelMaster& level, std::function<void()> callback) {
-    ResourceTableMasterManager::Instance().ExecGetResource(level.reward_resource_table_id, true,
-                                                           Text("UI_DIALOG_QUEST_CLEAR_TITLE"), std::move(callback));
+    ResourceTableMasterManager::Instance().ExecGetResourceInTurn(
+        level.reward_resource_table_id, Text("UI_DIALOG_QUEST_CLEAR_TITLE"), std::move(callback));
     LogManager::AddLog(LogManager::QUEST_CLEAR, 1);
 }
 
 void NormalQuestManager::OnQuestFailure(std::function<void()> callback) {
-    MenuDialog::SimpleShow(Text("UI_DIALOG_QUEST_FAILURE_TITLE"), Text("UI_DIALOG_QUEST_FAILURE_BODY"),
-                           MenuDialog::SIZE::NORMAL, std::move(callback));
+    MenuDialog::SimpleShowInTurn(Text("UI_DIALOG_QUEST_FAILURE_TITLE"), Text("UI_DIALOG_QUEST_FAILURE_BODY"),
+                                 std::move(callback));
 }
