@@ -1,6 +1,6 @@
 bg: story_bg_abyss
 bgm: story_sad
-do: [title=9,time=3,fade_time=1][chara_l=1,file=servant_1][chara_r=32,file=boss_eclipse,scale=0.47,pos=1.15]
+do: [title=9,time=3,fade_time=1][chara_l=1,file=servant_1][chara_r=32,file=boss_eclipse,scale=0.45,pos=1.1]
 
 ja: 灯喰らいは、もう逃げなかった。灯りの輪のすぐ外で、じっとうずくまっていた。
 en: The Lighteater did not run this time. It crouched just outside the circle of the lantern, and waited.
