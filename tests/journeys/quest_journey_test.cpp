@@ -6,6 +6,7 @@
 #include "collection/material/material_manager.h"
 #include "collection/servant/servant_manager.h"
 #include "collection/servant/servant_master.h"
+#include "economy/pass/monthly_bonus.h"
 #include "engine/scene/world.h"
 #include "engine/ui/widget.h"
 #include "foundation/resources/resource_table_master.h"
@@ -94,6 +95,38 @@ TEST_P(NormalQuestJourney, AClearPaysOpensTheNextLevelAndLeavesTheDescentAlone) 
     Expect(Text("UI_QUEST_LIFE_NUM", 2, 3));
     ChooseLevel(2);
     WaitUntil([] { return QuestManager::GetCurrentQuestLv() == 2; });
+}
+
+TEST_P(NormalQuestJourney, TheClearRewardWaitsForThePassNewsThatOpenedFirst) {
+    MonthlyBonus::SetMonthlyBonusPurchaseState(true);
+    MonthlyBonus::SetMonthlyBonusPurchasedDateNow();
+    MonthlyBonus::SetMonthlyBonusLastGetDateNow();
+    Begin(55);
+    OpenTile("quest_normal");
+    ChooseLevel(1);
+    for (int boss = 1; boss < 3; ++boss) {
+        WaitForStage(boss);
+        Enemy().ForceKillEnemey();
+    }
+    WaitForStage(3);
+    // As though the day had turned while the player was away: coming back opens the pass's news of the day.
+    MonthlyBonus::ResetMonthlyBonusLastGetDate();
+    SpendSeconds(1);
+    const std::string news = Text("DIALOG_MONTHLY_BONUS_TITLE");
+    const std::string reward = Text("UI_DIALOG_QUEST_CLEAR_TITLE");
+    Expect(news);
+    Enemy().ForceKillEnemey();
+    WaitUntil([] { return !QuestManager::IsDuringQuest(); });
+    Wait(2s); // long enough for the reward to have opened
+    Shot("quest_clear_waits");
+    EXPECT_FALSE(Sees(reward)) << "the reward opens over the news";
+    Tap(Text("UI_BUTTON_OK"));
+    Expect(reward);
+    Shot("quest_clear_after_news", 1s);
+    EXPECT_FALSE(Sees(news));
+    Tap("#1");
+    WaitForHome();
+    EXPECT_GT(Held(ore), 0);
 }
 
 TEST_P(NormalQuestJourney, GivingUpAndLosingCostTheLifeAndPayNothing) {
