@@ -1,3 +1,4 @@
+#include <array>
 #include <sstream>
 
 #include "battle/enemy/damage_text.h"
@@ -6,8 +7,10 @@
 #include "collection/servant/servant_deck.h"
 #include "collection/servant/servant_manager.h"
 #include "drive/script.h"
+#include "drive/targets.h"
 #include "engine/animation/figure.h"
 #include "engine/scene/world.h"
+#include "engine/ui/widget.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "support/battle_journey.h"
 #include "support/shortcuts.h"
@@ -18,6 +21,10 @@ using Progress = GlobalSaveDataManager;
 
 /// Where the monster stands and its numbers rise: no servant may cover it.
 constexpr float middleHalfWidth = 0.9f;
+/// Half the screen's width, in world units: a figure beyond it is cut by the edge.
+constexpr float screenHalfWidth = canvasSize.x / 2 / canvasUnitsPerWorldUnit;
+/// The offers down the battle's left side, whose captions must not cross a servant.
+constexpr std::array sideButtons{"#ALCHEMY_SHOP", "#COLLABORATION", "#QUESTION"};
 /// Two numbers whose centres are this near are read as one.
 constexpr Vec2 overlap{75, 22};
 
@@ -42,6 +49,17 @@ protected:
         }
         return covered;
     }
+    /// What the side buttons on the screen cover, in world units.
+    static std::vector<Rect> SideButtons() {
+        std::vector<Rect> buttons;
+        for (const char* name : sideButtons) {
+            for (Node* found : FindTargets(name)) {
+                const Rect canvas = dynamic_cast<const Widget&>(*found).CanvasBounds();
+                buttons.push_back({canvas.min / canvasUnitsPerWorldUnit, canvas.max / canvasUnitsPerWorldUnit});
+            }
+        }
+        return buttons;
+    }
     /// Whether two of the damage numbers that can be read lie one on the other.
     static bool NumbersOverlap() {
         std::vector<Vec2> shown;
@@ -64,10 +82,18 @@ TEST_P(CrowdedBattle, AFullDeckStandsAtTheSidesOfTheMonster) {
         SCOPED_TRACE(set);
         EnterWith(set);
         const std::vector<Rect> covered = Covered();
+        const std::vector<Rect> buttons = SideButtons();
         EXPECT_EQ(covered.size(), ServantDeck::frameCount);
+        EXPECT_FALSE(buttons.empty());
         for (const Rect& figure : covered) {
             EXPECT_TRUE(figure.max.x < -middleHalfWidth || figure.min.x > middleHalfWidth)
                 << "a figure from " << figure.min.x << " to " << figure.max.x << " stands in the middle";
+            EXPECT_TRUE(figure.min.x >= -screenHalfWidth && figure.max.x <= screenHalfWidth)
+                << "a figure from " << figure.min.x << " to " << figure.max.x << " is cut by the edge";
+            for (const Rect& button : buttons) {
+                EXPECT_TRUE(figure.Intersection(button).IsEmpty())
+                    << "a figure reaching " << figure.max.y << " stands under the side button at " << button.min.y;
+            }
         }
         HoldAt({0, -60}, 1.5s);
         Shot(std::string("battle_full_deck_") + set, 0.1s);

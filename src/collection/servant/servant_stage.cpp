@@ -16,10 +16,11 @@ struct StandPlace {
 
 // Left and right by turns, so that a small deck looks balanced too. They keep to the sides: the middle is the
 // monster's, and the numbers of the blows rise there. A full deck stands three deep on the left and four on the right,
-// where no button of the battle stands in the way.
+// where no button of the battle stands in the way: on the left the figures keep below the offers' buttons and inside
+// the screen, so they stand low and close.
 constexpr StandPlace standPlaces[ServantDeck::frameCount] = {
-    {{-1.75f, -1.3f}, 30},  {{1.75f, -1.3f}, 30},  {{-2.6f, -0.6f}, 10}, {{2.6f, -0.6f}, 10},
-    {{-2.65f, -1.55f}, 40}, {{2.65f, -1.55f}, 40}, {{1.85f, -0.35f}, 5},
+    {{-1.75f, -1.3f}, 30}, {{1.75f, -1.3f}, 30},  {{-2.5f, -1.28f}, 10}, {{2.55f, -0.6f}, 10},
+    {{-2.15f, -1.5f}, 40}, {{2.65f, -1.55f}, 40}, {{1.85f, -0.35f}, 5},
 };
 /// The figures are drawn a little smaller than in the menus, so that seven of them leave the monster in sight.
 constexpr float unitScale = 0.85f;
