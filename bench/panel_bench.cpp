@@ -139,20 +139,31 @@ double StatusFigure(std::string_view name) {
 
 /// Budget: 200 MB resident, with every panel's pictures drawn by the software renderer. Run it alone, as the other
 /// benchmarks of this program leave their own memory behind.
-void LateGameResident(benchmark::State& state) {
-    SoftwareDevice device;
-    LateGame game(device);
+/// Opens and closes every panel of the menu bar, once an iteration.
+void OpenEveryPanel(benchmark::State& state, LateGame& game) {
     for (auto _ : state) {
         for (const std::string& button : Buttons()) {
             game.Open(button);
             game.Close();
         }
     }
+}
+
+/// What the process holds now: the pictures' copies, and the libraries' code (the driver's among them) against what
+/// was allocated.
+void CountMemory(benchmark::State& state, std::size_t textureBytes) {
     state.counters["resident_mb"] = StatusFigure("VmRSS");
     state.counters["peak_mb"] = StatusFigure("VmHWM");
-    state.counters["texture_mb"] = static_cast<double>(device.TextureBytes()) / megabyte;
+    state.counters["texture_mb"] = static_cast<double>(textureBytes) / megabyte;
     state.counters["file_mb"] = StatusFigure("RssFile");
     state.counters["anonymous_mb"] = StatusFigure("RssAnon");
+}
+
+void LateGameResident(benchmark::State& state) {
+    SoftwareDevice device;
+    LateGame game(device);
+    OpenEveryPanel(state, game);
+    CountMemory(state, device.TextureBytes());
 }
 BENCHMARK(LateGameResident)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -172,20 +183,10 @@ void LateGameResidentInAWindow(benchmark::State& state) {
     game.Open(Buttons().front()); // the driver's code and first buffers
     game.Close();
     const double withWindow = StatusFigure("VmRSS");
-    for (auto _ : state) {
-        for (const std::string& button : Buttons()) {
-            game.Open(button);
-            game.Close();
-        }
-    }
-    state.counters["resident_mb"] = StatusFigure("VmRSS");
-    state.counters["peak_mb"] = StatusFigure("VmHWM");
+    OpenEveryPanel(state, game);
+    CountMemory(state, window->Device().TextureBytes());
     state.counters["before_window_mb"] = withoutWindow;
     state.counters["first_panel_mb"] = withWindow;
-    state.counters["texture_mb"] = static_cast<double>(window->Device().TextureBytes()) / megabyte;
-    // Libraries' code, the driver's among them, against what was allocated.
-    state.counters["file_mb"] = StatusFigure("RssFile");
-    state.counters["anonymous_mb"] = StatusFigure("RssAnon");
 }
 BENCHMARK(LateGameResidentInAWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
