@@ -231,19 +231,8 @@ TEST_P(BountyJourney, ANewcomerMayOnlyLook) {
 TEST_P(BountyJourney, ItsTileSaysFromWhichStageAPlayerMayJoin) {
     GlobalSaveDataManager::UpdateMaxStage(120, 1);
     EnterBattle();
-    const std::string opensAt = Text("UI_LABO_OPENS_AT_STAGE", 300);
-    Tap("#LABO");
-    Expect("#bounty");
     // The event runs and the stamina is there to see; only the way in waits for the stage.
-    EXPECT_TRUE(TileSays("bounty", opensAt));
-    EXPECT_TRUE(TileSays("bounty", Text("UI_BOUNTY_NOW_ON")));
-    Shot("labo_bounty_locked");
-    Back();
-    GlobalSaveDataManager::UpdateMaxStage(300, 1);
-    Tap("#LABO");
-    Expect("#bounty");
-    EXPECT_FALSE(TileSays("bounty", opensAt));
-    EXPECT_TRUE(TileSays("bounty", Text("UI_BOUNTY_NOW_ON")));
+    ExpectTileToTellItsOpeningStage("bounty", 300, Text("UI_BOUNTY_NOW_ON"), "labo_bounty_locked");
 }
 
 TEST_P(BountyJourney, AFailedPlacementIsTriedAgain) {

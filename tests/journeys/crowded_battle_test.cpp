@@ -1,12 +1,10 @@
 #include <array>
-#include <sstream>
 
 #include "battle/enemy/damage_text.h"
 #include "battle/units/servant.h"
 #include "collection/deck/deck_data_manager.h"
 #include "collection/servant/servant_deck.h"
 #include "collection/servant/servant_manager.h"
-#include "drive/script.h"
 #include "drive/targets.h"
 #include "engine/animation/figure.h"
 #include "engine/scene/world.h"
@@ -31,10 +29,7 @@ constexpr Vec2 overlap{75, 22};
 class CrowdedBattle : public BattleJourney {
 protected:
     void EnterWith(const std::string& set) {
-        Launch();
-        std::istringstream script("load " + set);
-        std::ostringstream out;
-        RunScript(*this, script, out);
+        LaunchWithDataSet(set);
         SilencePopUps(server);
         Progress::SetCurrentStage(Progress::GetCurrentStage() + 1);
         World::Instance().LoadScene("stage");

@@ -1,5 +1,3 @@
-#include <sstream>
-
 #include "app/dialogs/menu_dialog.h"
 #include "app/pop_ups/pop_up_dialog.h"
 #include "app/pop_ups/special_dialog_manager.h"
@@ -11,7 +9,6 @@
 #include "collection/servant/servant_roster.h"
 #include "debug/debug_data_master.h"
 #include "debug/test_scene.h"
-#include "drive/script.h"
 #include "engine/core/number_text.h"
 #include "engine/core/record_msgpack.h"
 #include "engine/input/input.h"
@@ -36,13 +33,6 @@ using Progress = GlobalSaveDataManager;
 class DebugJourney : public Journey {
 protected:
     void SwitchOn() { Settings::Instance().debugMode = true; }
-
-    void Load(const std::string& set) {
-        Launch();
-        std::istringstream script("load " + set);
-        std::ostringstream out;
-        RunScript(*this, script, out);
-    }
 
     /// Presses each in turn, and backs out of the dialogs that it opens.
     void Press(std::initializer_list<const char*> buttons) {
@@ -155,7 +145,7 @@ class DebugMenuTour : public DebugJourney {};
 INSTANTIATE_TEST_SUITE_P(, DebugMenuTour, testing::Values("en"));
 
 TEST_P(DebugMenuTour, TheMidGameSurvivesTheRestOfTheStageMenu) {
-    Load("mid");
+    LaunchWithDataSet("mid");
     SwitchOn();
     SilencePopUps(server);
     World::Instance().LoadScene("stage");
@@ -191,7 +181,7 @@ TEST_P(DebugMenuTour, TheMidGameSurvivesTheRestOfTheStageMenu) {
 
 TEST_P(DebugJourney, TheServantsOfALoadedSetBeatItsNextBoss) {
     const auto [set, stage] = IsJapanese() ? std::pair("mid", 500) : std::pair("late", 1100);
-    Load(set);
+    LaunchWithDataSet(set);
     EXPECT_EQ(Progress::GetCurrentStage(), stage);
     EXPECT_EQ(ServantDeck::GetCurrentDeckServantCount(), ServantDeck::frameCount);
 
@@ -204,7 +194,7 @@ TEST_P(DebugJourney, TheServantsOfALoadedSetBeatItsNextBoss) {
 
 TEST_P(DebugJourney, ALoadedSetHasFoundTheGiftsOfTheStagesBehindIt) {
     constexpr int everburningOil = 2;
-    Load("late");
+    LaunchWithDataSet("late");
     // Only what opens by itself and is not the set's own business is kept shut.
     std::vector<std::string> leftToCome;
     for (const SpecialDialogMaster& row : SpecialDialogMasterManager::Instance().GetAll()) {

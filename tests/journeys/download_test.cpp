@@ -37,6 +37,16 @@ protected:
         SaveWrapper::SetBool("CLEAN_MASTER_CAUTION_FLAG_SAVE_KEY", true);
     }
 
+    /// The download screen of a veteran, under way, with a tip on every turn.
+    void OpenTheDownloadWithTips() {
+        PrepareVeteran();
+        UseConstant("ASSETDOWNLOAD_TIPS_RATE", 100);
+        Launch();
+        SceneManager::LoadScene("asset_download");
+        WaitForScene("asset_download");
+        World::Instance().Find<DownloadProgress>()->ShowDownloading();
+    }
+
     /// Returns its size.
     std::int64_t Publish(const std::string& bundle, const std::map<std::string, std::string>& files) {
         const std::string bytes = Zip(files);
@@ -83,12 +93,7 @@ TEST_P(DownloadJourney, NewTablesArriveOnceAndGoWithTheCache) {
 }
 
 TEST_P(DownloadJourney, TheArrowsGoThroughEveryTipOnceAndRoundAgain) {
-    PrepareVeteran();
-    UseConstant("ASSETDOWNLOAD_TIPS_RATE", 100);
-    Launch();
-    SceneManager::LoadScene("asset_download");
-    WaitForScene("asset_download");
-    World::Instance().Find<DownloadProgress>()->ShowDownloading();
+    OpenTheDownloadWithTips();
 
     std::vector<std::string> tips;
     for (int number = 1;; ++number) {
@@ -118,12 +123,7 @@ TEST_P(DownloadJourney, TheArrowsGoThroughEveryTipOnceAndRoundAgain) {
 }
 
 TEST_P(DownloadJourney, WithNoTipsTheScrollSaysSoInThePlayersLanguage) {
-    PrepareVeteran();
-    UseConstant("ASSETDOWNLOAD_TIPS_RATE", 100);
-    Launch();
-    SceneManager::LoadScene("asset_download");
-    WaitForScene("asset_download");
-    World::Instance().Find<DownloadProgress>()->ShowDownloading();
+    OpenTheDownloadWithTips();
     AddRows<StringMaster>("key,ja,en\nASSET_DOWNLOAD_TIPS_0001,,");
     World::Instance().Find<AssetDownloadTipsScroll>()->StartScroll();
     Expect(Text("UI_ASSET_DOWNLOAD_NO_TIPS"));

@@ -1,3 +1,4 @@
+#include <array>
 #include <random>
 
 #include "app/ads/ad_manager.h"
@@ -348,28 +349,19 @@ TEST_P(GachaJourney, TheLongestNamesAndTheLargestCountsKeepClearOfEachOther) {
         GachaContentsMaster row;
         int count;
     };
-    static const std::vector<std::vector<Pull>> draws{
-        {{{0, "servant", 4}, 0},
-         {{0, "servant", 21}, 2},
-         {{0, "artifact", 15}, 100},
-         {{0, "servant", 22}, 5},
-         {{0, "artifact", 7}, 10},
-         {{0, "artifact", 19}, 20},
-         {{0, "servant", 18}, 50},
-         {{0, "artifact", 14}, 100},
-         {{0, "artifact", 8}, 4},
-         {{0, "servant", 15}, 0}},
-        {{{0, "artifact", 15}, 0},
-         {{0, "artifact", 7}, 100},
-         {{0, "artifact", 19}, 100},
-         {{0, "artifact", 14}, 100},
-         {{0, "artifact", 8}, 100},
-         {{0, "artifact", 15}, 100},
-         {{0, "artifact", 7}, 0},
-         {{0, "artifact", 19}, 100},
-         {{0, "artifact", 14}, 100},
-         {{0, "artifact", 8}, 100}},
-    };
+    // The artifacts of the longest names, beside the servants of the longest.
+    constexpr std::array longestArtifacts{15, 7, 19, 14, 8};
+    std::vector<Pull> withServants{{{0, "servant", 4}, 0},   {{0, "servant", 21}, 2},    {{0, "artifact", 15}, 100},
+                                   {{0, "servant", 22}, 5},  {{0, "artifact", 7}, 10},   {{0, "artifact", 19}, 20},
+                                   {{0, "servant", 18}, 50}, {{0, "artifact", 14}, 100}, {{0, "artifact", 8}, 4},
+                                   {{0, "servant", 15}, 0}};
+    // Each of them twice, with the largest count on all but one NEW in each of the grid's first two lines.
+    std::vector<Pull> artifactsAlone;
+    for (std::size_t place = 0; place < 2 * longestArtifacts.size(); ++place) {
+        const bool isNew = place == 0 || place == 6;
+        artifactsAlone.push_back({{0, "artifact", longestArtifacts[place % longestArtifacts.size()]}, isNew ? 0 : 100});
+    }
+    const std::array draws{std::move(withServants), std::move(artifactsAlone)};
     EnterBattle();
     AdManager::Instance().HideBanner(); // as a draw does
     for (std::size_t draw = 0; draw < draws.size(); ++draw) {

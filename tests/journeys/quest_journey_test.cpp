@@ -272,17 +272,8 @@ TEST_P(HardQuestJourney, FloorsPayMedalsEveryTimeAndPrizesOnce) {
 
 TEST_P(HardQuestJourney, ItsTileSaysFromWhichStageAPlayerMayEnter) {
     Begin(120);
-    const std::string opensAt = Text("UI_LABO_OPENS_AT_STAGE", HardQuestManager::UnlockStage());
-    Tap("#LABO");
-    Expect("#quest_hard");
-    EXPECT_TRUE(TileSays("quest_hard", opensAt));
-    EXPECT_TRUE(TileSays("quest_hard", Text("UI_HARD_QUEST_ON_GOING")));
-    Shot("labo_hard_quest_locked");
-    Back();
-    GlobalSaveDataManager::UpdateMaxStage(HardQuestManager::UnlockStage());
-    Tap("#LABO");
-    Expect("#quest_hard");
-    EXPECT_FALSE(TileSays("quest_hard", opensAt));
+    ExpectTileToTellItsOpeningStage("quest_hard", HardQuestManager::UnlockStage(), Text("UI_HARD_QUEST_ON_GOING"),
+                                    "labo_hard_quest_locked");
 }
 
 TEST_P(HardQuestJourney, QuittingAtTheResultLosesNothing) {

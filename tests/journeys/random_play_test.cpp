@@ -4,9 +4,7 @@
 
 #include <cstdlib>
 #include <random>
-#include <sstream>
 
-#include "drive/script.h"
 #include "support/battle_goes_on.h"
 #include "support/journey.h"
 
@@ -26,13 +24,6 @@ constexpr int actionsBetweenChecks = 60;
 
 class RandomPlay : public Journey {
 protected:
-    void Load(const std::string& set) {
-        Launch();
-        std::istringstream script("load " + set);
-        std::ostringstream out;
-        RunScript(*this, script, out);
-    }
-
     void Play(unsigned seed) {
         random.seed(seed);
         for (int action = 1, last = ActionsPerSet(); action <= last; ++action) {
@@ -83,7 +74,7 @@ TEST_P(RandomPlay, FromEachDataSetTheBattleAlwaysGoesOn) {
     unsigned seed = FirstSeed() + (IsJapanese() ? 1 : 2);
     for (const char* set : {"early", "mid", "late"}) {
         SCOPED_TRACE(set);
-        Load(set);
+        LaunchWithDataSet(set);
         Play(seed++);
         Quit();
     }

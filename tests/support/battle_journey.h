@@ -37,6 +37,24 @@ protected:
         return !tiles.empty() &&
                std::ranges::any_of(FindTargets(text), [&](const Node* seen) { return seen->IsWithin(*tiles.front()); });
     }
+    /// The Labo tile of a mode that is on but not yet open to the player says from which stage it opens, beside its
+    /// mark that it is on, and says so no more once the best stage of the default dungeon has come that far.
+    void ExpectTileToTellItsOpeningStage(std::string_view tile, int stage, const std::string& onMark,
+                                         std::string_view shot) {
+        const std::string opensAt = Text("UI_LABO_OPENS_AT_STAGE", stage);
+        const std::string target = "#" + std::string(tile);
+        Tap("#LABO");
+        Expect(target);
+        EXPECT_TRUE(TileSays(tile, opensAt));
+        EXPECT_TRUE(TileSays(tile, onMark));
+        Shot(shot);
+        Back();
+        GlobalSaveDataManager::UpdateMaxStage(stage, GlobalSaveDataManager::DEFAULT_DUNGEON_DUNGEON_ID);
+        Tap("#LABO");
+        Expect(target);
+        EXPECT_FALSE(TileSays(tile, opensAt));
+        EXPECT_TRUE(TileSays(tile, onMark));
+    }
 
     /// Draws a finger through the pile of balls.
     void Sweep() { Drag({-280, -235}, {280, -235}); }

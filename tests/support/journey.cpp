@@ -1,5 +1,8 @@
 #include "support/journey.h"
 
+#include <sstream>
+
+#include "drive/script.h"
 #include "engine/assets/resources.h"
 #include "engine/core/files.h"
 #include "engine/core/misses.h"
@@ -45,6 +48,13 @@ void Journey::SwitchToNewDevice() {
     Quit();
     options.settings.dataFolder = devices.Path() / std::to_string(++deviceCount);
     Open();
+}
+
+void Journey::LaunchWithDataSet(const std::string& set) {
+    Launch();
+    std::istringstream script("load " + set);
+    std::ostringstream out;
+    RunScript(*this, script, out);
 }
 
 void Journey::AtEveryLaunch(std::function<void()> step) {

@@ -26,6 +26,8 @@ protected:
     void KillIntoBattle();
     /// Quits, and opens the game on an empty data folder, as on another device.
     void SwitchToNewDevice();
+    /// Launches, and replaces the save with one of the debug data sets, as the developer menu's "load" does.
+    void LaunchWithDataSet(const std::string& set);
 
     /// Runs now and again after every restart, which forgets a test's own tables.
     void AtEveryLaunch(std::function<void()> step);
