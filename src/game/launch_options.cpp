@@ -1,5 +1,7 @@
 #include "game/launch_options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -20,10 +22,18 @@ std::filesystem::path DefaultDataFolder() {
     return (xdg.is_absolute() ? xdg : home / ".local/share") / "lanterndeep";
 }
 
+/// The code of the language that the system's locale names, as the C library reads the variables ("fr" of
+/// "fr_FR.UTF-8"). A locale that names no language ("C", "POSIX", nothing set, or not a locale name) counts as English.
 std::string SystemLanguage() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const std::string locale = Environment(name);
-        if (!locale.empty()) return locale.starts_with("ja") ? "ja" : "en";
+        if (locale.empty()) continue;
+        std::string code = locale.substr(0, locale.find_first_of("_.@"));
+        if (code.empty() || !std::ranges::all_of(code, [](char letter) { return std::isalpha(letter & 0xff); })) {
+            return "en";
+        }
+        std::ranges::transform(code, code.begin(), [](char letter) { return std::tolower(letter & 0xff); });
+        return code == "c" || code == "posix" ? "en" : code;
     }
     return "en";
 }
@@ -70,10 +80,10 @@ LaunchOptions LaunchArguments::Options() const {
     if (!serverUrl.empty()) settings.serverUrl = serverUrl;
     for (std::string* url : {&settings.serverUrl, &settings.contentUrl, &settings.webUrl}) CheckBaseUrl(*url);
 
-    settings.deviceLanguage = language.empty() ? SystemLanguage() : language;
-    if (settings.deviceLanguage != "ja" && settings.deviceLanguage != "en") {
+    if (!language.empty() && language != "ja" && language != "en") {
         throw std::runtime_error("The language is ja or en, not " + language);
     }
+    settings.deviceLanguage = language.empty() ? SystemLanguage() : language;
     if (seed >= 0) options.seed = seed;
     return options;
 }
