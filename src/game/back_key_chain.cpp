@@ -159,13 +159,18 @@ bool HideShopMenu() {
     return HideBbsDialog() || HideAnyDetailDialog();
 }
 
+/// A gacha's banner in the news opens the details of its pickups over it.
+bool HideNews() {
+    return IsOpened<NewsManager>() && (HideAnyDetailDialog() || HidePanel<NewsManager>());
+}
+
 bool HideConfigMenu() {
     if (HidePanel<PresentManager>()) return true;
     if (HideComponent<ResourceTipsDialog>()) return true;
     if (HidePanel<MaterialManager>()) return true;
     if (HidePanel<PlayDataManager>()) return true;
     if (HidePanel<VipManager>()) return true;
-    return HidePanel<NewsManager>() || HidePanel<ServerNewsManager>() || HideComponent<ButtonMenuDialog>() ||
+    return HideNews() || HidePanel<ServerNewsManager>() || HideComponent<ButtonMenuDialog>() ||
            HidePanel<ConfigMenuManager>();
 }
 

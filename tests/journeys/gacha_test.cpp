@@ -10,6 +10,7 @@
 #include "collection/servant/servant_roster.h"
 #include "drive/targets.h"
 #include "economy/gacha/gacha_manager.h"
+#include "economy/gacha/gacha_pool_master.h"
 #include "economy/gacha/gacha_result_canvas.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspect.h"
@@ -305,6 +306,99 @@ TEST_P(GachaJourney, TheNewsListsTheDatedGachasAndLeadsToThem) {
     EXPECT_FALSE(Sees("#GACHA_2"));
     Tap("#GACHA_103");
     Expect("#gacha_103");
+}
+
+/// The news shows a dated gacha by the banner that the gacha panel shows, but for its draws: its pickups one at a time,
+/// turned by its arrows, or all at once, each telling what it can do; and a tap on the rest of it leads to the gacha.
+TEST_P(GachaJourney, TheNewsShowsEachGachaByItsOwnBannerWithoutItsDraws) {
+    constexpr int onePickup = 501;
+    constexpr int threePickups = 502; // and ending soon
+    constexpr int allAtOnce = 503;
+    AtEveryLaunch([] {
+        UseConstant("NEWS_POP_UP_MIN_STAGE", 150);
+        UseTable<GachaMaster>(
+            "gacha_id,bg_image,title_key,desc_key,gacha_type,date_from,date_to,gacha_menu_id,gacha_lv_id,"
+            "display_type,gacha_provide_rate_id,limit_id\n"
+            "501,gacha_library,GACHA_TITLE_101,GACHA_DESC_101,normal,06/01 00:00,06/30 00:00,101,2,one,1,0\n"
+            "502,gacha_lanterns,GACHA_TITLE_103,GACHA_DESC_103,normal,06/01 00:00,06/16 00:00,103,2,one,1,0\n"
+            "503,gacha_lake,GACHA_TITLE_202,GACHA_DESC_202,normal,06/10 00:00,06/24 00:00,202,0,all,3,2");
+        UseTable<GachaDisplayMaster>(
+            "gacha_id,display_type,display_type_id,scale\n501,servant,23,1\n"
+            "502,servant,1,1\n502,servant,18,1\n502,artifact,14,1\n"
+            "503,servant,1,0.78\n503,servant,19,0.78");
+    });
+    const auto rowName = [](int gacha) { return fmt::format("GACHA_{}", gacha); };
+    const auto row = [&rowName](int gacha) { return "#" + rowName(gacha); };
+    // The names of the gacha's pickups that its row shows, in their order.
+    const auto shownPickups = [&row](int gacha) {
+        std::vector<std::string> shown;
+        const std::vector<Node*> rows = FindTargets(row(gacha));
+        for (const GachaDisplayMaster* pickup : GachaDisplayMasterManager::Instance().GetList(gacha)) {
+            const std::string name = pickup->Item().Name();
+            const auto inRow = [&rows](const Node* seen) { return !rows.empty() && seen->IsWithin(*rows.front()); };
+            if (std::ranges::any_of(FindTargets(name), inRow)) shown.push_back(name);
+        }
+        return shown;
+    };
+    const auto pickupName = [](int gacha, std::size_t index) {
+        return GachaDisplayMasterManager::Instance().GetList(gacha).at(index)->Item().Name();
+    };
+    StartAt(200);
+    EnterBattle();
+
+    Expect(row(onePickup));
+    Shot("news_gachas");
+    for (const int gacha : {onePickup, threePickups, allAtOnce}) {
+        SCOPED_TRACE(gacha);
+        EXPECT_FALSE(Sees(row(gacha) + "/draw_0") || Sees(row(gacha) + "/levels"));
+        EXPECT_TRUE(Sees(row(gacha) + "/contents") && Sees(row(gacha) + "/rates"));
+        EXPECT_EQ(Sees(row(gacha) + "/left") && Sees(row(gacha) + "/right"), gacha != allAtOnce);
+        EXPECT_EQ(TileSays(rowName(gacha), Text("UI_NEWS_ENDING_SOON")), gacha == threePickups);
+    }
+    EXPECT_EQ(shownPickups(onePickup), std::vector{pickupName(onePickup, 0)});
+    EXPECT_EQ(shownPickups(allAtOnce), (std::vector{pickupName(allAtOnce, 0), pickupName(allAtOnce, 1)}));
+    EXPECT_TRUE(
+        TileSays(rowName(allAtOnce), Text("GACHA_REMAIN", GachaMasterManager::Instance().GetRemainCount(allAtOnce))));
+
+    // Both ways round, and past either end. Each pickup fades in as it comes.
+    const auto turn = [&](int gacha, const std::string& arrow) {
+        Tap(row(gacha) + "/" + arrow);
+        Wait(0.3s);
+    };
+    turn(onePickup, "right");
+    EXPECT_EQ(shownPickups(onePickup), std::vector{pickupName(onePickup, 0)});
+    EXPECT_EQ(shownPickups(threePickups), std::vector{pickupName(threePickups, 0)});
+    for (const auto& [arrow, shown] : {std::pair{"right", 1}, {"right", 2}, {"right", 0}, {"left", 2}}) {
+        turn(threePickups, arrow);
+        EXPECT_EQ(shownPickups(threePickups), std::vector{pickupName(threePickups, shown)}) << arrow;
+    }
+    Shot("news_gachas_turned");
+
+    Tap(row(threePickups) + "/pickup");
+    Expect(Text("GACHA_PREVIEW_NOTICE"));
+    Shot("news_gacha_pickup");
+    Back();
+    EXPECT_TRUE(Sees("#NewsPanel")) << "the back key closes the detail, not the news beneath it";
+    Tap(row(allAtOnce) + "/rates");
+    Expect(Text("UI_GACHA_PROVIDE_RATE_TITLE"));
+    Back();
+    EXPECT_FALSE(GlobalMenuManager::Instance().IsShowing(Panel::GACHA));
+    Tap(Text("GACHA_TITLE_202"));
+    WaitUntil([] { return GlobalMenuManager::Instance().IsShowing(Panel::GACHA); });
+    EXPECT_FALSE(Sees("#NewsPanel"));
+    // Where the same banners draw, and tell the level that drawing raises.
+    Expect("#gacha_503/draw_0");
+    Expect("#gacha_501/levels");
+    Back();
+
+    Tap("#CONFIG");
+    Tap("#NEWS");
+    Tap(Text("UI_NEWS_TAB_EVENT"));
+    Expect(row(onePickup));
+    Shot("news_gachas_settings");
+    for (int i = 0; i < 2; ++i) Drag({0, -300}, {0, 400});
+    Shot("news_gachas_settings_end", 1s);
+    EXPECT_EQ(shownPickups(threePickups), std::vector{pickupName(threePickups, 0)}) << "each showing starts afresh";
 }
 
 TEST_P(GachaJourney, TheDevelopersListLeavesOutGachasThatHaveBegunAndLeadsToAReport) {

@@ -20,25 +20,37 @@ Box& NewsLines(const NewsItem& item, Widget* heading = nullptr) {
     return lines;
 }
 
-/// What every row has below its lines: its dates and the ending-soon mark; and a tap leads to its category.
-Widget& NewsRow(const NewsManager::Entry& entry, Box& lines, const std::string& dates) {
+/// What every row has below its lines: its dates, the ending-soon mark, and the sign that a tap leads on.
+Box& NewsFooter(const NewsManager::Entry& entry, const std::string& dates) {
     const bool endsSoon = entry.type == NewsManager::NEWS_TYPE::END;
     // An event that never ends has no dates to show.
-    lines.Add(ui::Row(ui::Icon("Sprite/ui/clock", theme.iconTiny).Active(!dates.empty()),
-                      ui::Label(dates, theme.small).Grow(), ui::Tag(Text("UI_NEWS_ENDING_SOON")).Active(endsSoon),
-                      ui::Icon("Sprite/ui/arrow_right", theme.iconTiny)));
+    return ui::Row(ui::Icon("Sprite/ui/clock", theme.iconTiny).Active(!dates.empty()),
+                   ui::Label(dates, theme.small).Grow(), ui::Tag(Text("UI_NEWS_ENDING_SOON")).Active(endsSoon),
+                   ui::Icon("Sprite/ui/arrow_right", theme.iconTiny));
+}
 
+/// A tap on a row leads to its category.
+Button& NewsTile(const NewsManager::Entry& entry, Box& lines) {
     return ui::Button(theme.tile, lines)
         .Named(fmt::format("{}_{}", EnumName(entry.category), entry.item.id))
         .OnClick([category = entry.category] { NewsManager::Instance().OpenCategory(category); });
+}
+
+Widget& NewsRow(const NewsManager::Entry& entry, Box& lines, const std::string& dates) {
+    return NewsTile(entry, lines.With(NewsFooter(entry, dates)));
 }
 
 std::string Dates(const NewsItem& item) {
     return DispTimeString::GetDateStringFromToString(item.date_from, item.date_to);
 }
 
+/// A gacha is shown by its own banner, which tells its dates itself, as wide as on the gacha's own list; the taps that
+/// the banner takes stay its own.
 Widget& NewsGachaContainer(const NewsManager::Entry& entry) {
-    return NewsRow(entry, NewsLines(entry.item), Dates(entry.item));
+    const NewsItem& item = entry.item;
+    if (!item.makeBanner) return NewsRow(entry, NewsLines(item), Dates(item));
+    Box& lines = ui::Column(item.makeBanner(), NewsFooter(entry, {}).Padding(theme.gapSmall, 0)).Gap(0).Grow();
+    return NewsTile(entry, lines).Padding(theme.gapSmall, theme.gapSmall);
 }
 
 /// A hard quest's window opens and closes at an hour of the day.

@@ -18,7 +18,6 @@
 #include "economy/gacha/gacha_result_canvas.h"
 #include "economy/trade/trade_center_manager.h"
 #include "engine/core/clock.h"
-#include "foundation/assets/asset_bundle_cache.h"
 #include "foundation/assets/sprite_loader.h"
 #include "foundation/save/user_basic_data.h"
 #include "quests/log/log_manager.h"
@@ -65,8 +64,10 @@ void ResetLvInNewYear(const GachaMaster& gacha) {
 std::vector<NewsItem> GachaNews() {
     std::vector<NewsItem> news;
     for (const GachaMaster* gacha : GachaManager::Instance().GetAvailableGachaList("normal")) {
-        news.push_back({gacha->gacha_id, gacha->date_from, gacha->date_to, Text(gacha->title_key),
-                        Text(gacha->desc_key), AssetBundleCache::Instance().LoadGachaBanner(gacha->bg_image)});
+        news.push_back({.id = gacha->gacha_id,
+                        .date_from = gacha->date_from,
+                        .date_to = gacha->date_to,
+                        .makeBanner = [gacha]() -> Widget& { return Make<GachaMenuContainer>(*gacha); }});
     }
     return news;
 }

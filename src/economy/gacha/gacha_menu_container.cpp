@@ -126,6 +126,11 @@ GachaMenuContainer::GachaMenuContainer(const GachaMaster& gacha, std::function<v
     card.Add(ui::Column(InformationButtons(), DrawButtons()).Gap(theme.gapSmall).Padding(theme.gapSmall));
 }
 
+GachaMenuContainer::GachaMenuContainer(const GachaMaster& gacha)
+    : Widget(fmt::format("gacha_{}", gacha.gacha_id)), gachaMaster(gacha) {
+    Add(ui::Column(Picture(), ui::Column(InformationButtons()).Padding(theme.gapSmall)).Gap(theme.gapSmall));
+}
+
 Widget& GachaMenuContainer::Picture() {
     Image& scenery = ui::Image(AssetBundleCache::Instance().LoadGachaBanner(gachaMaster.bg_image)).Stretched();
     return ui::Stack(scenery, ui::Row(Caption().Grow(), Pickups()).Gap(0).AlignItems(Align::Stretch))

@@ -27,6 +27,9 @@ class GachaMenuContainer final : public Widget {
 public:
     /// The actions are those of `GachaManager::SetMenuPanelGachaList`.
     GachaMenuContainer(const GachaMaster& gacha, std::function<void()> exit, std::function<void()> exec);
+    /// The banner as the news announces the gacha: the same, but for the draws and the level that they raise, and on
+    /// the surface of the news's row rather than on a card of its own.
+    explicit GachaMenuContainer(const GachaMaster& gacha);
 
 private:
     Widget& Picture();
