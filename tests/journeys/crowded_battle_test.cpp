@@ -152,7 +152,6 @@ TEST_P(CrowdedBattle, AFullDeckStandsAtTheSidesOfTheMonster) {
                         << Describe(button);
                 }
             }
-            if (layout == Layout::ordinary) HoldAt({0, -60}, 1.5s);
             Shot(shot, 0.1s);
             Quit();
         }
