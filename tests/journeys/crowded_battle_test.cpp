@@ -1,4 +1,7 @@
 #include <array>
+#include <map>
+
+#include <fmt/format.h>
 
 #include "battle/enemy/damage_text.h"
 #include "battle/units/servant.h"
@@ -8,6 +11,7 @@
 #include "drive/targets.h"
 #include "engine/animation/figure.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "foundation/save/global_save_data_manager.h"
 #include "support/battle_journey.h"
@@ -21,37 +25,92 @@ using Progress = GlobalSaveDataManager;
 constexpr float middleHalfWidth = 0.9f;
 /// Half the screen's width, in world units: a figure beyond it is cut by the edge.
 constexpr float screenHalfWidth = canvasSize.x / 2 / canvasUnitsPerWorldUnit;
-/// The offers down the battle's left side, whose captions must not cross a servant.
-constexpr std::array sideButtons{"#ALCHEMY_SHOP", "#COLLABORATION", "#QUESTION"};
+/// The offers down the battle's left side, all that can be on at once, of which some are made for Japan alone.
+struct SideButton {
+    const char* name;
+    bool inEnglish;
+};
+constexpr std::array sideButtons{SideButton{"#ALCHEMY_SHOP", true}, SideButton{"#RETURN_BONUS", true},
+                                 SideButton{"#COLLABORATION", false}, SideButton{"#QUESTION", false}};
+/// Long enough for every servant to swing once and come back to rest.
+constexpr int sampledFrames = 150;
 /// Two numbers whose centres are this near are read as one.
 constexpr Vec2 overlap{75, 22};
 
+/// Where the side buttons stand: beside the monster, or below the panel of a boss that got away.
+enum class Layout { ordinary, revenge };
+
+/// What a widget and everything drawn in it cover, captions to the edge of their outlines, in canvas units.
+Rect DrawnOnCanvas(const Widget& widget) {
+    Rect drawn = widget.CanvasBounds();
+    if (const auto* label = dynamic_cast<const Label*>(&widget)) {
+        const Vec2 outline(label->GetStyle().outlineWidth);
+        for (const Rect& line : label->InkLines())
+            drawn = drawn.Joined(label->CanvasTransform().Bounds({line.min - outline, line.max + outline}));
+    }
+    for (const Node* child : widget.Children()) {
+        const auto* inner = dynamic_cast<const Widget*>(child);
+        if (inner && inner->IsActive() && inner->visible) drawn = drawn.Joined(DrawnOnCanvas(*inner));
+    }
+    return drawn;
+}
+
+/// The same in world units.
+Rect DrawnExtent(const Widget& widget) {
+    const Rect drawn = DrawnOnCanvas(widget);
+    return {drawn.min / canvasUnitsPerWorldUnit, drawn.max / canvasUnitsPerWorldUnit};
+}
+
+std::string Describe(const Rect& area) {
+    return fmt::format("({:.2f}, {:.2f}) to ({:.2f}, {:.2f})", area.min.x, area.min.y, area.max.x, area.max.y);
+}
+
 class CrowdedBattle : public BattleJourney {
 protected:
-    void EnterWith(const std::string& set) {
+    /// Comes back to the battle of a data set after two hours, when the return bonus is on offer; in the revenge
+    /// layout the boss got away meanwhile.
+    void EnterWith(const std::string& set, Layout layout = Layout::ordinary) {
         LaunchWithDataSet(set);
         SilencePopUps(server);
-        Progress::SetCurrentStage(Progress::GetCurrentStage() + 1);
+        const int next = Progress::GetCurrentStage() + 1;
+        Progress::SetCurrentStage(layout == Layout::revenge ? next / 10 * 10 + 9 : next);
         World::Instance().LoadScene("stage");
         Wait(5s);
+        if (layout == Layout::revenge) WaitForCountdown();
+        SpendSeconds(2 * 3600);
+        if (layout == Layout::revenge) Expect("#REVENGE_START");
+        Wait(2s);
     }
-    /// What each servant's figure covers on the stage, in world units.
-    static std::vector<Rect> Covered() {
-        std::vector<Rect> covered;
+    /// What a servant's figure covers on the stage, in world units: at rest, and all that it reaches from its swing
+    /// to its rest.
+    struct Covered {
+        Rect rest;
+        Rect reach;
+    };
+    std::vector<Covered> Figures() {
+        std::map<const Figure*, Covered> figures;
         for (const Figure* body : World::Instance().FindAll<Figure>()) {
             if (dynamic_cast<const Servant*>(body->Parent()))
-                covered.push_back(body->WorldTransform().Bounds(body->Bounds()));
+                figures[body].rest = body->WorldTransform().Bounds(body->Bounds());
         }
+        for (Servant* unit : World::Instance().FindAll<Servant>()) unit->ExecForceAttack();
+        for (int frame = 0; frame < sampledFrames; ++frame) {
+            Step();
+            for (auto& [body, covered] : figures)
+                covered.reach = covered.reach.Joined(body->WorldTransform().Bounds(body->PosedBounds()));
+        }
+        std::vector<Covered> covered;
+        for (const auto& [body, figure] : figures) covered.push_back(figure);
         return covered;
     }
-    /// What the side buttons on the screen cover, in world units.
-    static std::vector<Rect> SideButtons() {
-        std::vector<Rect> buttons;
-        for (const char* name : sideButtons) {
-            for (Node* found : FindTargets(name)) {
-                const Rect canvas = dynamic_cast<const Widget&>(*found).CanvasBounds();
-                buttons.push_back({canvas.min / canvasUnitsPerWorldUnit, canvas.max / canvasUnitsPerWorldUnit});
-            }
+    /// What each side button on the screen covers, caption and marks included, in world units; each that can be on
+    /// in this language must be.
+    std::map<std::string, Rect> SideButtons() const {
+        std::map<std::string, Rect> buttons;
+        for (const SideButton& button : sideButtons) {
+            const std::vector<Node*> found = FindTargets(button.name);
+            EXPECT_EQ(found.size(), IsJapanese() || button.inEnglish ? 1u : 0u) << button.name;
+            for (const Node* shown : found) buttons[button.name] = DrawnExtent(dynamic_cast<const Widget&>(*shown));
         }
         return buttons;
     }
@@ -73,26 +132,29 @@ protected:
 IN_BOTH_LANGUAGES(CrowdedBattle);
 
 TEST_P(CrowdedBattle, AFullDeckStandsAtTheSidesOfTheMonster) {
-    for (const char* set : {"mid", "late"}) {
-        SCOPED_TRACE(set);
-        EnterWith(set);
-        const std::vector<Rect> covered = Covered();
-        const std::vector<Rect> buttons = SideButtons();
-        EXPECT_EQ(covered.size(), ServantDeck::frameCount);
-        EXPECT_FALSE(buttons.empty());
-        for (const Rect& figure : covered) {
-            EXPECT_TRUE(figure.max.x < -middleHalfWidth || figure.min.x > middleHalfWidth)
-                << "a figure from " << figure.min.x << " to " << figure.max.x << " stands in the middle";
-            EXPECT_TRUE(figure.min.x >= -screenHalfWidth && figure.max.x <= screenHalfWidth)
-                << "a figure from " << figure.min.x << " to " << figure.max.x << " is cut by the edge";
-            for (const Rect& button : buttons) {
-                EXPECT_TRUE(figure.Intersection(button).IsEmpty())
-                    << "a figure reaching " << figure.max.y << " stands under the side button at " << button.min.y;
+    for (const Layout layout : {Layout::ordinary, Layout::revenge}) {
+        for (const char* set : {"mid", "late"}) {
+            const std::string shot =
+                std::string(layout == Layout::revenge ? "battle_full_deck_revenge_" : "battle_full_deck_") + set;
+            SCOPED_TRACE(shot);
+            EnterWith(set, layout);
+            const std::map<std::string, Rect> buttons = SideButtons();
+            const std::vector<Covered> figures = Figures();
+            EXPECT_EQ(figures.size(), ServantDeck::frameCount);
+            for (const auto& [figure, reach] : figures) {
+                EXPECT_TRUE(figure.max.x < -middleHalfWidth || figure.min.x > middleHalfWidth)
+                    << "the figure at " << Describe(figure) << " stands in the middle";
+                EXPECT_TRUE(figure.min.x >= -screenHalfWidth && figure.max.x <= screenHalfWidth)
+                    << "the figure at " << Describe(figure) << " is cut by the edge";
+                for (const auto& [name, button] : buttons) {
+                    EXPECT_TRUE(reach.Intersection(button).IsEmpty())
+                        << "the figure reaching " << Describe(reach) << " stands under " << name << " at "
+                        << Describe(button);
+                }
             }
+            Shot(shot, 0.1s);
+            Quit();
         }
-        HoldAt({0, -60}, 1.5s);
-        Shot(std::string("battle_full_deck_") + set, 0.1s);
-        Quit();
     }
 }
 

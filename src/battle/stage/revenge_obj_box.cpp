@@ -38,24 +38,25 @@ constexpr float startFontSize = 38;
 } // namespace
 
 RevengeObjBox::RevengeObjBox() {
-    Add(ui::Panel(ui::Inset(ui::Row(ui::Icon("Sprite/ui/info", theme.iconSmall),
-                                    hintText = ui::Label().Named("hint").Height(hintHeight).Grow())),
-                  startButton = ui::Button(Text("UI_REVENGE_START"), theme.primary)
-                                    .SetIcon("Sprite/stage_ui/boss_emblem")
-                                    .Named("REVENGE_START")
-                                    .MinHeight(startHeight)
-                                    .OnClick([] { StageManager::Instance().StartRevenge(); }),
-                  ui::Row(videoButtonObj = ui::Button(Text("UI_REVENGE_VIDEO"), theme.accent)
-                                               .SetIcon("Sprite/ui/video")
-                                               .Named("VIDEO")
-                                               .With(badgeText = ui::Badge().Pin(Anchor::Right, Anchor::TopRight))
-                                               .OnClick([this] { WatchVideo(); }),
-                          shopButton = ui::Button(Text("UI_REVENGE_SHOP"))
-                                           .SetIcon("Sprite/resources_atlas/menu_shop")
-                                           .Named("SHOP")
-                                           .OnClick([] { GlobalMenuManager::Instance().ForceShowMenu("SHOP"); }))
-                      .Equal())
-            .Width(theme.dialogWidth));
+    Add(panel =
+            ui::Panel(ui::Inset(ui::Row(ui::Icon("Sprite/ui/info", theme.iconSmall),
+                                        hintText = ui::Label().Named("hint").Height(hintHeight).Grow())),
+                      startButton = ui::Button(Text("UI_REVENGE_START"), theme.primary)
+                                        .SetIcon("Sprite/stage_ui/boss_emblem")
+                                        .Named("REVENGE_START")
+                                        .MinHeight(startHeight)
+                                        .OnClick([] { StageManager::Instance().StartRevenge(); }),
+                      ui::Row(videoButtonObj = ui::Button(Text("UI_REVENGE_VIDEO"), theme.accent)
+                                                   .SetIcon("Sprite/ui/video")
+                                                   .Named("VIDEO")
+                                                   .With(badgeText = ui::Badge().Pin(Anchor::Right, Anchor::TopRight))
+                                                   .OnClick([this] { WatchVideo(); }),
+                              shopButton = ui::Button(Text("UI_REVENGE_SHOP"))
+                                               .SetIcon("Sprite/resources_atlas/menu_shop")
+                                               .Named("SHOP")
+                                               .OnClick([] { GlobalMenuManager::Instance().ForceShowMenu("SHOP"); }))
+                          .Equal())
+                .Width(theme.dialogWidth));
     startButton->Caption().FontSize(startFontSize);
     startButton->Icon().Size(theme.icon);
 }
@@ -69,6 +70,11 @@ void RevengeObjBox::Init() {
     startButton->StopTasks();
     startButton->scale = Vec2(1);
     Tween(startButton).ScaleTo(1.03f, 0.6s).Ease(Ease::InOutSine).Yoyo();
+}
+
+void RevengeObjBox::FitWithin(float width) {
+    width = std::min(width, theme.dialogWidth);
+    if (width != fittedWidth) panel->Width(fittedWidth = width);
 }
 
 void RevengeObjBox::UpdateVideoButtonState() {

@@ -15,6 +15,8 @@ public:
 
     /// For each time that it is shown.
     void Init();
+    /// Narrows it to that width when it is wider.
+    void FitWithin(float width);
 
 private:
     void UpdateVideoButtonState();
@@ -23,6 +25,8 @@ private:
     void WatchVideo();
     void PayVideoReward();
 
+    Handle<Widget> panel;
+    float fittedWidth = 0;
     Handle<Button> startButton;
     Handle<Widget> videoButtonObj;
     Handle<Widget> shopButton;

@@ -1,5 +1,7 @@
 #include "battle/stage/stage_hud.h"
 
+#include <algorithm>
+
 #include "battle/enemy/hp_gauge.h"
 #include "battle/stage/battle_mode.h"
 #include "battle/stage/revenge_obj_box.h"
@@ -26,6 +28,8 @@ constexpr float verdictDrop = 479;
 constexpr float verdictRise = 280;
 constexpr float verdictRest = verdictStart - verdictDrop + verdictRise;
 constexpr float panelHeight = 215;
+/// How quickly the verdict glides aside to make room for the side buttons, a share of the way each second.
+constexpr float glide = 8;
 constexpr float coverHeight = 660;
 constexpr float coverAlpha = 0.5f;
 
@@ -114,7 +118,6 @@ void StageHud::SetWaitingRevangeStageState(bool waiting) {
     revengeBox->SetActive(waiting);
     // The panel would half cover them at the right edge; the gauges go likewise.
     notes->SetActive(!waiting);
-    StageSideBar::Instance().SetLowered(waiting);
     upperCover->Active(waiting).alpha = coverAlpha;
     revengeTitle->Active(waiting).position = {0, verdictRest};
     SetBarVisibility(!waiting);
@@ -122,6 +125,17 @@ void StageHud::SetWaitingRevangeStageState(bool waiting) {
     revengeTitle->SetText(Text("UI_BOSS_LOSE_TITLE"));
     SetTitle("");
     revengeBox->Init();
+}
+
+// Below the panel there is no room beside the servants' heads, so the side buttons stay where they are and the panel
+// and its title stand in the room that these leave, which they follow as buttons come and go.
+void StageHud::LateUpdate() {
+    if (!revengeBox->IsActive()) return;
+    const float reach = StageSideBar::Instance().Reach();
+    revengeBox->FitWithin(canvasSize.x - reach - 2 * theme.gap);
+    revengeBox->position.x = reach / 2;
+    const float toGo = reach / 2 - revengeTitle->position.x;
+    revengeTitle->position.x += toGo * std::min(1.0f, glide * static_cast<float>(Time::Delta()));
 }
 
 void StageHud::OpenRevengeBox() {

@@ -34,6 +34,8 @@ public:
     void ShowDungeonClear(std::string message);
 
 private:
+    void LateUpdate() override;
+
     Handle<Label> enemyTitle;
     Handle<HpGauge> hpBox;
     Handle<TimerGauge> timerBox;

@@ -1,5 +1,7 @@
 #include "battle/stage/stage_side_bar.h"
 
+#include <algorithm>
+
 #include "engine/tween/tween.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/ui.h"
@@ -8,9 +10,11 @@
 namespace {
 
 constexpr int overTheHud = 1;
-constexpr float topDrop = 228;
-constexpr float revengeDrop = 310;
-/// Below the revenge panel there is room for only three buttons a column, so the lowered buttons stand two abreast.
+/// Just below the bar of the money counters, so that four buttons end above the heads of the servants below them.
+constexpr float topDrop = 96;
+/// Below the panel of the dungeon's end there is room for only three buttons a column, so the lowered buttons stand
+/// two abreast.
+constexpr float loweredTop = 538;
 constexpr int loweredColumns = 2;
 constexpr float buttonWidth = 104;
 constexpr float pictureSide = 80;
@@ -37,5 +41,11 @@ Button& StageSideBar::AddButton(std::string name, std::string_view picture, std:
 void StageSideBar::SetLowered(bool isLowered) {
     column->StopTasks();
     column->Columns(isLowered ? loweredColumns : 1);
-    Tween(column).MoveTo({0, isLowered ? -revengeDrop : 0}, 0.3s);
+    Tween(column).MoveTo({0, isLowered ? topDrop - loweredTop : 0}, 0.3s);
+}
+
+float StageSideBar::Reach() const {
+    const std::vector<Node*> buttons = column->Children();
+    if (std::ranges::none_of(buttons, [](const Node* button) { return button->IsActive(); })) return 0;
+    return theme.gapSmall + column->GetSize().x;
 }

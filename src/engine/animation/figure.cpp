@@ -49,12 +49,19 @@ Node* Figure::Marker(std::string_view markerName) {
 Rect Figure::Bounds() const {
     Rect bounds;
     for (const FigureModel::Part& part : model->parts) {
-        if (part.hidden || !part.ShowsIn(skin)) continue;
-        const Rect covered = part.sprite.Bounds();
-        bounds =
-            bounds.IsEmpty() ? covered : Rect{glm::min(bounds.min, covered.min), glm::max(bounds.max, covered.max)};
+        if (!part.hidden && part.ShowsIn(skin)) bounds = bounds.Joined(part.sprite.Bounds());
     }
     return Unposed().transform.Bounds(bounds);
+}
+
+Rect Figure::PosedBounds() const {
+    const std::vector<Placement> placements = CurrentPlacements();
+    Rect bounds;
+    for (const FigureModel::Part& part : model->parts) {
+        if (ShownAlpha(part, placements) > 0)
+            bounds = bounds.Joined(BoneOf(part, placements).transform.Bounds(part.sprite.Bounds()));
+    }
+    return bounds;
 }
 
 void Figure::Draw(Painter& painter) {
@@ -63,10 +70,8 @@ void Figure::Draw(Painter& painter) {
     if (Time::Game() < flashEnd) style.flash = static_cast<float>((flashEnd - Time::Game()) / flashLength);
 
     for (const FigureModel::Part& part : model->parts) {
-        const Placement bone = part.bone ? placements[*part.bone] : Unposed();
-        const float restAlpha = part.hidden ? 0 : 1;
-        style.tint.a = bone.alpha * (part.target ? placements[*part.target].alpha : restAlpha);
-        if (style.tint.a > 0 && part.ShowsIn(skin)) painter.DrawSprite(part.sprite, bone.transform, style);
+        style.tint.a = ShownAlpha(part, placements);
+        if (style.tint.a > 0) painter.DrawSprite(part.sprite, BoneOf(part, placements).transform, style);
     }
 }
 
@@ -77,6 +82,16 @@ void Figure::LateUpdate() {
 
 Figure::Placement Figure::Unposed() const {
     return {Transform::Of({0, 0}, 0, Vec2(flipX ? -1 : 1, 1) / canvasUnitsPerWorldUnit)};
+}
+
+Figure::Placement Figure::BoneOf(const FigureModel::Part& part, const std::vector<Placement>& placements) const {
+    return part.bone ? placements[*part.bone] : Unposed();
+}
+
+float Figure::ShownAlpha(const FigureModel::Part& part, const std::vector<Placement>& placements) const {
+    if (!part.ShowsIn(skin)) return 0;
+    const float restAlpha = part.hidden ? 0 : 1;
+    return BoneOf(part, placements).alpha * (part.target ? placements[*part.target].alpha : restAlpha);
 }
 
 std::vector<Figure::Placement> Figure::CurrentPlacements() const {

@@ -43,6 +43,8 @@ public:
     /// What it covers at rest, in its own coordinates.
     Rect Bounds() const;
     float Height() const { return Bounds().max.y; }
+    /// What it covers as it is drawn now, in the pose of the moment, in its own coordinates.
+    Rect PosedBounds() const;
 
     void Draw(Painter& painter) override;
 
@@ -56,6 +58,10 @@ private:
     void LateUpdate() override;
     Placement Unposed() const;
     std::vector<Placement> CurrentPlacements() const;
+    /// Where the part's bone has carried it.
+    Placement BoneOf(const FigureModel::Part& part, const std::vector<Placement>& placements) const;
+    /// How opaque the part is drawn; 0 where it does not show, as in another skin.
+    float ShownAlpha(const FigureModel::Part& part, const std::vector<Placement>& placements) const;
     void PlaceMarkers();
 
     std::shared_ptr<const FigureModel> model;

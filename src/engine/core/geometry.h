@@ -24,6 +24,11 @@ struct Rect {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    /// The smallest rectangle around both; an empty one adds nothing.
+    Rect Joined(const Rect& other) const {
+        if (IsEmpty()) return other;
+        return other.IsEmpty() ? *this : Rect{glm::min(min, other.min), glm::max(max, other.max)};
+    }
 
     bool operator==(const Rect&) const = default;
 };

@@ -59,6 +59,7 @@ TEST_F(FigureTest, AFigureFromABundleIsDrawnAsItIsPosed) {
     EXPECT_EQ(at(90, 50), red);
     EXPECT_NE(at(-30, 10), green);
     EXPECT_NEAR(figure->Height(), 0.6, 0.02);
+    EXPECT_NEAR(figure->PosedBounds().max.y, 0.6, 0.02);
 
     figure->SetFlipX(true);
     EXPECT_NEAR(figure->Marker("tip")->position.x, -1, 0.001);
@@ -67,6 +68,8 @@ TEST_F(FigureTest, AFigureFromABundleIsDrawnAsItIsPosed) {
     figure->GetAnimator().Play("raise");
     Pass(0.2s);
     EXPECT_NEAR(held.WorldPosition().y, 1.5, 0.001);
+    EXPECT_NEAR(figure->PosedBounds().max.y, 1.5, 0.02) << "the raised arm reaches above the figure at rest";
+    EXPECT_NEAR(figure->Height(), 0.6, 0.02);
     EXPECT_EQ(at(0, 100), red);
     EXPECT_EQ(at(0, 140), blue);
     EXPECT_EQ(at(30, 10), green);
