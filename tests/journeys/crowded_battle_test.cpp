@@ -99,7 +99,18 @@ protected:
             Expect("#dungeon_clear");
         }
         SpendSeconds(2 * 3600);
-        if (layout == Layout::revenge) Expect("#REVENGE_START");
+        if (layout == Layout::revenge) {
+            // On the way back the verdict falls onto the monster and rises to stand above the panel.
+            const std::map<std::string, Rect> buttons = SideButtons();
+            std::string covering;
+            WaitUntil([&] {
+                for (const Node* verdict : FindTargets("#revenge_title")) {
+                    if (covering.empty()) covering = Covering(dynamic_cast<const Widget&>(*verdict), buttons);
+                }
+                return Sees("#REVENGE_START");
+            });
+            EXPECT_EQ(covering, "");
+        }
         Wait(2s);
     }
     /// What a servant's figure covers on the stage, in world units: at rest, and all that it reaches from its swing

@@ -105,8 +105,10 @@ void StageHud::ShowDungeonInfo(int bestStage) {
     bestStageText->SetText(Text("UI_DUNGEON_BEST_STAGE", bestStage));
 }
 
+// It falls and comes to rest in the room right of the side buttons, where the panel will stand below it.
 Routine StageHud::PlayLoseTitle(std::string verdict) {
-    revengeTitle->SetText(std::move(verdict)).Active(true).position = {0, verdictStart};
+    revengeTitle->SetText(std::move(verdict)).Active(true).position = {StageSideBar::Instance().Reach() / 2,
+                                                                       verdictStart};
     co_await Tween(revengeTitle)
         .MoveBy({0, -verdictDrop}, 2s)
         .Ease(Ease::OutBounce)
@@ -119,7 +121,7 @@ void StageHud::SetWaitingRevangeStageState(bool waiting) {
     // The panel would half cover them at the right edge; the gauges go likewise.
     notes->SetActive(!waiting);
     upperCover->Active(waiting).alpha = coverAlpha;
-    revengeTitle->Active(waiting).position = {0, verdictRest};
+    revengeTitle->Active(waiting).position = {StageSideBar::Instance().Reach() / 2, verdictRest};
     SetBarVisibility(!waiting);
     if (!waiting) return;
     revengeTitle->SetText(Text("UI_BOSS_LOSE_TITLE"));
