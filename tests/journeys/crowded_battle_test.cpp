@@ -3,7 +3,9 @@
 
 #include <fmt/format.h>
 
+#include "battle/dungeon/dungeon_manager.h"
 #include "battle/enemy/damage_text.h"
+#include "battle/stage/revenge_obj_box.h"
 #include "battle/units/servant.h"
 #include "collection/deck/deck_data_manager.h"
 #include "collection/servant/servant_deck.h"
@@ -37,8 +39,8 @@ constexpr int sampledFrames = 150;
 /// Two numbers whose centres are this near are read as one.
 constexpr Vec2 overlap{75, 22};
 
-/// Where the side buttons stand: beside the monster, or below the panel of a boss that got away.
-enum class Layout { ordinary, revenge };
+/// What the side buttons stand beside: the monster, the panel of a boss that got away, or that of the dungeon's end.
+enum class Layout { ordinary, revenge, dungeonClear };
 
 /// What a widget and everything drawn in it cover, captions to the edge of their outlines, in canvas units.
 Rect DrawnOnCanvas(const Widget& widget) {
@@ -65,20 +67,50 @@ std::string Describe(const Rect& area) {
     return fmt::format("({:.2f}, {:.2f}) to ({:.2f}, {:.2f})", area.min.x, area.min.y, area.max.x, area.max.y);
 }
 
+/// Which of the side buttons the widget lies over, told for a failure; empty while it keeps clear of them all.
+std::string Covering(const Widget& widget, const std::map<std::string, Rect>& buttons) {
+    const Rect covered = DrawnExtent(widget);
+    std::string told;
+    for (const auto& [name, button] : buttons) {
+        if (!covered.Intersection(button).IsEmpty()) {
+            told +=
+                fmt::format("{} at {} lies over {} at {}; ", widget.name, Describe(covered), name, Describe(button));
+        }
+    }
+    return told;
+}
+
 class CrowdedBattle : public BattleJourney {
 protected:
     /// Comes back to the battle of a data set after two hours, when the return bonus is on offer; in the revenge
-    /// layout the boss got away meanwhile.
+    /// layout the boss got away meanwhile, and at the dungeon's end the boss of its last stage fell just before.
     void EnterWith(const std::string& set, Layout layout = Layout::ordinary) {
         LaunchWithDataSet(set);
         SilencePopUps(server);
         const int next = Progress::GetCurrentStage() + 1;
-        Progress::SetCurrentStage(layout == Layout::revenge ? next / 10 * 10 + 9 : next);
+        const int last = DungeonManager::Instance().GetCurrentDungeonMaxStage();
+        const int bossAhead = layout == Layout::revenge ? next / 10 * 10 + 10 : last;
+        Progress::SetCurrentStage(layout == Layout::ordinary ? next : bossAhead - 1);
         World::Instance().LoadScene("stage");
         Wait(5s);
-        if (layout == Layout::revenge) WaitForCountdown();
+        if (layout != Layout::ordinary) WaitForCountdown();
+        if (layout == Layout::dungeonClear) {
+            Enemy().ForceKillEnemey();
+            Expect("#dungeon_clear");
+        }
         SpendSeconds(2 * 3600);
-        if (layout == Layout::revenge) Expect("#REVENGE_START");
+        if (layout == Layout::revenge) {
+            // On the way back the verdict falls onto the monster and rises to stand above the panel.
+            const std::map<std::string, Rect> buttons = SideButtons();
+            std::string covering;
+            WaitUntil([&] {
+                for (const Node* verdict : FindTargets("#revenge_title")) {
+                    if (covering.empty()) covering = Covering(dynamic_cast<const Widget&>(*verdict), buttons);
+                }
+                return Sees("#REVENGE_START");
+            });
+            EXPECT_EQ(covering, "");
+        }
         Wait(2s);
     }
     /// What a servant's figure covers on the stage, in world units: at rest, and all that it reaches from its swing
@@ -114,6 +146,18 @@ protected:
         }
         return buttons;
     }
+    /// The panel that stands over the battle in that layout, titles included.
+    static std::vector<const Widget*> Panels(Layout layout) {
+        std::vector<const Widget*> panels;
+        if (layout == Layout::revenge) {
+            for (const RevengeObjBox* box : World::Instance().FindAll<RevengeObjBox>()) panels.push_back(box);
+        }
+        for (const char* name : {"#revenge_title", "#dungeon_clear"}) {
+            for (const Node* found : FindTargets(name)) panels.push_back(dynamic_cast<const Widget*>(found));
+        }
+        EXPECT_EQ(panels.empty(), layout == Layout::ordinary);
+        return panels;
+    }
     /// Whether two of the damage numbers that can be read lie one on the other.
     static bool NumbersOverlap() {
         std::vector<Vec2> shown;
@@ -132,13 +176,16 @@ protected:
 IN_BOTH_LANGUAGES(CrowdedBattle);
 
 TEST_P(CrowdedBattle, AFullDeckStandsAtTheSidesOfTheMonster) {
-    for (const Layout layout : {Layout::ordinary, Layout::revenge}) {
+    const std::map<Layout, std::string> shots{{Layout::ordinary, "battle_full_deck_"},
+                                              {Layout::revenge, "battle_full_deck_revenge_"},
+                                              {Layout::dungeonClear, "battle_full_deck_clear_"}};
+    for (const auto& [layout, shotPrefix] : shots) {
         for (const char* set : {"mid", "late"}) {
-            const std::string shot =
-                std::string(layout == Layout::revenge ? "battle_full_deck_revenge_" : "battle_full_deck_") + set;
+            const std::string shot = shotPrefix + set;
             SCOPED_TRACE(shot);
             EnterWith(set, layout);
             const std::map<std::string, Rect> buttons = SideButtons();
+            for (const Widget* panel : Panels(layout)) EXPECT_EQ(Covering(*panel, buttons), "");
             const std::vector<Covered> figures = Figures();
             EXPECT_EQ(figures.size(), ServantDeck::frameCount);
             for (const auto& [figure, reach] : figures) {

@@ -105,8 +105,10 @@ void StageHud::ShowDungeonInfo(int bestStage) {
     bestStageText->SetText(Text("UI_DUNGEON_BEST_STAGE", bestStage));
 }
 
+// It falls and comes to rest in the room right of the side buttons, where the panel will stand below it.
 Routine StageHud::PlayLoseTitle(std::string verdict) {
-    revengeTitle->SetText(std::move(verdict)).Active(true).position = {0, verdictStart};
+    revengeTitle->SetText(std::move(verdict)).Active(true).position = {StageSideBar::Instance().Reach() / 2,
+                                                                       verdictStart};
     co_await Tween(revengeTitle)
         .MoveBy({0, -verdictDrop}, 2s)
         .Ease(Ease::OutBounce)
@@ -119,7 +121,7 @@ void StageHud::SetWaitingRevangeStageState(bool waiting) {
     // The panel would half cover them at the right edge; the gauges go likewise.
     notes->SetActive(!waiting);
     upperCover->Active(waiting).alpha = coverAlpha;
-    revengeTitle->Active(waiting).position = {0, verdictRest};
+    revengeTitle->Active(waiting).position = {StageSideBar::Instance().Reach() / 2, verdictRest};
     SetBarVisibility(!waiting);
     if (!waiting) return;
     revengeTitle->SetText(Text("UI_BOSS_LOSE_TITLE"));
@@ -127,12 +129,19 @@ void StageHud::SetWaitingRevangeStageState(bool waiting) {
     revengeBox->Init();
 }
 
-// Below the panel there is no room beside the servants' heads, so the side buttons stay where they are and the panel
-// and its title stand in the room that these leave, which they follow as buttons come and go.
+// Below a panel there is no room beside the servants' heads, so the side buttons stay where they are and the panel of
+// a lost boss or of the dungeon's end, and the verdict above the former, stand in the room that these leave, which they
+// follow as buttons come and go.
 void StageHud::LateUpdate() {
-    if (!revengeBox->IsActive()) return;
     const float reach = StageSideBar::Instance().Reach();
-    revengeBox->FitWithin(canvasSize.x - reach - 2 * theme.gap);
+    const float room = canvasSize.x - reach - 2 * theme.gap;
+    if (dungeonClear) {
+        const float width = std::min(room, theme.dialogWidth);
+        if (dungeonClear->GetLayout().maxSize.x != width) dungeonClear->Width(width);
+        dungeonClear->position.x = reach / 2;
+    }
+    if (!revengeBox->IsActive()) return;
+    revengeBox->FitWithin(room);
     revengeBox->position.x = reach / 2;
     const float toGo = reach / 2 - revengeTitle->position.x;
     revengeTitle->position.x += toGo * std::min(1.0f, glide * static_cast<float>(Time::Delta()));
@@ -153,15 +162,14 @@ void StageHud::ShowUpperCover() {
 void StageHud::ShowDungeonClear(std::string message) {
     SetBarVisibility(false);
     notes->SetActive(false);
-    StageSideBar::Instance().SetLowered(true);
-    Widget& panel =
+    dungeonClear =
         Add(ui::TitledPanel(ui::TitlePlate(Text("UI_DUNGEON_CLEAR_TITLE")),
                             ui::Image("Sprite/special_dialog/clear_bonus").Height(theme.iconHuge).AlignX(Align::Center),
-                            ui::Label(std::move(message)).Centered())
+                            ui::Label(std::move(message)).Centered().OneLine())
                 .Named("dungeon_clear")
                 .Width(theme.dialogWidth)
                 .At(Anchor::Center, {0, panelHeight}));
-    panel.scale = Vec2(0);
-    Tween(panel).ScaleTo(1, 0.5s).Ease(Ease::OutBack);
+    dungeonClear->scale = Vec2(0);
+    Tween(dungeonClear).ScaleTo(1, 0.5s).Ease(Ease::OutBack);
     ParticleEffect::PlayOnce(*this, "confetti").scale = Vec2(canvasUnitsPerWorldUnit);
 }

@@ -49,4 +49,5 @@ private:
     Handle<Widget> upperCover;
     Handle<Label> revengeTitle;
     Handle<RevengeObjBox> revengeBox;
+    Handle<Widget> dungeonClear;
 };

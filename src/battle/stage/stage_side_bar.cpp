@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/tween/tween.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/ui.h"
 #include "foundation/layers.h"
@@ -12,10 +11,6 @@ namespace {
 constexpr int overTheHud = 1;
 /// Just below the bar of the money counters, so that four buttons end above the heads of the servants below them.
 constexpr float topDrop = 96;
-/// Below the panel of the dungeon's end there is room for only three buttons a column, so the lowered buttons stand
-/// two abreast.
-constexpr float loweredTop = 538;
-constexpr int loweredColumns = 2;
 constexpr float buttonWidth = 104;
 constexpr float pictureSide = 80;
 constexpr float backingAlpha = 0.6f;
@@ -36,12 +31,6 @@ Button& StageSideBar::AddButton(std::string name, std::string_view picture, std:
                            .Named(std::move(name))
                            .Width(buttonWidth)
                            .Active(false));
-}
-
-void StageSideBar::SetLowered(bool isLowered) {
-    column->StopTasks();
-    column->Columns(isLowered ? loweredColumns : 1);
-    Tween(column).MoveTo({0, isLowered ? topDrop - loweredTop : 0}, 0.3s);
 }
 
 float StageSideBar::Reach() const {

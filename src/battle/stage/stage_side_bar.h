@@ -13,11 +13,8 @@ class StageSideBar final : public SingletonComponent<StageSideBar> {
 public:
     /// The button is inactive at first.
     Button& AddButton(std::string name, std::string_view picture, std::string caption);
-    /// Moves the buttons down, out of the way of the dungeon's end, two abreast so that they stay clear of the skill
-    /// bar, or back.
-    void SetLowered(bool isLowered);
-    /// How far in from the left edge the buttons reach where they stand beside the monster, in canvas units; 0 while
-    /// none is on. A panel over the battle keeps beyond it.
+    /// How far in from the left edge the buttons reach, in canvas units; 0 while none is on. A panel over the battle
+    /// keeps beyond it.
     float Reach() const;
 
 private:
